@@ -1,0 +1,93 @@
+#include "hour_math.h"
+
+#include <cmath>
+
+#include "number_format.h"
+
+namespace hl {
+
+double fnHmHh(double x) {
+    const double whole = std::trunc(x);
+    return whole + 1.66666666 * (x - whole);
+}
+
+double fnHmHh(std::string_view x) { return fnHmHh(leadingNumber(x)); }
+
+double fnHhHm(double z) {
+    const double whole = std::trunc(z);
+    return whole + 0.6 * (z - whole);
+}
+
+std::string RoundQuarterHour(double x) {
+    const std::string s = formatNumber(fnHhHm(x), "#0.00");
+    const auto p = s.find('.');
+    long h = std::lround(leadingNumber(s.substr(0, p + 1)));
+    long m = std::lround(leadingNumber(s.substr(p + 1)));
+    if (m <= 7) {
+        m = 0;
+    } else if (m <= 22) {
+        m = 15;
+    } else if (m <= 37) {
+        m = 30;
+    } else if (m <= 52) {
+        m = 45;
+    } else {
+        m = 0;
+        h += 1;
+    }
+    // "8.15" but "8.0" and "8.30": the minutes are written as plain digits.
+    const std::string hm = std::to_string(h) + "." + std::to_string(m);
+    return formatNumber(fnHmHh(hm), "00.00");
+}
+
+double punchHoursMinutes(std::string_view punch) {
+    const auto colon = punch.find(':');
+    if (colon == std::string_view::npos) return 0;
+    int hour = static_cast<int>(leadingNumber(punch.substr(0, colon)));
+    const int minute = static_cast<int>(leadingNumber(punch.substr(colon + 1, 2)));
+    const char marker = punch.empty() ? '\0' : punch.back();
+    if (marker == 'a' && hour == 12) hour = 0;
+    if (marker == 'p' && hour != 12) hour += 12;
+    return hour + minute / 100.0;
+}
+
+std::string elapsedCellText(std::string_view timein, std::string_view timeout, int clockfrmat,
+                            int Totrnd) {
+    double in = 0;
+    double out = 0;
+    if (clockfrmat == ClockDecimal) {
+        in = leadingNumber(timein);
+        out = leadingNumber(timeout);
+    } else {
+        // Through the "hh.mm" text, so that the minutes are exact decimals.
+        in = fnHmHh(formatNumber(punchHoursMinutes(timein), "00.00"));
+        out = fnHmHh(formatNumber(punchHoursMinutes(timeout), "00.00"));
+    }
+    double d = out - in;
+    if (d == 0) d = 24;
+    if (d < 0) {
+        d = 0 - d;
+        d = clockfrmat == ClockDecimal ? 24 - d : 23 + (1 - d);
+    }
+    std::string e = formatNumber(d, "00.00");
+    if (Totrnd == RoundRowQuarter) e = RoundQuarterHour(leadingNumber(e));
+    if (!e.empty() && e.front() == '0') return std::string(13, ' ') + e.substr(1);
+    return std::string(11, ' ') + e;
+}
+
+std::string CalcElapsed(Sheet& sheet, std::string_view timein, std::string_view timeout,
+                        int clockfrmat, int Totrnd) {
+    sheet.Col = 3;
+    sheet.setText(elapsedCellText(timein, timeout, clockfrmat, Totrnd));
+    return RecalcTotal(sheet, Totrnd);
+}
+
+std::string RecalcTotal(const Sheet& sheet, int Totrnd) {
+    double total = 0;
+    for (int r = Sheet::FirstEntryRow; r <= Sheet::LastEntryRow; ++r)
+        total += leadingNumber(sheet.TextMatrix(r, 3));
+    if (Totrnd == RoundTotalQuarter) total = leadingNumber(RoundQuarterHour(total));
+    return formatNumber(total, "##.00");
+}
+
+}  // namespace hl

@@ -1,0 +1,101 @@
+#include "sheet.h"
+
+#include <stdexcept>
+
+namespace hl {
+
+namespace {
+void checkCell(int row, int col) {
+    if (row < 0 || row >= Sheet::Rows || col < 0 || col >= Sheet::Cols)
+        throw std::out_of_range("cell outside the sheet");
+}
+}  // namespace
+
+Sheet::Sheet() {
+    resetCellBackColors();
+    writeHeaders();
+}
+
+void Sheet::writeHeaders() {
+    m_cells[0][1] = m_cells[0][2] = "Date Tabulated:";
+    m_cells[1][1] = m_cells[1][2] = "          Employee:";
+    m_cells[2][0] = "ROW";
+    m_cells[2][1] = "     IN";
+    m_cells[2][2] = "   OUT";
+    m_cells[2][3] = "   Elapsed Hours";
+    for (int r = FirstEntryRow; r <= LastEntryRow; ++r)
+        m_cells[r][0] = " # " + std::to_string(r - 2);
+    ++m_revision;
+}
+
+const std::string& Sheet::TextMatrix(int row, int col) const {
+    checkCell(row, col);
+    return m_cells[row][col];
+}
+
+void Sheet::setTextMatrix(int row, int col, std::string text) {
+    checkCell(row, col);
+    m_cells[row][col] = std::move(text);
+    ++m_revision;
+}
+
+Sheet::Colour Sheet::CellBackColor(int row, int col) const {
+    checkCell(row, col);
+    return m_back[row][col];
+}
+
+void Sheet::setCellBackColor(int row, int col, Colour c) {
+    checkCell(row, col);
+    m_back[row][col] = c;
+    ++m_revision;
+}
+
+void Sheet::resetCellBackColors() {
+    for (auto& r : m_back) r.fill(-1);
+    ++m_revision;
+}
+
+void Sheet::ClearEntryRows(int first, int last) {
+    for (int r = first; r <= last; ++r)
+        for (int c = 1; c < Cols; ++c) setTextMatrix(r, c, {});
+}
+
+void Sheet::clearHeaderValues() {
+    setTextMatrix(0, 3, {});
+    setTextMatrix(1, 3, {});
+}
+
+std::vector<std::array<std::string, Sheet::Cols>> Sheet::dump() const {
+    return {m_cells.begin(), m_cells.end()};
+}
+
+void Sheet::load(const std::vector<std::array<std::string, Cols>>& cells) {
+    if (cells.size() != static_cast<size_t>(Rows))
+        throw std::invalid_argument("a sheet has exactly 104 rows");
+    for (int r = 0; r < Rows; ++r) m_cells[r] = cells[r];
+    ++m_revision;
+}
+
+bool Sheet::isCardStarted() const { return !m_cells[0][3].empty(); }
+
+bool Sheet::hasEntries() const { return !m_cells[FirstEntryRow][3].empty(); }
+
+bool Sheet::hasAnyEntry() const {
+    for (int r = FirstEntryRow; r <= LastEntryRow; ++r)
+        if (!m_cells[r][1].empty()) return true;
+    return false;
+}
+
+int Sheet::nextFreeRow(int col) const {
+    for (int r = 1; r <= LastEntryRow; ++r)
+        if (m_cells[r][col].empty()) return r;
+    return -1;
+}
+
+int Sheet::nextBreakRow() const {
+    for (int r = FirstEntryRow; r <= LastEntryRow; ++r)
+        if (m_cells[r][1].empty()) return r;
+    return -1;
+}
+
+}  // namespace hl

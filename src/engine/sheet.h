@@ -1,0 +1,85 @@
+// The time card sheet: 104 rows x 4 text cells with a current-cell cursor.
+// The window only shows this model; every other layer reads and writes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hl {
+
+class Sheet {
+public:
+    static constexpr int Rows = 104;
+    static constexpr int Cols = 4;
+    static constexpr int FixedRows = 3;
+    static constexpr int FixedCols = 1;
+    static constexpr int FirstEntryRow = 3;
+    static constexpr int LastEntryRow = 102;
+    static constexpr int SpareRow = 103;
+    static constexpr std::array<int, Cols> ColWidthTwips{550, 650, 650, 1550};
+
+    // Background colour of a cell; 0 means "the grid's own colour".
+    using Colour = std::int64_t;
+
+    Sheet();
+
+    // Header texts and row labels, as written at start-up.
+    void writeHeaders();
+
+    const std::string& TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, std::string text);
+
+    // Cursor and view state.
+    int Row = 0;
+    int Col = 0;
+    int TopRow = FirstEntryRow;
+    bool Enabled = true;
+
+    const std::string& Text() const { return TextMatrix(Row, Col); }
+    void setText(std::string text) { setTextMatrix(Row, Col, std::move(text)); }
+
+    // Cell background colours: -1 for a cell drawn in the grid's back colour.
+    Colour CellBackColor(int row, int col) const;
+    void setCellBackColor(Colour c) { setCellBackColor(Row, Col, c); }
+    void setCellBackColor(int row, int col, Colour c);
+    void resetCellBackColors();
+
+    // Columns 1 to 3 of rows first..last become empty; column 0 stays.
+    void ClearEntryRows(int first, int last);
+    // Column 3 of rows 0 and 1 (date and employee) become empty.
+    void clearHeaderValues();
+
+    // All cells, row by row, for the card file.
+    std::vector<std::array<std::string, Cols>> dump() const;
+    void load(const std::vector<std::array<std::string, Cols>>& cells);
+
+    // The tests other parts of the program make on the sheet.
+    bool isCardStarted() const;
+    bool hasEntries() const;  // the elapsed cell of the first row
+    // A card has entries when any entry row holds an IN cell; catches a card
+    // whose first row is an inserted row still waiting to be filled.
+    bool hasAnyEntry() const;
+    // First row from 1 to 102 with an empty IN (col 1) or OUT (col 2) cell; -1 when none.
+    int nextInRow() const { return nextFreeRow(1); }
+    int nextOutRow() const { return nextFreeRow(2); }
+    // First entry row from 3 to 102 with an empty IN cell, for a break row; -1 when none.
+    int nextBreakRow() const;
+
+    // Scrolls so that the row for the next entry stays in view.
+    void scrollToEntry(int row) {
+        if (row > 12) TopRow = row - 9;
+    }
+
+    // Bumped on every change so that a view can tell when to repaint.
+    std::uint64_t revision() const { return m_revision; }
+
+private:
+    int nextFreeRow(int col) const;
+    std::array<std::array<std::string, Cols>, Rows> m_cells;
+    std::array<std::array<Colour, Cols>, Rows> m_back{};
+    std::uint64_t m_revision = 0;
+};
+
+}  // namespace hl

@@ -1,0 +1,64 @@
+#include "sheet_table_model.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace hl::ui {
+
+SheetTableModel::SheetTableModel(const hl::Sheet& sheet, QObject* parent)
+    : QAbstractTableModel(parent), m_sheet(sheet), m_seen(sheet.revision()) {}
+
+int SheetTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : hl::Sheet::Rows;
+}
+
+int SheetTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : hl::Sheet::Cols;
+}
+
+QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int r = index.row();
+    const int c = index.column();
+    const bool fixed = r < hl::Sheet::FixedRows || c < hl::Sheet::FixedCols;
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return QString::fromStdString(m_sheet.TextMatrix(r, c));
+        case Qt::BackgroundRole: {
+            const auto marked = m_sheet.CellBackColor(r, c);
+            if (marked >= 0) {
+                const auto v = static_cast<unsigned>(marked);
+                return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+            }
+            if (fixed)
+                return m_fixedBack.isValid() ? m_fixedBack
+                                             : QGuiApplication::palette().color(QPalette::Button);
+            return m_back.isValid() ? QVariant(m_back) : QVariant();
+        }
+        case Qt::ForegroundRole:
+            if (fixed)
+                return m_fixedText.isValid()
+                           ? m_fixedText
+                           : QGuiApplication::palette().color(QPalette::ButtonText);
+            return m_text.isValid() ? QVariant(m_text) : QVariant();
+        default:
+            return {};
+    }
+}
+
+void SheetTableModel::setColours(QColor fixedBack, QColor fixedText, QColor back, QColor text) {
+    m_fixedBack = fixedBack;
+    m_fixedText = fixedText;
+    m_back = back;
+    m_text = text;
+    emit dataChanged(index(0, 0), index(hl::Sheet::Rows - 1, hl::Sheet::Cols - 1));
+}
+
+void SheetTableModel::refresh() {
+    if (m_seen == m_sheet.revision()) return;
+    m_seen = m_sheet.revision();
+    emit dataChanged(index(0, 0), index(hl::Sheet::Rows - 1, hl::Sheet::Cols - 1));
+}
+
+}  // namespace hl::ui

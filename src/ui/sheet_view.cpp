@@ -1,0 +1,66 @@
+#include "sheet_view.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "twips.h"
+
+namespace hl::ui {
+
+SheetView::SheetView(SheetTableModel* model, QWidget* parent)
+    : QWidget(parent), m_model(model), m_header(makeView()), m_body(makeView()) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_body, 1);
+
+    for (int r = 0; r < hl::Sheet::Rows; ++r) {
+        const bool headerRow = r < hl::Sheet::FixedRows;
+        m_header->setRowHidden(r, !headerRow);
+        m_body->setRowHidden(r, headerRow);
+    }
+    // Rows 0 and 1 show one label over columns 1 and 2.
+    m_header->setSpan(0, 1, 1, 2);
+    m_header->setSpan(1, 1, 1, 2);
+    m_header->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_header->setFocusPolicy(Qt::NoFocus);
+    m_header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusProxy(m_body);
+    setObjectName("Grid1");
+    setAccessibleName("Time card");
+}
+
+QTableView* SheetView::makeView() {
+    auto* view = new QTableView(this);
+    view->setModel(m_model);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A chosen row is shown by its cell colours, never by the view's own highlight.
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setCornerButtonEnabled(false);
+    view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideNone);
+    for (int c = 0; c < hl::Sheet::Cols; ++c)
+        view->setColumnWidth(c, twipsToPixels(hl::Sheet::ColWidthTwips[c]));
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    connect(view, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
+    return view;
+}
+
+void SheetView::setTopRow(int row) {
+    m_body->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+void SheetView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    int h = 2 * m_header->frameWidth();
+    for (int r = 0; r < hl::Sheet::FixedRows; ++r) h += m_header->rowHeight(r);
+    m_header->setFixedHeight(h);
+}
+
+}  // namespace hl::ui
