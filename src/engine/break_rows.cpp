@@ -1,0 +1,108 @@
+#include "break_rows.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "hour_math.h"
+#include "number_format.h"
+
+namespace hl {
+
+namespace {
+
+// The whole text, blanks around it aside, is a number by the leading-number rule.
+bool readsAsNumber(std::string_view t) {
+    const auto first = t.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    t = t.substr(first, t.find_last_not_of(" \t") - first + 1);
+    if (t.front() == '-') t.remove_prefix(1);
+    bool digit = false;
+    bool dot = false;
+    for (char c : t) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !dot) {
+            dot = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+// Whole minutes as the "##" pattern rounds them (half away from zero).
+int wholeMinutes(double v) { return static_cast<int>(leadingNumber(formatNumber(v, "##"))); }
+
+std::string amountCell(double hours, bool deduction) {
+    return std::string(deduction ? 12 : 13, ' ') + formatNumber(hours, "#0.00");
+}
+
+BreakRowResult writeBreakRow(Sheet& sheet, std::string_view caption, bool deduction) {
+    if (sheet.TextMatrix(Sheet::FirstEntryRow, 1).empty()) return {BreakRowCode::NoFirstPunch, -1};
+    const int row = sheet.nextBreakRow();
+    if (row < 0) return {BreakRowCode::NoFreeRow, -1};
+    sheet.Row = row;
+    sheet.Col = 1;
+    sheet.scrollToEntry(row);
+    sheet.setTextMatrix(row, 1, "Break");
+    sheet.setTextMatrix(row, 2, deduction ? "Deduct" : "  Add");
+    sheet.setTextMatrix(row, 3, amountCell(leadingNumber(caption), deduction));
+    return {BreakRowCode::Written, row};
+}
+
+}  // namespace
+
+double breakMinutesToHours(int minutes) {
+    const int m = std::abs(minutes);
+    const std::string hm = (m < 10 ? "0.0" : "0.") + std::to_string(m);
+    const double h = fnHmHh(hm);
+    return minutes < 0 ? -h : h;
+}
+
+BreakBoxResult validateBreakBox(std::string_view text, BreakBox box) {
+    const bool deduction = box == BreakBox::Deduction;
+    std::string boxText = text.empty() ? std::string("0") : std::string(text);
+    const double v = leadingNumber(boxText);
+    if (deduction ? (v < -60 || v > 0) : (v < 0 || v > 60))
+        return {deduction ? BreakBoxCode::B2 : BreakBoxCode::B1, {}, {}};
+    const int minutes = wholeMinutes(v);
+    if (readsAsNumber(boxText)) {
+        boxText = formatNumber(v, "##");
+        if (boxText.empty()) boxText = "0";
+    }
+    // The deduction's caption is the negated amount of its minutes without sign.
+    const double hours = breakMinutesToHours(std::abs(minutes));
+    return {BreakBoxCode::Ok, boxText, formatNumber(deduction ? -hours : hours, "0.#0") + " Hours"};
+}
+
+BreakRowResult Fnbreakadd_(Sheet& sheet, std::string_view LblBraddCaption) {
+    return writeBreakRow(sheet, LblBraddCaption, false);
+}
+
+BreakRowResult FnBreakdeduct_(Sheet& sheet, std::string_view LblBrdedCaption) {
+    return writeBreakRow(sheet, LblBrdedCaption, true);
+}
+
+BreakEditResult breakEditTexts(std::string_view typed) {
+    if (!readsAsNumber(typed)) return {BreakEditCode::NoMinutes, {}, {}};
+    double v = leadingNumber(typed);
+    const int minutes = wholeMinutes(std::fabs(v));
+    if (minutes == 0) v = 0;
+    std::string kind = v > 0 ? "  Add" : "Deduct";
+    if (v < -60 || v > 60) return {BreakEditCode::OutOfRange, std::move(kind), {}};
+    const double hours = breakMinutesToHours(v < 0 ? -minutes : minutes);
+    return {BreakEditCode::Written, std::move(kind), amountCell(hours, hours < 0)};
+}
+
+BreakEditResult rewriteBreakRow(Sheet& sheet, int row, std::string_view typed) {
+    BreakEditResult r = breakEditTexts(typed);
+    if (r.code == BreakEditCode::NoMinutes) return r;
+    sheet.setTextMatrix(row, 1, "Break");
+    sheet.setTextMatrix(row, 2, r.kind);
+    sheet.Row = row;
+    sheet.Col = 3;
+    if (r.code == BreakEditCode::Written) sheet.setTextMatrix(row, 3, r.elapsed);
+    return r;
+}
+
+}  // namespace hl

@@ -1,0 +1,139 @@
+#include "punch_entry.h"
+
+#include <algorithm>
+
+#include "number_format.h"
+
+namespace hl {
+
+namespace {
+
+// Marker detection on the text as typed: an "a" counts only as the last
+// character and only when it is the first "a"; with no "a" at all, a "p"
+// anywhere makes the last character the marker, whatever it is.
+char takeMarker(std::string& t) {
+    const auto a = t.find('a');
+    if (a != std::string::npos) {
+        if (a + 1 != t.size()) return '\0';
+        t.pop_back();
+        return 'a';
+    }
+    if (t.find('p') != std::string::npos) {
+        t.pop_back();
+        return 'p';
+    }
+    return '\0';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One or two hour digits, a colon and two minute digits, within the bounds.
+bool isTime(std::string_view t, int minHour, int maxHour) {
+    const auto colon = t.find(':');
+    if (colon != 1 && colon != 2) return false;
+    if (t.size() != colon + 3) return false;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (i != colon && !isDigit(t[i])) return false;
+    const int hour = colon == 1 ? t[0] - '0' : (t[0] - '0') * 10 + (t[1] - '0');
+    const int minute = (t[colon + 1] - '0') * 10 + (t[colon + 2] - '0');
+    return hour >= minHour && hour <= maxHour && minute <= 59;
+}
+
+// The "hh:mm" shape by length and first colon; false for 6 characters or more.
+bool normaliseLength(std::string& t) {
+    const auto colon = t.find(':');
+    const size_t p = colon == std::string::npos ? 0 : colon + 1;  // 1-based, 0 for none
+    switch (t.size()) {
+        case 0:
+            return true;
+        case 1:
+            t = "0" + t + ":00";
+            return true;
+        case 2:
+            t += ":00";
+            return true;
+        case 3:
+            if (p == 0) {
+                t = "0" + t.substr(0, 1) + ":" + t.substr(1);
+            } else if (p == 1) {
+                t = "00:" + t.substr(1);
+            } else if (p == 2) {
+                t = "0" + t.substr(0, 1) + ":" + t.substr(2) + "0";
+            }
+            return true;
+        case 4:
+            if (p == 0) {
+                t = t.substr(0, 2) + ":" + t.substr(2);
+            } else if (p == 2) {
+                t = "0" + t.substr(0, 1) + ":" + t.substr(2);
+            } else if (p == 3) {
+                t = t.substr(0, 2) + ":" + t.substr(3) + "0";
+            }
+            return true;
+        case 5:
+            t[2] = ':';
+            return true;
+        default:
+            return false;
+    }
+}
+
+PunchResult refuse(PunchCode code) { return {code, {}}; }
+
+}  // namespace
+
+PunchResult normaliseTwelve24(std::string_view typed, int clockfrmat, bool /*isIn*/) {
+    if (typed.empty()) return refuse(PunchCode::W1);
+    const bool twelve = clockfrmat == 12;
+    std::string t(typed);
+    const char marker = takeMarker(t);
+    if (twelve && marker == '\0') return refuse(PunchCode::W2);
+    if (!twelve && marker != '\0') return refuse(PunchCode::W3);
+    for (char& c : t) {
+        if (!isDigit(c) && c != '.' && c != ':') return refuse(PunchCode::W4);
+        if (c == '.') c = ':';
+    }
+    if (!normaliseLength(t)) return refuse(PunchCode::W1);
+    if (twelve) {
+        if (!isTime(t, 0, 23)) return refuse(PunchCode::W4);
+        if (!isTime(t, 1, 12)) return refuse(PunchCode::W1);
+        return {PunchCode::Accepted, t + marker};
+    }
+    if (!isTime(t, 0, 23)) return refuse(PunchCode::W1);
+    return {PunchCode::Accepted, t};
+}
+
+bool decimalIsBlank(std::string_view typed) {
+    return typed.empty() || typed == "0" || typed == "00:00";
+}
+
+PunchResult decimalGrammar(std::string_view typed) {
+    if (decimalIsBlank(typed)) return refuse(PunchCode::W1);
+    std::string t(typed);
+    takeMarker(t);  // the letters mean nothing here
+    if (t.find('.') == std::string::npos) return refuse(PunchCode::D1);
+    const double value = leadingNumber(t);
+    if (value > 24) return refuse(PunchCode::D2);
+    if (!std::all_of(t.begin(), t.end(), [](char c) { return isDigit(c) || c == '.'; }))
+        return refuse(PunchCode::D2);
+    if (t == ".") return refuse(PunchCode::D3);
+    if (std::count(t.begin(), t.end(), '.') != 1) return refuse(PunchCode::D2);
+    return {PunchCode::Accepted, "  " + formatNumber(value, "0#.00")};
+}
+
+char translateKeyPress(char c) {
+    switch (c) {
+        case '/':
+            return 'a';
+        case '*':
+            return 'p';
+        case '+':
+            return ':';
+        case 13:
+            return 0;
+        default:
+            return c;
+    }
+}
+
+}  // namespace hl

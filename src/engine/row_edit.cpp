@@ -1,0 +1,88 @@
+#include "row_edit.h"
+
+namespace hl {
+
+namespace {
+
+bool isEntryRow(int row) { return row >= Sheet::FirstEntryRow && row <= Sheet::LastEntryRow; }
+
+void moveRow(Sheet& sheet, int from, int to) {
+    for (int c = 1; c < Sheet::Cols; ++c) {
+        sheet.setTextMatrix(to, c, sheet.TextMatrix(from, c));
+        sheet.setTextMatrix(from, c, {});
+    }
+}
+
+// The first row that may not be chosen: the first entry row with an empty IN
+// cell, or the spare row once the card is complete.
+int firstUnselectableRow(const Sheet& sheet) {
+    if (!sheet.TextMatrix(Sheet::LastEntryRow, 3).empty()) return Sheet::SpareRow;
+    const int r = sheet.nextBreakRow();
+    return r < 0 ? Sheet::SpareRow : r;
+}
+
+}  // namespace
+
+RowSelectResult selectRow(const Sheet& sheet, int clickedRow, bool rwstillopen,
+                          bool savedCardView) {
+    if (rwstillopen) return {RowSelectCode::InsertedRowOpen, 0};
+    if (savedCardView) return {RowSelectCode::SavedCardView, 0};
+    if (sheet.TextMatrix(Sheet::FirstEntryRow, 1).empty()) return {RowSelectCode::EmptyCard, 0};
+    if (clickedRow < Sheet::FirstEntryRow) return {RowSelectCode::HeaderRow, 0};
+    const int f = firstUnselectableRow(sheet);
+    if (clickedRow >= f) return {RowSelectCode::BeyondLastRow, f - Sheet::FirstEntryRow};
+    return {RowSelectCode::Open, 0};
+}
+
+std::string colonCut(std::string_view cell) {
+    const auto colon = cell.find(':');
+    if (colon == std::string_view::npos) {
+        // A decimal punch: two blanks and a digit.
+        if (cell.size() > 2 && cell.starts_with("  ") && cell[2] >= '0' && cell[2] <= '9')
+            cell.remove_prefix(2);
+        return std::string(cell);
+    }
+    // Keeps the first p - 1 and the last p characters, p the colon's 1-based place.
+    const size_t p = colon + 1;
+    const size_t tail = p < cell.size() ? p : cell.size();
+    return std::string(cell.substr(0, colon)) + std::string(cell.substr(cell.size() - tail));
+}
+
+RowEditBoxes rowEditBoxes(const Sheet& sheet, int row) {
+    RowEditBoxes b{colonCut(sheet.TextMatrix(row, 1)), colonCut(sheet.TextMatrix(row, 2)), false};
+    b.isBreak = b.in == "Break";
+    return b;
+}
+
+void emptyRowForEdit(Sheet& sheet, int row) {
+    for (int c = 1; c < Sheet::Cols; ++c) sheet.setTextMatrix(row, c, {});
+    sheet.Row = row;
+    sheet.Col = 3;
+}
+
+RowShiftCode insertRow(Sheet& sheet, int row) {
+    if (!isEntryRow(row)) return RowShiftCode::NotAnEntryRow;
+    if (!sheet.TextMatrix(Sheet::LastEntryRow, 1).empty()) return RowShiftCode::CardFull;
+    int last = row;
+    for (int k = Sheet::LastEntryRow; k > row; --k) {
+        if (!sheet.TextMatrix(k, 3).empty()) {
+            last = k;
+            break;
+        }
+    }
+    for (int k = last; k >= row; --k) moveRow(sheet, k, k + 1);
+    return RowShiftCode::Done;
+}
+
+RowShiftCode deleteRow(Sheet& sheet, int row) {
+    if (!isEntryRow(row)) return RowShiftCode::NotAnEntryRow;
+    for (int c = 1; c < Sheet::Cols; ++c) sheet.setTextMatrix(row, c, {});
+    // One pass from the top: the hole travels down to the end of the entries.
+    for (int i = Sheet::FirstEntryRow; i <= Sheet::LastEntryRow; ++i) {
+        if (sheet.TextMatrix(i, 1).empty() && !sheet.TextMatrix(i + 1, 1).empty())
+            moveRow(sheet, i + 1, i);
+    }
+    return RowShiftCode::Done;
+}
+
+}  // namespace hl
