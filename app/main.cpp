@@ -1,9 +1,23 @@
 // Wires the real services into the form and shows the main window.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QEvent>
+#include <QFileInfo>
+#include <QTimer>
 
-#include "engine/sheet.h"
+#include "form/form1.h"
+#include "prefs/password_store.h"
+#include "prefs/settings_store.h"
 #include "ui/main_window.h"
+#include "ui/qt_desktop.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_help_viewer.h"
+#include "ui/qt_sounds.h"
+#include "ui/system_clock.h"
+
+#ifndef HOURLEAF_VERSION
+#define HOURLEAF_VERSION "0"
+#endif
 
 namespace {
 // For the start-up benchmark only: quit at the first paint of the window.
@@ -19,11 +33,43 @@ protected:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Hourleaf");
+    QApplication::setApplicationDisplayName(hl::form::kAppTitle);
+    QApplication::setApplicationVersion(HOURLEAF_VERSION);
 
-    hl::Sheet sheet;
-    hl::ui::MainWindow window(sheet);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Hourleaf Calculator: turns the punches of a time card into worked hours.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("file", "An Hourleaf file (.hlc) to open at start.", "[file]");
+    parser.process(app);  // --help and --version print and exit here
+    const QStringList args = parser.positionalArguments();
+
+    hl::prefs::QSettingsStore settings;
+    hl::ui::QtDialogs dialogs;
+    hl::ui::QtSounds sounds;
+    hl::ui::QtDesktop desktop;
+    hl::ui::QtHelpViewer help;
+    hl::ui::SystemClock clock;
+    hl::prefs::FilePasswordStore passwords;
+    hl::form::Form1 form(
+        hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords});
+    form.programFolder = QCoreApplication::applicationDirPath().toStdString();
+    form.Form_Load();
+
+    hl::ui::MainWindow window(form);
+    dialogs.setParent(&window);
+    QObject::connect(&window, &hl::ui::MainWindow::unloaded, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     QuitAtFirstPaint quitter;
     if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_AT_FIRST_PAINT")) window.installEventFilter(&quitter);
     window.show();
+
+    if (args.size() == 1) {
+        const std::string path = QFileInfo(args.first()).absoluteFilePath().toStdString();
+        QTimer::singleShot(0, &window, [&window, &form, path] {
+            window.perform([&form, path] { form.openPath(path); });
+        });
+    }
     return QApplication::exec();
 }

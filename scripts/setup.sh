@@ -9,7 +9,8 @@ packages=(
   libsodium-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time bc)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time bc
+    desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev)
 fi
 
 missing=()

@@ -1,20 +1,803 @@
 #include "main_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <tuple>
+
+#include "colours.h"
+#include "key_codes.h"
+#include "line_breaks.h"
 #include "sheet_table_model.h"
 #include "sheet_view.h"
 #include "twips.h"
 
+// A handler the model may not have yet: an empty function until it does, so
+// that its menu entry appears once the model grows the handler.
+#define HL_OPTIONAL_HANDLER(handler)                                 \
+    [](auto& f) -> std::function<void()> {                           \
+        if constexpr (requires { f.handler(); })                     \
+            return [&f] { f.handler(); };                            \
+        else                                                         \
+            return {};                                               \
+    }(m_form)
+
 namespace hl::ui {
 
-MainWindow::MainWindow(hl::Sheet& sheet, QWidget* parent)
-    : QMainWindow(parent), m_sheet(sheet), m_model(new SheetTableModel(sheet, this)),
-      m_grid(new SheetView(m_model, this)) {
+using hl::form::Control;
+using hl::form::Form1;
+
+namespace {
+
+QFont fontOf(const QWidget* w, bool bold, int pointSize = 0) {
+    QFont f = w->font();
+    f.setBold(bold);
+    if (pointSize > 0) f.setPointSize(pointSize);
+    return f;
+}
+
+void setText(QWidget* w, const QString& text) {
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
     setObjectName("form1");
-    setWindowTitle("Hourleaf Calculator");
-    setCentralWidget(m_grid);
-    int width = 0;
-    for (int w : hl::Sheet::ColWidthTwips) width += w;
-    resize(twipsToPixels(width + 400), twipsToPixels(5000));
+    setWindowTitle(hl::form::kAppTitle);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_bindings.reserve(m_form.controls().size());
+
+    m_canvas = new QWidget(this);
+    m_canvas->setObjectName("canvas");
+    m_canvas->setMouseTracking(true);
+    m_canvas->installEventFilter(this);
+    setCentralWidget(m_canvas);
+
+    buildToolbar(m_canvas);
+    buildWidgets(m_canvas);
+    buildMenus();
+    setAccessibleNames();
+    render();
+}
+
+// --- building ---------------------------------------------------------
+
+MainWindow::Binding& MainWindow::bind(Control& c, QWidget* w, Kind kind) {
+    w->setObjectName(c.name);
+    Binding b;
+    b.control = &c;
+    b.widget = w;
+    b.kind = kind;
+    m_bindings.push_back(std::move(b));
+    m_byObject[w] = m_bindings.size() - 1;
+    w->installEventFilter(this);
+    return m_bindings.back();
+}
+
+MainWindow::Binding* MainWindow::bindingOf(QObject* o) {
+    auto it = m_byObject.find(o);
+    return it == m_byObject.end() ? nullptr : &m_bindings[it->second];
+}
+
+template <class W>
+W* MainWindow::make(Control& c, QWidget* parent, int x, int y, int w, int h, Kind kind) {
+    auto* widget = new W(parent);
+    widget->setGeometry(twipsRect(x, y, w, h));
+    bind(c, widget, kind);
+    return widget;
+}
+
+QWidget* MainWindow::label(Control& c, QWidget* parent, int x, int y, int w, int h, bool border,
+                           bool centred) {
+    auto* l = make<QLabel>(c, parent, x, y, w, h, Kind::Label);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return l;
+}
+
+QWidget* MainWindow::edit(Control& c, QWidget* parent, int x, int y, int w, int h, bool centred) {
+    auto* e = make<QLineEdit>(c, parent, x, y, w, h, Kind::Edit);
+    if (centred) e->setAlignment(Qt::AlignCenter);
+    // Typing writes the text back at once, so a handler always reads what is shown.
+    connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
+        if (Binding* b = bindingOf(e)) b->control->text = b->text = text.toStdString();
+    });
+    return e;
+}
+
+QWidget* MainWindow::multiEdit(Control& c, QWidget* parent, int x, int y, int w, int h) {
+    auto* e = make<QPlainTextEdit>(c, parent, x, y, w, h, Kind::MultiEdit);
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Clicks and mouse moves arrive at the viewport.
+    e->viewport()->installEventFilter(this);
+    m_byObject[e->viewport()] = m_bindings.size() - 1;
+    return e;
+}
+
+QWidget* MainWindow::button(Control& c, QWidget* parent, int x, int y, int w, int h,
+                            void (Form1::*handler)()) {
+    auto* b = make<QPushButton>(c, parent, x, y, w, h, Kind::Button);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, handler] { perform([this, handler] {
+                (m_form.*handler)();
+            }); });
+    return b;
+}
+
+QWidget* MainWindow::frame(Control& c, QWidget* parent, int x, int y, int w, int h) {
+    return make<QGroupBox>(c, parent, x, y, w, h, Kind::Frame);
+}
+
+QWidget* MainWindow::option(hl::form::OptionButton& c, QWidget* parent, int x, int y, int w, int h,
+                            void (Form1::*handler)(), std::vector<hl::form::OptionButton*> group) {
+    auto* r = make<QRadioButton>(c, parent, x, y, w, h, Kind::Option);
+    // The model decides which option is selected; the widget only shows it.
+    r->setAutoExclusive(false);
+    connect(r, &QRadioButton::clicked, this, [this, &c, handler, group] {
+        if (c.value) {  // already the selected option: nothing new is chosen
+            render();
+            return;
+        }
+        perform([this, &c, handler, group] {
+            for (auto* o : group) o->value = o == &c;
+            (m_form.*handler)();
+        });
+    });
+    return r;
+}
+
+QWidget* MainWindow::image(Control& c, QWidget* parent, int x, int y, int w, int h,
+                           const QIcon& icon) {
+    auto* l = make<QLabel>(c, parent, x, y, w, h, Kind::Image);
+    const int side = std::min(l->width(), l->height());
+    l->setPixmap(icon.pixmap(side, side));
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void MainWindow::buildToolbar(QWidget* canvas) {
+    m_toolbar = new QToolBar(canvas);
+    m_toolbar->setObjectName("Toolbar1");
+    m_toolbar->setAccessibleName("Toolbar");
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setGeometry(0, 0, twipsToPixels(hl::form::kNarrowWidth), twipsToPixels(660));
+    m_toolbar->setIconSize(QSize(twipsToPixels(360), twipsToPixels(360)));
+    struct Look {
+        const char* theme;
+        QStyle::StandardPixmap fallback;
+    };
+    const std::map<int, Look> looks = {
+        {3, {"document-open", QStyle::SP_DialogOpenButton}},
+        {4, {"document-save", QStyle::SP_DialogSaveButton}},
+        {6, {"edit-clear", QStyle::SP_DialogResetButton}},
+        {7, {"document-print", QStyle::SP_FileIcon}},
+        {9, {"preferences-system", QStyle::SP_FileDialogDetailedView}},
+        {10, {"accessories-calculator", QStyle::SP_ComputerIcon}},
+        {11, {"help-contents", QStyle::SP_DialogHelpButton}},
+        {13, {"application-exit", QStyle::SP_DialogCloseButton}},
+    };
+    for (int i = 1; i < static_cast<int>(m_form.Toolbar1.size()); ++i) {
+        const hl::form::ToolButton& t = m_form.Toolbar1[i];
+        const QString name = QStringLiteral("Toolbar1_%1").arg(i);
+        QAction* a = nullptr;
+        switch (t.kind) {
+            case hl::form::ToolKind::Separator: a = m_toolbar->addSeparator(); break;
+            case hl::form::ToolKind::Spacer: {
+                auto* gap = new QWidget(m_toolbar);
+                gap->setFixedWidth(twipsToPixels(t.widthTwips));
+                a = m_toolbar->addWidget(gap);
+                break;
+            }
+            case hl::form::ToolKind::Button: {
+                const auto look = looks.find(i);
+                const QIcon icon =
+                    look == looks.end()
+                        ? QIcon()
+                        : QIcon::fromTheme(look->second.theme,
+                                           style()->standardIcon(look->second.fallback));
+                a = m_toolbar->addAction(icon, QString::fromStdString(t.tip));
+                a->setToolTip(QString::fromStdString(t.tip));
+                connect(a, &QAction::triggered, this,
+                        [this, i] { perform([this, i] { m_form.Toolbar1_ButtonClick(i); }); });
+                if (QWidget* w = m_toolbar->widgetForAction(a)) {
+                    w->setObjectName(name);
+                    w->setAccessibleName(QString::fromStdString(t.tip));
+                }
+                m_tools[i] = a;
+                break;
+            }
+        }
+        a->setObjectName(name);
+    }
+}
+
+void MainWindow::buildWidgets(QWidget* canvas) {
+    Form1& f = m_form;
+    auto* start = button(f.cmdstart, canvas, 720, 840, 1455, 855, &Form1::cmdstart_Click);
+    start->setFont(fontOf(start, true));
+
+    // The punch entry frame. Its caption is bold; its controls are not.
+    auto* entry = frame(f.frameEntry, canvas, 720, 2160, 1455, 2295);
+    entry->setFont(fontOf(entry, true));
+    std::vector<QWidget*> plain;
+    auto* clock = edit(f.Txtclock, entry, 240, 360, 975, 165);
+    static_cast<QLineEdit*>(clock)->setFrame(false);
+    plain.push_back(clock);
+    plain.push_back(label(f.LblClock, entry, 240, 600, 975, 255, true));
+    plain.push_back(label(f.lblIN, entry, 120, 1125, 255, 255));
+    plain.push_back(edit(f.txtin, entry, 480, 1080, 735, 285));
+    plain.push_back(label(f.lblOUT, entry, 60, 1725, 375, 255));
+    plain.push_back(edit(f.txtout, entry, 480, 1680, 735, 285));
+    plain.push_back(label(f.Lblbreakinst, entry, 120, 960, 1215, 855));
+    plain.push_back(button(f.CmdDel, entry, 240, 600, 1095, 255, &Form1::CmdDel_Click));
+    plain.push_back(button(f.CmdEdit, entry, 240, 960, 1095, 255, &Form1::CmdEdit_Click));
+    plain.push_back(button(f.CmdInsert, entry, 240, 1320, 1095, 255, &Form1::CmdInsert_Click));
+    plain.push_back(edit(f.TxtRow, entry, 120, 1800, 1215, 285));
+    for (QWidget* w : plain) w->setFont(fontOf(w, false));
+
+    label(f.lblListinst, canvas, 360, 4560, 2175, 255);
+    auto* list = make<QListWidget>(f.List1, canvas, 240, 4800, 2295, 1740, Kind::List);
+    list->setFont(fontOf(list, true));
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+
+    auto* empl = frame(f.frameempl, canvas, 2760, 720, 3855, 975);
+    label(f.Label5, empl, 120, 200, 3615, 255);
+    auto* name = label(f.lblempl, empl, 120, 480, 3615, 405, true, true);
+    name->setFont(fontOf(name, true, 12));
+
+    auto* saved = label(f.Lblsavedfile, canvas, 3000, 840, 3375, 615);
+    saved->setFont(fontOf(saved, true, 12));
+    edit(f.Txtsavedfilename, canvas, 2880, 1560, 3660, 285);
+
+    // The grid with its drop shadow behind it.
+    label(f.Label2, canvas, 3120, 2040, 3555, 3135);
+    m_model = new SheetTableModel(f.Grid1, this);
+    m_grid = new SheetView(m_model, canvas);
+    m_grid->setGeometry(twipsRect(2880, 1920, 3660, 3150));
+    m_grid->bodyView()->installEventFilter(this);
+    connect(m_grid, &SheetView::cellClicked, this, [this](int row, int) {
+        if (!m_form.Grid1.Enabled) return;
+        perform([this, row] { m_form.Grid1_Click(row); });
+    });
+
+    // The start panel lies over the grid while it is open.
+    auto* startPanel = frame(f.framestart, canvas, 2760, 1680, 3975, 3615);
+    label(f.lblEmplInstr, startPanel, 240, 300, 3495, 855, false, true);
+    auto* emplBox = edit(f.txtempl, startPanel, 480, 1260, 3015, 405, true);
+    emplBox->setFont(fontOf(emplBox, true, 12));
+    label(f.Lbltabdate, startPanel, 480, 1860, 3015, 255, false, true);
+    auto* date = edit(f.TxtHlcdate, startPanel, 480, 2160, 3015, 405, true);
+    date->setFont(fontOf(date, true, 12));
+    button(f.CmdStartOK, startPanel, 1380, 2850, 1215, 495, &Form1::CmdStartOK_Click);
+
+    auto* tot = frame(f.frametot, canvas, 2760, 5400, 3855, 1095);
+    tot->setMouseTracking(true);
+    label(f.Label3, tot, 120, 150, 1935, 255);
+    label(f.LblRound, tot, 120, 420, 1935, 615, true, true);
+    label(f.LblRoundopenfile, tot, 120, 420, 1935, 615, true, true);
+    auto* total = edit(f.txtGrandtot, tot, 2280, 330, 1455, 375, true);
+    total->setFont(fontOf(total, true));
+    total->setMouseTracking(true);
+    label(f.lbltotHours, tot, 2280, 750, 1455, 255, false, true);
+
+    // The options panel, right of the narrow window's edge.
+    auto* opts = frame(f.FrameOptions, canvas, 7320, 720, 4095, 6975);
+    auto* style = frame(f.FrameEntryStyle, opts, 240, 240, 1935, 3975);
+    label(f.Lbl12H, style, 120, 360, 1635, 270, true);
+    label(f.Lbl24H, style, 120, 720, 1635, 270, true);
+    label(f.LblDec, style, 120, 1080, 1635, 270, true);
+    const std::vector<hl::form::OptionButton*> clocks{&f.Opt12H, &f.Opt24H, &f.OptDec};
+    option(f.Opt12H, style, 360, 400, 255, 195, &Form1::Opt12H_Click, clocks);
+    option(f.Opt24H, style, 360, 760, 255, 195, &Form1::Opt24H_Click, clocks);
+    option(f.OptDec, style, 360, 1120, 255, 195, &Form1::OptDec_Click, clocks);
+    label(f.LblEntryinst, style, 120, 1440, 1635, 1755, true, true);
+    const auto link = [](QWidget* w) {
+        w->setCursor(Qt::PointingHandCursor);
+        return w;
+    };
+    link(image(f.Image1, style, 360, 3240, 420, 420,
+               QIcon::fromTheme("input-keyboard", this->style()->standardIcon(
+                                                      QStyle::SP_MessageBoxQuestion))));
+    link(label(f.Lblkeypad, style, 840, 3360, 975, 255));
+
+    auto* rounding = frame(f.FrameRounding, opts, 2280, 240, 1575, 3975);
+    label(f.lblrnd1, rounding, 120, 360, 1335, 615, true, true);
+    label(f.Lblrnd4, rounding, 120, 1200, 1335, 855, true, true);
+    label(f.LblrndT4, rounding, 120, 2280, 1335, 855, true, true);
+    const std::vector<hl::form::OptionButton*> rounds{&f.Optrnd1, &f.Optrnd4, &f.OptrndT4};
+    option(f.Optrnd1, rounding, 150, 480, 175, 375, &Form1::Optrnd1_Click, rounds);
+    option(f.Optrnd4, rounding, 150, 1440, 175, 375, &Form1::Optrnd4_Click, rounds);
+    option(f.OptrndT4, rounding, 150, 2520, 175, 375, &Form1::OptrndT4_Click, rounds);
+    label(f.Label14, rounding, 120, 3360, 480, 480);
+    auto* lock = image(f.Image3, rounding, 120, 3360, 480, 480,
+                       QIcon::fromTheme("changes-prevent", this->style()->standardIcon(
+                                                               QStyle::SP_MessageBoxWarning)));
+    if (auto h = HL_OPTIONAL_HANDLER(Image3_Click)) {
+        bindingOf(lock)->click = h;
+        link(lock);
+    }
+    label(f.Label13, rounding, 720, 3240, 735, 615);
+
+    auto* breaks = frame(f.FrameBreaks, opts, 240, 4320, 3645, 1695);
+    label(f.lblBraddCaption, breaks, 120, 300, 1455, 435);
+    edit(f.txtBradd, breaks, 1680, 330, 735, 285);
+    label(f.LblBradd, breaks, 2520, 360, 1005, 255);
+    label(f.lblBrdedCaption, breaks, 120, 840, 1455, 435);
+    edit(f.Txtbrded, breaks, 1680, 870, 735, 285);
+    label(f.LblBrded, breaks, 2520, 900, 1005, 255);
+    link(image(f.Image2, breaks, 120, 1260, 330, 330,
+               QIcon::fromTheme("help-contents",
+                                this->style()->standardIcon(QStyle::SP_DialogHelpButton))));
+    link(label(f.Label9, breaks, 480, 1320, 1455, 255));
+    button(f.CmdCloseOptions, opts, 1440, 6075, 1215, 800, &Form1::CmdCloseOptions_Click);
+
+    // The pop-ups lie over everything else.
+    for (auto [c, x, y, w, h] : {std::tuple{&f.txtgttip, 3840, 4680, 2295, 855},
+                                 std::tuple{&f.Txtkeypad, 5880, 1200, 1695, 3495},
+                                 std::tuple{&f.Txtkeyboard, 7680, 3240, 3135, 1695}}) {
+        QWidget* pop = multiEdit(*c, canvas, x, y, w, h);
+        pop->raise();
+    }
+    link(widgetFor(f.Txtkeypad));
+    link(widgetFor(f.Txtkeyboard));
+    widgetFor(f.txtgttip)->setMouseTracking(true);
+    static_cast<QPlainTextEdit*>(widgetFor(f.txtgttip))->viewport()->setMouseTracking(true);
+
+    // Keys, clicks and mouse moves of the model's handlers.
+    const auto keys = [this](Control& c, char (Form1::*press)(char),
+                             void (Form1::*down)(int) = nullptr) {
+        Binding* b = bindingOf(widgetFor(c));
+        b->keyPress = press;
+        b->keyDown = down;
+    };
+    keys(f.txtin, &Form1::txtin_KeyPress, &Form1::txtin_KeyDown);
+    keys(f.txtout, &Form1::txtout_KeyPress, &Form1::txtout_KeyDown);
+    keys(f.txtempl, &Form1::txtempl_KeyPress);
+    keys(f.TxtHlcdate, &Form1::TxtHlcdate_KeyPress);
+    keys(f.txtBradd, &Form1::txtBradd_KeyPress);
+    keys(f.Txtbrded, &Form1::Txtbrded_KeyPress);
+    keys(f.TxtRow, &Form1::TxtRow_KeyPress);
+    const auto click = [this](Control& c, void (Form1::*handler)()) {
+        bindingOf(widgetFor(c))->click = [this, handler] { (m_form.*handler)(); };
+    };
+    click(f.Image1, &Form1::Image1_Click);
+    click(f.Lblkeypad, &Form1::Lblkeypad_Click);
+    click(f.Txtkeypad, &Form1::Txtkeypad_Click);
+    click(f.Image2, &Form1::Image2_Click);
+    click(f.Label9, &Form1::Label9_Click);
+    click(f.Txtkeyboard, &Form1::Txtkeyboard_Click);
+    const auto move = [this](Control& c, void (Form1::*handler)()) {
+        bindingOf(widgetFor(c))->mouseMove = [this, handler] { (m_form.*handler)(); };
+    };
+    move(f.txtGrandtot, &Form1::txtGrandtot_MouseMove);
+    move(f.txtgttip, &Form1::txtgttip_MouseMove);
+    move(f.frametot, &Form1::frametot_MouseMove);
+}
+
+QMenu* MainWindow::addMenu(QMenu* parent, hl::form::MenuItem& item) {
+    const QString caption = QString::fromStdString(item.caption);
+    QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+    m->setObjectName(QString(item.name) + "Menu");
+    m->menuAction()->setObjectName(item.name);
+    m_actions[item.name] = m->menuAction();
+    return m;
+}
+
+QAction* MainWindow::addItem(QMenu* menu, hl::form::MenuItem& item, std::function<void()> handler,
+                             bool checkable) {
+    QAction* a = addAction(menu, item.name, QString::fromStdString(item.caption), handler);
+    if (!a) return nullptr;
+    a->setCheckable(checkable);
+    m_actions[item.name] = a;
+    return a;
+}
+
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& caption,
+                               std::function<void()> handler) {
+    if (!handler) return nullptr;  // the model has no handler for it yet
+    QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, handler] { perform(handler); });
+    return a;
+}
+
+void MainWindow::buildMenus() {
+    Form1& f = m_form;
+    const auto call = [this](void (Form1::*h)()) -> std::function<void()> {
+        return [this, h] { (m_form.*h)(); };
+    };
+    QMenu* file = addMenu(nullptr, f.mnuFile);
+    addItem(file, f.mnuFileOpen, call(&Form1::mnuFileOpen_Click));
+    addItem(file, f.mnufilesave, call(&Form1::mnufilesave_Click));
+    file->addSeparator();
+    addItem(file, f.mnuWipe, call(&Form1::mnuWipe_Click));
+    file->addSeparator();
+    addItem(file, f.mnuPrint, call(&Form1::mnuPrint_Click));
+    addItem(file, f.mnuExportPdf, HL_OPTIONAL_HANDLER(mnuExportPdf_Click));
+    file->addSeparator();
+    addItem(file, f.mnuFileExit, call(&Form1::mnuexit_Click));
+
+    addItem(nullptr, f.mnuOpt, call(&Form1::mnuOpt_Click));
+
+    QMenu* settings = addMenu(nullptr, f.mnuSettings);
+    // The colour entries appear as the model gains their handlers.
+    QMenu* colour = settings->addMenu("Color");
+    colour->menuAction()->setObjectName("mnuColor");
+#define HL_COLOUR_ITEM(menu, name, caption) \
+    addAction(menu, #name, caption, HL_OPTIONAL_HANDLER(name##_Click))
+    QMenu* employee = colour->addMenu("Employee");
+    QMenu* current = employee->addMenu("Current Entry");
+    HL_COLOUR_ITEM(current, mnuColorEmpBack, "Background");
+    HL_COLOUR_ITEM(current, mnuColorEmpText, "Text Color");
+    QMenu* savedList = employee->addMenu("Hourleafs Saved List");
+    HL_COLOUR_ITEM(savedList, mnuColorListBack, "Background");
+    HL_COLOUR_ITEM(savedList, mnuColorListText, "Text Color");
+    QMenu* grid = colour->addMenu("Grid");
+    HL_COLOUR_ITEM(grid, mnuColorGridFixedBack, "Fixed Background");
+    HL_COLOUR_ITEM(grid, mnuColorGridFixedText, "Fixed Text Color");
+    HL_COLOUR_ITEM(grid, mnuColorGridFixedLines, "Fixed Grid Line Color");
+    grid->addSeparator();
+    HL_COLOUR_ITEM(grid, mnuColorGridBack, "Grid Background");
+    HL_COLOUR_ITEM(grid, mnuColorGridText, "Grid Text Color");
+    HL_COLOUR_ITEM(grid, mnuColorGridLines, "Grid Line Color");
+    QMenu* timeIn = colour->addMenu("Time In");
+    HL_COLOUR_ITEM(timeIn, mnuColorTimeInBack, "Background");
+    HL_COLOUR_ITEM(timeIn, mnuColorTimeInText, "Text Color");
+    QMenu* timeOut = colour->addMenu("Time Out");
+    HL_COLOUR_ITEM(timeOut, mnuColorTimeOutBack, "Background");
+    HL_COLOUR_ITEM(timeOut, mnuColorTimeOutText, "Text Color");
+    QMenu* totHours = colour->addMenu("Total Hours");
+    HL_COLOUR_ITEM(totHours, mnuColorTotHoursBack, "Background");
+    HL_COLOUR_ITEM(totHours, mnuColorTotHoursText, "Text Color");
+    colour->addSeparator();
+    HL_COLOUR_ITEM(colour, mnuColorDefault, "Default Colors (All)");
+#undef HL_COLOUR_ITEM
+    // A sub-menu with nothing to choose yet is shown greyed.
+    for (QMenu* m : {employee, current, savedList, grid, timeIn, timeOut, totHours, colour}) {
+        bool any = false;
+        for (QAction* a : m->actions()) any = any || (!a->isSeparator() && a->isEnabled());
+        m->menuAction()->setEnabled(any);
+    }
+
+    QMenu* reports = addMenu(settings, f.mnuReports);
+    addItem(reports, f.mnuRepSmFont, call(&Form1::mnuRepSmFont_Click), true);
+    addItem(reports, f.mnuRepLrgFont, call(&Form1::mnuRepLrgFont_Click), true);
+    QMenu* sounds = addMenu(settings, f.mnuSounds);
+    addItem(sounds, f.mnuSoundsOn, call(&Form1::mnuSoundsOn_Click), true);
+    addItem(sounds, f.mnuSoundsOff, call(&Form1::mnuSoundsOff_Click), true);
+
+    QMenu* help = addMenu(nullptr, f.mnuHelp);
+    addItem(help, f.mnuAbout, HL_OPTIONAL_HANDLER(mnuAbout_Click));
+    addItem(help, f.mnuHelpHelp, call(&Form1::mnuHelpHelp_Click));
+}
+
+void MainWindow::setAccessibleNames() {
+    Form1& f = m_form;
+    const auto plainCaption = [](const Control& c) {
+        return QString::fromStdString(c.text).remove('&').simplified();
+    };
+    // A box or option is named by the label beside it.
+    const std::pair<Control*, Control*> beside[] = {
+        {&f.txtin, &f.lblIN},
+        {&f.txtout, &f.lblOUT},
+        {&f.txtGrandtot, &f.lbltotHours},
+        {&f.txtgttip, &f.lbltotHours},
+        {&f.txtBradd, &f.lblBraddCaption},
+        {&f.Txtbrded, &f.lblBrdedCaption},
+        {&f.TxtHlcdate, &f.Lbltabdate},
+        {&f.List1, &f.lblListinst},
+        {&f.Opt12H, &f.Lbl12H},
+        {&f.Opt24H, &f.Lbl24H},
+        {&f.OptDec, &f.LblDec},
+        {&f.Optrnd1, &f.lblrnd1},
+        {&f.Optrnd4, &f.Lblrnd4},
+        {&f.OptrndT4, &f.LblrndT4},
+        {&f.Image1, &f.Lblkeypad},
+        {&f.Txtkeypad, &f.Lblkeypad},
+        {&f.Image2, &f.Label9},
+        {&f.Txtkeyboard, &f.Label9},
+        {&f.Image3, &f.Label13},
+        {&f.Txtclock, &f.Txtclock},
+    };
+    for (auto [box, lbl] : beside) widgetFor(*box)->setAccessibleName(plainCaption(*lbl));
+    widgetFor(f.txtempl)->setAccessibleName("Employee");
+    widgetFor(f.TxtRow)->setAccessibleName("Row");
+    widgetFor(f.Txtsavedfilename)->setAccessibleName("File Path");
+}
+
+// --- rendering --------------------------------------------------------
+
+QWidget* MainWindow::widgetFor(const Control& control) const {
+    for (const Binding& b : m_bindings)
+        if (b.control == &control) return b.widget;
+    return nullptr;
+}
+
+void MainWindow::render() {
+    applySize();
+    for (Binding& b : m_bindings) renderBinding(b);
+    renderToolbar();
+    renderMenus();
+    renderGrid();
+    renderFocus();
+}
+
+void MainWindow::renderBinding(Binding& b) {
+    const Control& c = *b.control;
+    QWidget* w = b.widget;
+    if (w->isHidden() == c.visible) w->setVisible(c.visible);
+    if (w->testAttribute(Qt::WA_ForceDisabled) == c.enabled) w->setEnabled(c.enabled);
+
+    if (!b.shown || b.text != c.text) {
+        const QString text = displayText(c.text);
+        switch (b.kind) {
+            case Kind::Label: setText(w, text); break;
+            case Kind::Button:
+                static_cast<QPushButton*>(w)->setText(text);
+                w->setAccessibleName(QString(text).remove('&'));
+                break;
+            case Kind::Frame: static_cast<QGroupBox*>(w)->setTitle(text); break;
+            case Kind::Edit: {
+                auto* e = static_cast<QLineEdit*>(w);
+                if (e->text() != text) e->setText(text);
+                break;
+            }
+            case Kind::MultiEdit: {
+                auto* e = static_cast<QPlainTextEdit*>(w);
+                if (e->toPlainText() != text) e->setPlainText(text);
+                break;
+            }
+            case Kind::Option:
+            case Kind::List:
+            case Kind::Image: break;
+        }
+        b.text = c.text;
+    }
+    if (b.kind == Kind::Edit) {
+        auto* e = static_cast<QLineEdit*>(w);
+        e->setReadOnly(c.locked);
+        e->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+    } else if (b.kind == Kind::MultiEdit) {
+        static_cast<QPlainTextEdit*>(w)->setReadOnly(c.locked);
+    } else if (b.kind == Kind::Option) {
+        auto* r = static_cast<QRadioButton*>(w);
+        const bool value = static_cast<const hl::form::OptionButton&>(c).value;
+        if (r->isChecked() != value) r->setChecked(value);
+    } else if (b.kind == Kind::List) {
+        const auto& items = static_cast<const hl::form::ListBox&>(c).items;
+        if (!b.shown || items != b.items) {
+            auto* l = static_cast<QListWidget*>(w);
+            l->clear();
+            for (const auto& i : items) l->addItem(QString::fromStdString(i));
+            b.items = items;
+        }
+    }
+
+    if (!b.shown || b.back != c.back || b.fore != c.fore) {
+        QPalette pal;  // no role set: everything as designed
+        const QPalette& base = QApplication::palette();
+        const QColor back = toQColor(c.back, base);
+        const QColor fore = toQColor(c.fore, base);
+        QPalette::ColorRole backRole = QPalette::Window, foreRole = QPalette::WindowText;
+        if (b.kind == Kind::Edit || b.kind == Kind::MultiEdit || b.kind == Kind::List) {
+            backRole = QPalette::Base;
+            foreRole = QPalette::Text;
+        } else if (b.kind == Kind::Button) {
+            backRole = QPalette::Button;
+            foreRole = QPalette::ButtonText;
+        }
+        if (back.isValid()) pal.setColor(backRole, back);
+        if (fore.isValid()) pal.setColor(foreRole, fore);
+        w->setPalette(pal);
+        if (backRole == QPalette::Window) w->setAutoFillBackground(back.isValid());
+        b.back = c.back;
+        b.fore = c.fore;
+    }
+    b.shown = true;
+}
+
+void MainWindow::renderToolbar() {
+    for (auto& [i, a] : m_tools) {
+        const hl::form::ToolButton& t = m_form.Toolbar1[i];
+        a->setEnabled(t.enabled);
+        a->setToolTip(QString::fromStdString(t.tip));
+    }
+}
+
+void MainWindow::renderMenus() {
+    for (hl::form::MenuItem* m : m_form.menuItems()) {
+        auto it = m_actions.find(m->name);
+        if (it == m_actions.end()) continue;
+        QAction* a = it->second;
+        const QString caption = QString::fromStdString(m->caption);
+        if (a->text() != caption) a->setText(caption);
+        a->setEnabled(m->enabled);
+        if (a->isCheckable()) a->setChecked(m->checked);
+    }
+}
+
+void MainWindow::renderGrid() {
+    m_model->refresh();
+    if (m_form.Grid1.TopRow != m_shownTopRow) {
+        m_shownTopRow = m_form.Grid1.TopRow;
+        m_grid->setTopRow(m_shownTopRow);
+    }
+}
+
+void MainWindow::renderFocus() {
+    if (!m_form.focused) return;
+    QWidget* w = widgetFor(*m_form.focused);
+    if (w && !w->hasFocus() && w->isEnabled() && w->isVisibleTo(this))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::applySize() {
+    const int w = m_form.width > 0 ? m_form.width : hl::form::kNarrowWidth;
+    const int h = m_form.height > 0 ? m_form.height : hl::form::kNarrowHeight;
+    if (w == m_shownWidth && h == m_shownHeight) return;
+    m_shownWidth = w;
+    m_shownHeight = h;
+    setFixedSize(twipsSize(w, h));
+    m_toolbar->setFixedWidth(twipsToPixels(w));
+    centre();
+}
+
+void MainWindow::centre() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    QSize outer = frameGeometry().size();
+    if (!isVisible() || outer.width() < width()) outer = size();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+// --- events -----------------------------------------------------------
+
+void MainWindow::perform(const std::function<void()>& handler) {
+    if (m_unloaded) return;
+    if (m_busy) {  // a handler run from inside another one (a modal box's loop)
+        handler();
+        return;
+    }
+    m_busy = true;
+    struct Done {
+        bool& busy;
+        ~Done() { busy = false; }
+    };
+    {
+        Done done{m_busy};
+        handler();
+        render();
+    }
+    if (m_form.closeRequested) close();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_canvas) {
+        if (event->type() == QEvent::MouseMove)
+            perform([this] { m_form.Form_MouseMove(); });
+        return false;
+    }
+    if (m_grid && watched == m_grid->bodyView() && event->type() == QEvent::FocusIn) {
+        // The grid has no control of its own: a box losing the focus to it still validates.
+        if (!m_busy && m_form.focused) perform([this] { m_form.setFocus(nullptr); });
+        return false;
+    }
+    Binding* b = bindingOf(watched);
+    if (!b) return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return watched == b->widget && keyEvent(*b, static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            if (!m_busy && m_form.focused != b->control) {
+                Control* c = b->control;
+                perform([this, c] { m_form.setFocus(c); });
+            }
+            return false;
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            auto* target = static_cast<QWidget*>(watched);
+            if (b->click && me->button() == Qt::LeftButton &&
+                target->rect().contains(me->position().toPoint())) {
+                perform(b->click);
+            }
+            return false;
+        }
+        case QEvent::MouseMove:
+            if (b->mouseMove) {
+                perform(b->mouseMove);
+                return true;  // not the window's too
+            }
+            return false;
+        default: return false;
+    }
+}
+
+bool MainWindow::keyEvent(Binding& b, QKeyEvent* e) {
+    qDebug("key %d text %d", e->key(), e->text().isEmpty() ? -1 : e->text().at(0).unicode());
+    if (!b.keyPress && !b.keyDown) return false;
+    auto* box = qobject_cast<QLineEdit*>(b.widget);
+    if (!box) return false;
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+    const auto stillHere = [box] { return box->isEnabled() && box->hasFocus(); };
+    const auto writeBack = [&b, box] { b.control->text = b.text = box->text().toStdString(); };
+
+    const bool keypadDecimal = isKeypadDecimal(*e);
+    if (b.keyDown && !keypadDecimal) {
+        const int code = keyDownCode(*e);
+        if (code != 0) {
+            writeBack();
+            perform([this, &b, code] { (m_form.*b.keyDown)(code); });
+            // A key whose handler moved the focus or disabled the box types nothing.
+            qDebug("code %d still %d cell %s", code, int(stillHere()), m_form.Grid1.TextMatrix(3,1).c_str());
+            if (!stillHere()) return true;
+        }
+    }
+    const char ch = keyPressChar(*e);
+    if (ch == 0) return false;
+    char typed = ch;
+    if (b.keyPress) {
+        writeBack();
+        perform([this, &b, ch, &typed] { typed = (m_form.*b.keyPress)(ch); });
+        if (typed == 0 || !stillHere()) return true;
+    }
+    if (typed == ch && !keypadDecimal) return false;  // the box types the key itself
+    if (typed == '\r') return true;
+    if (typed == '\b')
+        box->backspace();
+    else if (typed >= 32 && typed < 127)
+        box->insert(QString(QChar(typed)));
+    writeBack();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    // The exit command has asked its questions already; the close box asks the model.
+    if (!m_form.closeRequested) {
+        bool may = true;
+        perform([this, &may] { may = m_form.Form_QueryUnload(); });
+        if (m_unloaded) {  // the handler closed the window itself
+            event->accept();
+            return;
+        }
+        if (!may) {
+            event->ignore();
+            return;
+        }
+    }
+    m_busy = true;
+    m_form.Form_Unload();
+    m_busy = false;
+    m_unloaded = true;
+    event->accept();
+    emit unloaded();
 }
 
 }  // namespace hl::ui

@@ -1,9 +1,19 @@
-// The main window: owns the widgets and keeps them equal to the form's state.
+// The main window: builds the widgets of the model's controls, forwards their
+// events to the model's handlers and renders the model after each event.
 #pragma once
 
 #include <QMainWindow>
+#include <QPalette>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
-#include "engine/sheet.h"
+#include "form/form1.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
 
 namespace hl::ui {
 
@@ -13,14 +23,94 @@ class SheetView;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(hl::Sheet& sheet, QWidget* parent = nullptr);
+    explicit MainWindow(hl::form::Form1& form, QWidget* parent = nullptr);
 
+    // Runs a model handler as one event: the window renders the model after
+    // it and closes when the model asks to.
+    void perform(const std::function<void()>& handler);
+    // Makes every widget equal to the model's state.
+    void render();
+
+    QWidget* widgetFor(const hl::form::Control& control) const;
     SheetView* grid() const { return m_grid; }
 
+signals:
+    // The model's Unload has run; the program ends.
+    void unloaded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    hl::Sheet& m_sheet;
-    SheetTableModel* m_model;
-    SheetView* m_grid;
+    enum class Kind { Label, Button, Edit, MultiEdit, Frame, Option, List, Image };
+    struct Binding {
+        hl::form::Control* control = nullptr;
+        QWidget* widget = nullptr;
+        Kind kind = Kind::Label;
+        char (hl::form::Form1::*keyPress)(char) = nullptr;
+        void (hl::form::Form1::*keyDown)(int) = nullptr;
+        std::function<void()> click;
+        std::function<void()> mouseMove;
+        // What was last shown, to touch a widget only when its state changed.
+        bool shown = false;
+        std::string text;
+        hl::form::Colour back = hl::form::kDesigned;
+        hl::form::Colour fore = hl::form::kDesigned;
+        std::vector<std::string> items;
+    };
+
+    Binding& bind(hl::form::Control& c, QWidget* w, Kind kind);
+    Binding* bindingOf(QObject* o);
+    template <class W>
+    W* make(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h, Kind kind);
+    QWidget* label(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
+                   bool border = false, bool centred = false);
+    QWidget* edit(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
+                  bool centred = false);
+    QWidget* multiEdit(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h);
+    QWidget* button(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
+                    void (hl::form::Form1::*handler)());
+    QWidget* frame(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h);
+    QWidget* option(hl::form::OptionButton& c, QWidget* parent, int x, int y, int w, int h,
+                    void (hl::form::Form1::*handler)(),
+                    std::vector<hl::form::OptionButton*> group);
+    QWidget* image(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
+                   const QIcon& icon);
+
+    void buildWidgets(QWidget* canvas);
+    void buildToolbar(QWidget* canvas);
+    void buildMenus();
+    void setAccessibleNames();
+    QAction* addItem(QMenu* menu, hl::form::MenuItem& item, std::function<void()> handler,
+                     bool checkable = false);
+    QAction* addAction(QMenu* menu, const char* name, const QString& caption,
+                       std::function<void()> handler);
+    QMenu* addMenu(QMenu* parent, hl::form::MenuItem& item);
+
+    void renderBinding(Binding& b);
+    void renderMenus();
+    void renderToolbar();
+    void renderGrid();
+    void renderFocus();
+    void applySize();
+    void centre();
+    bool keyEvent(Binding& b, QKeyEvent* e);
+
+    hl::form::Form1& m_form;
+    SheetTableModel* m_model = nullptr;
+    SheetView* m_grid = nullptr;
+    QWidget* m_canvas = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    std::vector<Binding> m_bindings;  // reserved up front: addresses stay put
+    std::map<QObject*, std::size_t> m_byObject;
+    std::map<std::string, QAction*> m_actions;  // menu items by model name
+    std::map<int, QAction*> m_tools;            // toolbar buttons by index
+    bool m_busy = false;
+    bool m_unloaded = false;
+    int m_shownWidth = 0;
+    int m_shownHeight = 0;
+    int m_shownTopRow = -1;
 };
 
 }  // namespace hl::ui

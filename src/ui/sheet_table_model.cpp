@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "colours.h"
+
 namespace hl::ui {
 
 SheetTableModel::SheetTableModel(const hl::Sheet& sheet, QObject* parent)
@@ -26,11 +28,10 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return QString::fromStdString(m_sheet.TextMatrix(r, c));
         case Qt::BackgroundRole: {
-            const auto marked = m_sheet.CellBackColor(r, c);
-            if (marked >= 0) {
-                const auto v = static_cast<unsigned>(marked);
-                return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-            }
+            // A chosen row is painted cell by cell; other cells keep the grid's colours.
+            const QColor marked =
+                toQColor(m_sheet.CellBackColor(r, c), QGuiApplication::palette());
+            if (marked.isValid()) return marked;
             if (fixed)
                 return m_fixedBack.isValid() ? m_fixedBack
                                              : QGuiApplication::palette().color(QPalette::Button);

@@ -1,11 +1,26 @@
 #include "sheet_view.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "twips.h"
 
 namespace hl::ui {
+
+namespace {
+// The grid never marks its current cell; a chosen row shows by its colours.
+class NoFocusDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        o.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+};
+}  // namespace
 
 SheetView::SheetView(SheetTableModel* model, QWidget* parent)
     : QWidget(parent), m_model(model), m_header(makeView()), m_body(makeView()) {
@@ -29,7 +44,7 @@ SheetView::SheetView(SheetTableModel* model, QWidget* parent)
     m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusProxy(m_body);
     setObjectName("Grid1");
-    setAccessibleName("Time card");
+    setAccessibleName("Hourleaf");
 }
 
 QTableView* SheetView::makeView() {
@@ -41,6 +56,7 @@ QTableView* SheetView::makeView() {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A chosen row is shown by its cell colours, never by the view's own highlight.
     view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setItemDelegate(new NoFocusDelegate(view));
     view->setCornerButtonEnabled(false);
     view->setWordWrap(false);
     view->setTextElideMode(Qt::ElideNone);

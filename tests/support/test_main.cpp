@@ -1,5 +1,6 @@
 // Test entry point: every test binary runs with a private, empty config folder
-// so that no test ever reads or writes the user's real settings.
+// so that no test ever reads or writes the user's real settings, in a fixed
+// locale and without a display.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -13,6 +14,12 @@ using TestApp = QCoreApplication;
 #endif
 
 int main(int argc, char** argv) {
+    // Before the application object: Qt reads the locale and platform from here.
+    qputenv("LANG", "C.UTF-8");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("HOURLEAF_TEST_DATA"))
+        qputenv("HOURLEAF_TEST_DATA", HOURLEAF_TEST_DATA_DIR);
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     TestApp app(argc, argv);

@@ -1,0 +1,261 @@
+#include "card_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <optional>
+
+namespace hl::docs {
+
+namespace {
+
+// What the user is told, side by side.
+const char* const kNotACard = "The file is not an Hourleaf card: %1";
+const char* const kNoOpeningQuote = "it does not begin with a double quote.";
+const char* const kNoClosingQuote = "it has no closing double quote.";
+const char* const kTrailingData = "it holds data after the closing double quote.";
+const char* const kRowCount = "it holds %1 rows instead of 104.";
+const char* const kCellCount = "row %1 does not hold 4 cells.";
+const char* const kTooLarge = "The file is not an Hourleaf card: it is larger than 64 KiB.";
+const char* const kCannotStore =
+    "The Hourleaf cannot be saved: %1 cannot be stored in an Hourleaf file.";
+const char* const kBadSheet =
+    "The Hourleaf cannot be saved: the sheet does not hold 104 rows of 4 cells.";
+const char* const kCannotCreate =
+    "The Hourleaf could not be saved: the file %1 could not be created (%2).";
+const char* const kCannotWrite = "The Hourleaf could not be saved: writing %1 failed (%2).";
+const char* const kCannotCommit =
+    "The Hourleaf could not be saved: the file %1 could not be completed (%2).";
+const char* const kCannotRead = "The file %1 could not be read (%2).";
+const char* const kSimulated = "simulated fault";
+
+// 0x80 to 0x9F; the undefined bytes keep their C1 code point.
+constexpr char32_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// Strict UTF-8: the code point at text[i] and its length, nullopt when the
+// bytes there are not a well-formed sequence.
+std::optional<char32_t> nextCodePoint(const std::string& text, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b0 = byte(i);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (i + static_cast<size_t>(extra) >= text.size()) return std::nullopt;
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char b = byte(i + static_cast<size_t>(k));
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    i += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+QString describe(char32_t cp, const std::string& utf8) {
+    switch (cp) {
+        case U'"':
+            return QStringLiteral("a double quote (\")");
+        case U'\t':
+            return QStringLiteral("a tab");
+        case U'\r':
+            return QStringLiteral("a line break");
+        default:
+            break;
+    }
+    const QString code =
+        QString::number(static_cast<uint>(cp), 16).toUpper().rightJustified(4, u'0');
+    return QStringLiteral("the character \"%1\" (U+%2)").arg(QString::fromStdString(utf8), code);
+}
+
+EncodeResult refuse(char32_t cp, std::string utf8) {
+    EncodeResult r;
+    r.reason = QString::fromLatin1(kCannotStore).arg(describe(cp, utf8));
+    r.badChar = std::move(utf8);
+    return r;
+}
+
+QString notACard(const QString& why) { return QString::fromLatin1(kNotACard).arg(why); }
+
+DecodeResult refuseFile(QString reason) {
+    DecodeResult r;
+    r.reason = std::move(reason);
+    return r;
+}
+
+std::string decodeCell(const char* begin, const char* end) {
+    std::string out;
+    out.reserve(static_cast<size_t>(end - begin));
+    for (const char* p = begin; p != end; ++p)
+        appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(*p)));
+    return out;
+}
+
+}  // namespace
+
+char32_t cp1252ToUnicode(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return kHigh[byte - 0x80];
+    return byte;
+}
+
+int unicodeToCp1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == cp) return 0x80 + k;
+    return -1;
+}
+
+EncodeResult encodeCard(const CardCells& cells) {
+    if (cells.size() != static_cast<size_t>(CardRows)) {
+        EncodeResult r;
+        r.reason = QString::fromLatin1(kBadSheet);
+        return r;
+    }
+    QByteArray out;
+    out.reserve(2048);
+    out.append('"');
+    for (int row = 0; row < CardRows; ++row) {
+        if (row > 0) out.append('\r');
+        for (int col = 0; col < CardCols; ++col) {
+            if (col > 0) out.append('\t');
+            const std::string& text = cells[static_cast<size_t>(row)][static_cast<size_t>(col)];
+            for (size_t i = 0; i < text.size();) {
+                const size_t start = i;
+                const auto cp = nextCodePoint(text, i);
+                if (!cp) return refuse(0xFFFD, "\xEF\xBF\xBD");
+                const int byte = unicodeToCp1252(*cp);
+                if (byte < 0 || *cp == U'"' || *cp == U'\t' || *cp == U'\r')
+                    return refuse(*cp, text.substr(start, i - start));
+                out.append(static_cast<char>(byte));
+            }
+        }
+    }
+    out.append("\"\r\n");
+    EncodeResult r;
+    r.ok = true;
+    r.bytes = std::move(out);
+    return r;
+}
+
+DecodeResult decodeCard(const QByteArray& bytes) {
+    if (bytes.size() > MaxCardFileBytes) return refuseFile(QString::fromLatin1(kTooLarge));
+    if (bytes.isEmpty() || bytes.front() != '"')
+        return refuseFile(notACard(QString::fromLatin1(kNoOpeningQuote)));
+    const qsizetype close = bytes.indexOf('"', 1);
+    if (close < 0) return refuseFile(notACard(QString::fromLatin1(kNoClosingQuote)));
+    const QByteArray tail = bytes.mid(close + 1);
+    if (!tail.isEmpty() && tail != "\r\n" && tail != "\n" && tail != "\r")
+        return refuseFile(notACard(QString::fromLatin1(kTrailingData)));
+
+    const QByteArray sheet = bytes.mid(1, close - 1);
+    const QList<QByteArray> rows = sheet.split('\r');
+    if (rows.size() != CardRows)
+        return refuseFile(notACard(QString::fromLatin1(kRowCount).arg(rows.size())));
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        if (rows[r].count('\t') != CardCols - 1)
+            return refuseFile(notACard(QString::fromLatin1(kCellCount).arg(r + 1)));
+
+    DecodeResult result;
+    result.cells.resize(static_cast<size_t>(CardRows));
+    for (int r = 0; r < CardRows; ++r) {
+        const QByteArray& row = rows[r];
+        const char* p = row.constData();
+        const char* end = p + row.size();
+        for (int c = 0; c < CardCols; ++c) {
+            const char* stop = p;
+            while (stop != end && *stop != '\t') ++stop;
+            result.cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = decodeCell(p, stop);
+            p = stop == end ? end : stop + 1;
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaults faults) {
+    WriteResult result;
+    const EncodeResult encoded = encodeCard(cells);
+    if (!encoded.ok) {
+        result.reason = encoded.reason;
+        return result;
+    }
+    QSaveFile file(path);
+    if (faults.failAtStep == 1 || !file.open(QIODevice::WriteOnly)) {
+        const QString why =
+            faults.failAtStep == 1 ? QString::fromLatin1(kSimulated) : file.errorString();
+        result.reason = QString::fromLatin1(kCannotCreate).arg(path, why);
+        return result;
+    }
+    if (faults.failAtStep == 2) {
+        // A write that breaks off half way; the unfinished file is discarded.
+        file.write(encoded.bytes.left(encoded.bytes.size() / 2));
+        result.reason =
+            QString::fromLatin1(kCannotWrite).arg(path, QString::fromLatin1(kSimulated));
+        return result;
+    }
+    if (file.write(encoded.bytes) != encoded.bytes.size()) {
+        result.reason = QString::fromLatin1(kCannotWrite).arg(path, file.errorString());
+        return result;
+    }
+    if (faults.failAtStep == 3) file.cancelWriting();
+    if (!file.commit()) {
+        result.reason = QString::fromLatin1(kCannotCommit).arg(path, file.errorString());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+DecodeResult readCardFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuseFile(QString::fromLatin1(kCannotRead).arg(path, file.errorString()));
+    if (file.size() > MaxCardFileBytes) return refuseFile(QString::fromLatin1(kTooLarge));
+    // One byte more than allowed, so that a file growing or without a size is caught.
+    const QByteArray bytes = file.read(MaxCardFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refuseFile(QString::fromLatin1(kCannotRead).arg(path, file.errorString()));
+    return decodeCard(bytes);
+}
+
+}  // namespace hl::docs

@@ -1,0 +1,68 @@
+// The .hlc time card file: one double-quoted record holding all 104 x 4 cells
+// of the sheet in Windows-1252, and its safe writer and checked reader.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace hl::docs {
+
+using CardCells = std::vector<std::array<std::string, 4>>;
+
+inline constexpr int CardRows = 104;
+inline constexpr int CardCols = 4;
+// No card written by the program comes near this; anything larger is refused
+// unread.
+inline constexpr qint64 MaxCardFileBytes = 64 * 1024;
+
+struct EncodeResult {
+    bool ok = false;
+    QByteArray bytes;     // the whole file; empty when refused
+    std::string badChar;  // UTF-8 of the first character the file cannot carry
+    QString reason;       // for the user, names the character
+};
+
+// Refuses a character outside Windows-1252, and the double quote, tab and
+// carriage return, which would end a cell, row or record early; also text that
+// is not valid UTF-8 and a cell table that is not 104 x 4.
+EncodeResult encodeCard(const CardCells& cells);
+
+struct DecodeResult {
+    bool ok = false;
+    CardCells cells;  // 104 rows of 4 cells when ok, empty otherwise
+    QString reason;   // for the user when refused
+};
+
+// Checks the whole file before anything is used: it begins with a double quote,
+// has the closing quote, holds exactly 104 CR-separated rows of exactly 4
+// tab-separated cells and is at most 64 KiB. What follows the closing quote
+// (the CR LF) is not used.
+DecodeResult decodeCard(const QByteArray& bytes);
+
+struct WriteResult {
+    bool ok = false;
+    QString reason;  // for the user when the save failed
+};
+
+// Test seam: make step k of the save fail (1 open, 2 write, 3 commit).
+struct WriteFaults {
+    int failAtStep = 0;
+};
+
+// Encodes first, so a refused character writes nothing; then writes through
+// QSaveFile so the previous file stays whole on any failure.
+WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaults faults = {});
+
+DecodeResult readCardFile(const QString& path);
+
+// The Windows-1252 mapping used by the codec. The five bytes the code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 code points
+// of the same value, so every byte reads back and writes again unchanged.
+char32_t cp1252ToUnicode(unsigned char byte);
+// -1 when the code point has no byte.
+int unicodeToCp1252(char32_t cp);
+
+}  // namespace hl::docs

@@ -1,0 +1,98 @@
+#include "report_layout.h"
+
+#include "engine/number_format.h"
+#include "tab_date.h"
+
+namespace hl::docs {
+
+namespace {
+
+// The report's own texts, side by side.
+const char* const kEmployee = "Employee... ";
+const char* const kDatePrinted = "Date Printed... ";
+const char* const kPage = "  Page ";
+const char* const kDateTabulated = "Date Tabulated.. ";
+const char* const kHeadElapsed = "                   Elapsed";
+const char* const kHeadHours = "------------------  Hours";
+const char* const kPunchIn = "Punch In   ";
+const char* const kElapsedIndent = "                    ";
+const char* const kPunchOut = "Punch Out  ";
+const char* const kRowRule = "-------------------------";
+const char* const kTotal = "     Total Hours = ";
+const char* const kNoNameCaption = "No name entered.";
+const char* const kNoNamePrinted = "No Name Entered";
+
+std::string shortDate(QDate d, const QLocale& locale) {
+    return locale.toString(d, QLocale::ShortFormat).toStdString();
+}
+
+class PageWriter {
+  public:
+    PageWriter(int pointSize, int lineHeight) : m_pointSize(pointSize), m_lineHeight(lineHeight) {}
+
+    void newPage() {
+        m_pages.emplace_back();
+        m_y = ReportTopTwips;
+    }
+    void line(std::string text) {
+        m_pages.back().lines.push_back({std::move(text), ReportLeftTwips, m_y, m_pointSize, true});
+        m_y += m_lineHeight;
+    }
+    int y() const { return m_y; }
+    int pageNumber() const { return static_cast<int>(m_pages.size()); }
+    std::vector<ReportPage> take() { return std::move(m_pages); }
+
+  private:
+    int m_pointSize;
+    int m_lineHeight;
+    int m_y = ReportTopTwips;
+    std::vector<ReportPage> m_pages;
+};
+
+}  // namespace
+
+std::optional<int> reportPointSize(int repfont) {
+    if (repfont == 1) return 8;
+    if (repfont == 2) return 12;
+    return std::nullopt;
+}
+
+std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& in) {
+    const auto pointSize = reportPointSize(in.repfont);
+    if (!pointSize) return {};
+    const int lineHeight = in.lineHeightTwips > 0 ? in.lineHeightTwips : *pointSize * 24;
+
+    const std::string employee =
+        in.employeeCaption == kNoNameCaption ? kNoNamePrinted : in.employeeCaption;
+    const std::string printed = shortDate(in.today, in.locale);
+    // A date cell that does not read as a date (a damaged file) prints as it is.
+    const std::string& tabCell = sheet.TextMatrix(0, 3);
+    const auto tabDate = readSheetDate(QString::fromStdString(tabCell), in.locale);
+    const std::string tabulated = tabDate ? shortDate(*tabDate, in.locale) : tabCell;
+
+    PageWriter w(*pointSize, lineHeight);
+    const auto header = [&] {
+        w.newPage();
+        w.line(kEmployee + employee);
+        w.line(kDatePrinted + printed + kPage + std::to_string(w.pageNumber()));
+        w.line(kDateTabulated + tabulated);
+        w.line(kHeadElapsed);
+        w.line(kHeadHours);
+    };
+
+    header();
+    for (int r = hl::Sheet::FirstEntryRow; r <= hl::Sheet::LastEntryRow; ++r) {
+        // An inserted row still waiting for its punches is passed over.
+        if (sheet.TextMatrix(r, 1).empty()) continue;
+        if (w.y() > ReportPageBreakTwips) header();
+        w.line(kPunchIn + sheet.TextMatrix(r, 1));
+        w.line(kElapsedIndent +
+               hl::formatNumber(hl::leadingNumber(sheet.TextMatrix(r, 3)), "##.00"));
+        w.line(kPunchOut + sheet.TextMatrix(r, 2));
+        w.line(kRowRule);
+    }
+    w.line(kTotal + in.total);
+    return w.take();
+}
+
+}  // namespace hl::docs

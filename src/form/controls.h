@@ -1,0 +1,52 @@
+// Controls of the windows as plain state: what the Qt window shows and what
+// the handlers read and change.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "services.h"
+
+namespace hl::form {
+
+struct Control {
+    explicit Control(const char* n, std::string t = {}) : name(n), text(std::move(t)) {}
+    const char* name;
+    std::string text;  // a caption or a box's text
+    bool enabled = true;
+    bool visible = true;
+    bool locked = false;
+    Colour back = kDesigned;
+    Colour fore = kDesigned;
+    int maxLength = 0;  // 0: no limit
+};
+
+struct OptionButton : Control {
+    using Control::Control;
+    bool value = false;
+};
+
+struct ListBox : Control {
+    using Control::Control;
+    std::vector<std::string> items;
+};
+
+struct MenuItem {
+    MenuItem(const char* n, std::string c) : name(n), caption(std::move(c)) {}
+    const char* name;
+    std::string caption;
+    bool enabled = true;
+    bool checked = false;
+};
+
+enum class ToolKind { Separator, Button, Spacer };
+
+struct ToolButton {
+    int index;
+    ToolKind kind;
+    std::string tip;
+    int widthTwips = 0;
+    bool enabled = true;
+};
+
+}  // namespace hl::form

@@ -1,0 +1,344 @@
+// The main window as a presentation model: every control as plain state, the
+// shared variables of the running program, and the event handlers.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "controls.h"
+#include "password_windows.h"
+#include "documents/card_file.h"
+#include "engine/sheet.h"
+#include "services.h"
+
+namespace hl::prefs {
+class SettingsStore;
+class PasswordStore;
+enum class Setting;
+enum class ColourArea;
+}
+
+namespace hl::form {
+
+struct Services {
+    Dialogs& dialogs;
+    Sounds& sounds;
+    prefs::SettingsStore& settings;
+    Desktop& desktop;
+    HelpViewer& help;
+    Clock& clock;
+    prefs::PasswordStore& passwords;
+};
+
+// Window sizes in twips.
+inline constexpr int kNarrowWidth = 7100;
+inline constexpr int kNarrowHeight = 7560;
+inline constexpr int kWideWidth = 11820;
+inline constexpr int kWideHeight = 8550;
+
+class Form1 {
+public:
+    explicit Form1(Services services);
+
+    // --- the window ---------------------------------------------------
+    int width = 0;   // twips
+    int height = 0;  // twips
+    Control* focused = nullptr;
+    bool closeRequested = false;  // the exit command closes every window
+    std::string helpFile;         // kept at start-up for help requests
+    std::string programFolder = ".";
+
+    std::array<ToolButton, 14> Toolbar1{};  // 1-based; [0] unused
+
+    // Menus.
+    MenuItem mnuFile{"mnuFile", "&Hourleaf"};
+    MenuItem mnuFileOpen{"mnuFileOpen", "&Open Hourleaf"};
+    MenuItem mnufilesave{"mnufilesave", "&Save Hourleaf"};
+    MenuItem mnuWipe{"mnuWipe", "&Erase Hourleaf"};
+    MenuItem mnuPrint{"mnuPrint", "&Print Hourleaf"};
+    MenuItem mnuExportPdf{"mnuExportPdf", "Export to &PDF\u2026"};
+    MenuItem mnuFileExit{"mnuFileExit", "E&xit"};
+    MenuItem mnuOpt{"mnuOpt", "&Options"};
+    MenuItem mnuSettings{"mnuSettings", "&Settings"};
+    MenuItem mnuReports{"mnuReports", "Reports"};
+    MenuItem mnuRepSmFont{"mnuRepSmFont", "Small Font"};
+    MenuItem mnuRepLrgFont{"mnuRepLrgFont", "Large Font"};
+    MenuItem mnuSounds{"mnuSounds", "Sounds"};
+    MenuItem mnuSoundsOn{"mnuSoundsOn", "On"};
+    MenuItem mnuSoundsOff{"mnuSoundsOff", "Off"};
+    MenuItem mnuHelp{"mnuHelp", "&Help"};
+    MenuItem mnuAbout{"mnuAbout", "&About"};
+    MenuItem mnuHelpHelp{"mnuHelpHelp", "&Help"};
+
+    // Main area.
+    Control cmdstart{"cmdstart", "Start Hourleaf"};
+    Control frameEntry{"frameEntry", "Time Punched"};
+    Control Txtclock{"Txtclock", "Clock Format"};
+    Control LblClock{"LblClock"};
+    Control lblIN{"lblIN", "IN"};
+    Control txtin{"txtin"};
+    Control lblOUT{"lblOUT", "OUT"};
+    Control txtout{"txtout"};
+    Control Lblbreakinst{"Lblbreakinst",
+                         "Edit the break time below in minutes, positive or negative"};
+    Control CmdDel{"CmdDel", "Delete Row"};
+    Control CmdEdit{"CmdEdit", "Edit Row"};
+    Control CmdInsert{"CmdInsert", "Insert Row"};
+    Control TxtRow{"TxtRow"};
+    Control lblListinst{"lblListinst", "List of Hourleafs Saved."};
+    ListBox List1{"List1"};
+    Control frameempl{"frameempl"};
+    Control Label5{"Label5", "Hourleaf Calculations for:"};
+    Control lblempl{"lblempl"};
+    Control Lblsavedfile{"Lblsavedfile", "The Grid is showing a  previously saved hourleaf."};
+    Control Txtsavedfilename{"Txtsavedfilename"};
+    Control framestart{"framestart"};
+    Control lblEmplInstr{"lblEmplInstr"};
+    Control txtempl{"txtempl"};
+    Control Lbltabdate{"Lbltabdate", "Tabulation Date"};
+    Control TxtHlcdate{"TxtHlcdate"};
+    Control CmdStartOK{"CmdStartOK", "OK"};
+    Control Label2{"Label2"};  // the grid's drop shadow
+    Control frametot{"frametot"};
+    Control Label3{"Label3", "Rounding"};
+    Control LblRound{"LblRound"};
+    Control LblRoundopenfile{"LblRoundopenfile"};
+    Control txtGrandtot{"txtGrandtot"};
+    Control lbltotHours{"lbltotHours", "Total Hours"};
+    Control txtgttip{"txtgttip"};
+    Control Txtkeypad{"Txtkeypad"};
+    Control Txtkeyboard{"Txtkeyboard"};
+
+    // Options panel.
+    Control FrameOptions{"FrameOptions"};
+    Control FrameEntryStyle{"FrameEntryStyle", "Clock Format"};
+    Control Lbl12H{"Lbl12H", "            12 Hour"};
+    Control Lbl24H{"Lbl24H", "            24 Hour"};
+    Control LblDec{"LblDec", "            Decimal"};
+    OptionButton Opt12H{"Opt12H"};
+    OptionButton Opt24H{"Opt24H"};
+    OptionButton OptDec{"OptDec"};
+    Control LblEntryinst{"LblEntryinst"};
+    Control Image1{"Image1"};
+    Control Lblkeypad{"Lblkeypad", "Keypad Help"};
+    Control FrameRounding{"FrameRounding", "Rounding"};
+    Control lblrnd1{"lblrnd1", "    Round Elapsed         Hours to           nearest minute."};
+    Control Lblrnd4{"Lblrnd4",
+                    "          Round             Elapsed Hours         to nearest        Quarter "
+                    "Hour"};
+    Control LblrndT4{"LblrndT4",
+                     "      Round Total         Hours ONLY           to nearest        Quarter "
+                     "Hour"};
+    OptionButton Optrnd1{"Optrnd1"};
+    OptionButton Optrnd4{"Optrnd4"};
+    OptionButton OptrndT4{"OptrndT4"};
+    Control Image3{"Image3"};
+    Control Label14{"Label14"};
+    Control Label13{"Label13", "Set or Change Password"};
+    Control FrameBreaks{"FrameBreaks", "Automatic Break Entries"};
+    Control lblBraddCaption{"lblBraddCaption", "Enter Break Addition in Minutes"};
+    Control txtBradd{"txtBradd"};
+    Control LblBradd{"LblBradd"};
+    Control lblBrdedCaption{"lblBrdedCaption", "Enter Break Deduction in Minutes"};
+    Control Txtbrded{"Txtbrded"};
+    Control LblBrded{"LblBrded"};
+    Control Image2{"Image2"};
+    Control Label9{"Label9", "Keyboard help"};
+    Control CmdCloseOptions{"CmdCloseOptions", "Close Options"};
+
+    // The sheet and its total.
+    hl::Sheet Grid1;
+    // The grid's own colours: fixed cells, other cells, and their lines.
+    struct GridColours {
+        Colour backFixed = kDesigned, foreFixed = kDesigned, gridFixed = kDesigned;
+        Colour back = kDesigned, fore = kDesigned, grid = kDesigned;
+    } gridColours;
+
+    // --- shared variables ---------------------------------------------
+    std::string cr;
+    // Kept as the texts they were stored as; compared as numbers.
+    std::string clockfrmat;
+    std::string Totrnd;
+    std::string breakadd;
+    std::string breakdeduct;
+    std::string noise;
+    std::string repfont;
+    int previousrndopts = 0;
+    int previousrndopts2 = 0;
+    int cancelck = 0;
+    std::string timein;
+    std::string timeout;
+    int lastrow = 0;
+    int rwstillopen = 0;
+    Colour rwcolor = kDesigned;
+    int cnclsave = 0;
+    std::string password;  // the stored hash; empty when no lock is set
+    // The sixteen colour choices, as decimal texts or empty.
+    std::string emptext, empback, gridtext, gridback, gridfixedback, gridfixedtext, gridlines,
+        fixedgridlines, listback, listText, TimeInText, TimeInback, TimeOutText, TimeOutback,
+        TotHoursText, TotHoursback;
+
+    // The variable a stored setting is read into and saved from.
+    std::string& setting(prefs::Setting key);
+
+    // The clock format and rounding as numbers; -1 when the text is not one.
+    int clockFormat() const;
+    int rounding() const;
+
+    // Moves the focus; a break box that loses it validates itself.
+    void setFocus(Control* c);
+
+    // Every control, for the window to bind by name.
+    std::vector<Control*> controls();
+    std::vector<MenuItem*> menuItems();
+
+    // --- start-up and the window --------------------------------------
+    void Form_Load();
+    void Form_Unload();
+    void Center_Form() {}  // the window centres itself after each change of size
+    void Toolbar1_ButtonClick(int index);
+    void Calculator_Click();
+
+    // --- options panel ------------------------------------------------
+    void mnuOpt_Click();
+    void CmdCloseOptions_Click();
+    void Opt12H_Click();
+    void Opt24H_Click();
+    void OptDec_Click();
+    void Optrnd1_Click();
+    void Optrnd4_Click();
+    void OptrndT4_Click();
+    void showRoundingOption(int n);
+    bool isOptionsOpen() const { return width == kWideWidth; }
+
+    // --- break boxes --------------------------------------------------
+    // KeyPress handlers return the character to type, or 0 when swallowed.
+    char txtBradd_KeyPress(char key);
+    char Txtbrded_KeyPress(char key);
+    void txtBradd_LostFocus();
+    void Txtbrded_LostFocus();
+
+    // --- menus and pop-ups --------------------------------------------
+    void mnuSoundsOn_Click();
+    void mnuSoundsOff_Click();
+    void mnuRepSmFont_Click();
+    void mnuRepLrgFont_Click();
+    void Image1_Click() { Txtkeypad.visible = true; }
+    void Lblkeypad_Click() { Txtkeypad.visible = true; }
+    void Txtkeypad_Click() { Txtkeypad.visible = false; }
+    void Image2_Click() { Txtkeyboard.visible = true; }
+    void Label9_Click() { Txtkeyboard.visible = true; }
+    void Txtkeyboard_Click() { Txtkeyboard.visible = false; }
+    void txtGrandtot_MouseMove() { txtgttip.visible = true; }
+    void txtgttip_MouseMove() { txtgttip.visible = false; }
+    void frametot_MouseMove() { txtgttip.visible = false; }
+    void Form_MouseMove() { txtgttip.visible = false; }
+    void mnuHelpHelp_Click();
+
+    // --- punch entry --------------------------------------------------
+    char txtin_KeyPress(char key);
+    char txtout_KeyPress(char key);
+    void txtin_KeyDown(int keyCode);
+    void txtout_KeyDown(int keyCode);
+    void Twelve24HIN_();
+    void Twelve24HOUT_();
+    void DecimalIN_();
+    void DecimalOUT_();
+
+    // --- lifecycle and files ------------------------------------------
+    void cmdstart_Click();
+    char txtempl_KeyPress(char key);
+    char TxtHlcdate_KeyPress(char key);
+    void CmdStartOK_Click();
+    void mnuWipe_Click();
+    void mnuexit_Click();
+    // The title-bar close box: true when the window may close.
+    bool Form_QueryUnload();
+    void mnufilesave_Click();
+    void mnuFileOpen_Click();
+    void openPath(const std::string& path);
+    // Test seam: makes a step of every later save fail.
+    hl::docs::WriteFaults saveFaults;
+
+    // --- breaks and the row editor ------------------------------------
+    void Fnbreakadd_();
+    void FnBreakdeduct_();
+    void Grid1_Click(int row);
+    void CmdEdit_Click();
+    void CmdInsert_Click();
+    void CmdDel_Click();
+    char TxtRow_KeyPress(char key);
+
+    // --- password lock ------------------------------------------------
+    PasswordSetWindow FrmPasswordhlc;
+    PasswordCheckWindow FrmPasswordCk;
+    void Image3_Click();
+    char Txtpassword_KeyPress(char key);
+    char TxtPassconfirm_KeyPress(char key);
+    void FrmPasswordhlc_Cancel_Click();
+    char TxtPasswordCk_KeyPress(char key);
+    void FrmPasswordCk_Cancel_Click();
+
+    // --- colours ------------------------------------------------------
+    // The sixteen items of Settings > Color, each opening the colour picker.
+    void mnuColour_Click(prefs::ColourArea area);
+    void mnuColDefault_Click();
+
+    // --- printing -----------------------------------------------------
+    void mnuPrint_Click();
+
+protected:
+    Services m_svc;
+
+    void warn(const std::string& text, const std::string& title = kAppTitle);
+    void warningCue();
+    bool soundsOn() const { return mnuSoundsOn.checked; }
+    void setFileCommands(bool enabled);
+    void setTotal(const std::string& total) { txtGrandtot.text = total; }
+    void recalcTotal();
+    void closeEditor();
+    std::string lines(std::initializer_list<const char*> parts) const;
+
+    // Start-up step 12: the stored colours or each area's default.
+    void applyColours();
+    // The password windows are closed at the end of start-up and of the program.
+    void closePasswordWindows();
+    // A rounding click while a password is set waits for the check window.
+    void openPasswordCheck(int clickedOption);
+
+    // lifecycle and files
+    bool askToSave();          // the warning cue and the save question; true for Yes
+    bool confirmExit();        // the exit command's questions and cue; true to end
+    void fullErase();
+    void shortErase();
+    void showOpenedCard(const std::string& path, const docs::CardCells& cells);
+
+    // row editor
+    void openRowEditor(int row);
+    void closeRowEditor();
+    void paintRow(int row, Colour colour);
+
+private:
+    void readPassword();
+    void selectRoundingButton(int n);
+    void showRoundingCaption(int n);
+    void paintArea(prefs::ColourArea area, Colour c);
+    Colour m_lastPickedColour = 0;
+    void inRefused();
+    void outRefused();
+    void sheetFullRefusal();
+    void showPunchRefusal(int code, bool isIn);
+    void inAccepted(const std::string& text);
+    void outAccepted(const std::string& text);
+    bool findInRow();
+    bool findOutRow();
+    void initToolbar();
+    void selectClockOption(OptionButton& opt);
+    void roundingClick(int n, OptionButton& opt);
+    void clockFormatClick(OptionButton& opt, int value, Colour colour, const char* caption,
+                          const std::string& instructions);
+    void validateBreakBox(bool addition);
+};
+
+}  // namespace hl::form

@@ -1,0 +1,72 @@
+// The colour scheme: sixteen areas chosen under Settings > Color, their
+// defaults, and applying the stored choices at start-up.
+#include <variant>
+
+#include "form1.h"
+#include "prefs/colours.h"
+
+namespace hl::form {
+
+namespace {
+Colour defaultColour(const prefs::ColourDefault& d) {
+    if (const auto* value = std::get_if<std::uint32_t>(&d)) return *value;
+    switch (std::get<prefs::SystemColour>(d)) {
+        case prefs::SystemColour::Highlight3D: return kSys3DHighlight;
+        case prefs::SystemColour::Highlight: return kSysHighlight;
+        case prefs::SystemColour::HighlightText: return kSysHighlightText;
+        case prefs::SystemColour::ButtonText: return kSysButtonText;
+    }
+    return kDesigned;
+}
+}  // namespace
+
+void Form1::paintArea(prefs::ColourArea area, Colour c) {
+    using A = prefs::ColourArea;
+    switch (area) {
+        case A::EmplCurBack:
+            for (Control* x : {&txtempl, &TxtHlcdate, &lblempl}) x->back = c;
+            break;
+        case A::EmplCurText:
+            for (Control* x : {&lblempl, &txtempl, &TxtHlcdate}) x->fore = c;
+            break;
+        case A::EmplListBack: List1.back = c; break;
+        case A::EmplListText: List1.fore = c; break;
+        case A::GridFixed: gridColours.backFixed = c; break;
+        case A::GridFixedText: gridColours.foreFixed = c; break;
+        case A::FixedGridlines: gridColours.gridFixed = c; break;
+        case A::GridBack: gridColours.back = c; break;
+        case A::GridText: gridColours.fore = c; break;
+        case A::Gridlines: gridColours.grid = c; break;
+        case A::TimeInBack: txtin.back = c; break;
+        case A::TimeInText: txtin.fore = c; break;
+        case A::TimeOutBack: txtout.back = c; break;
+        case A::TimeOutText: txtout.fore = c; break;
+        case A::TotHoursBack: txtGrandtot.back = c; break;
+        case A::TotHoursText: txtGrandtot.fore = c; break;
+    }
+}
+
+void Form1::applyColours() {
+    // A text that is not a colour value gives the area's default.
+    for (const auto& info : prefs::kColourAreas) {
+        const auto value = prefs::parseColourText(setting(info.setting));
+        paintArea(info.area, value ? Colour(*value) : defaultColour(info.fallback));
+    }
+}
+
+void Form1::mnuColour_Click(prefs::ColourArea area) {
+    // Cancel leaves the area as it was.
+    const auto picked = m_svc.dialogs.pickColour(m_lastPickedColour);
+    if (!picked) return;
+    m_lastPickedColour = *picked;
+    const auto& info = prefs::colourArea(area);
+    paintArea(area, *picked);
+    setting(info.setting) = prefs::colourText(static_cast<std::uint32_t>(*picked));
+}
+
+void Form1::mnuColDefault_Click() {
+    for (const auto& info : prefs::kColourAreas) setting(info.setting).clear();
+    applyColours();
+}
+
+}  // namespace hl::form

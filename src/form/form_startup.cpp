@@ -1,0 +1,316 @@
+// Start-up, the toolbar, the small pop-ups and the end of the program.
+#include <initializer_list>
+#include <stdexcept>
+
+#include "engine/number_format.h"
+#include "form1.h"
+#include "prefs/cues.h"
+#include "prefs/settings_store.h"
+#include "texts.h"
+
+namespace hl::form {
+
+namespace {
+// The pop-ups' texts: every line ends with CR LF.
+std::string popup(std::initializer_list<std::string> lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+bool sameNumber(const std::string& text, double value) {
+    return hl::startsWithNumber(text) && hl::leadingNumber(text) == value &&
+           text.find_first_not_of(" -.0123456789") == std::string::npos;
+}
+}  // namespace
+
+Form1::Form1(Services services) : m_svc(services) {
+    initToolbar();
+    Txtkeypad.text = popup({"Certain Keys on the ", "Keypad of your ", "keyboard can be used ",
+                            "to speed up entry of ", "special characters.      ",
+                            std::string(35, ' '), "( / ) slash = \"a\"  for AM ",
+                            std::string(17, ' '), "( * ) asterisk = \"p\"      ",
+                            "       for PM                   ", std::string(29, ' '),
+                            "( + ) plus = ( : ) colon", std::string(36, ' '),
+                            "( . ) decimal = decimal", std::string(36, ' '),
+                            "   Click here  to close   ", "         this window"});
+    // Insert enters the addition and Delete the deduction, as the keys do.
+    Txtkeyboard.text = popup({"The Insert Key to the left of the Home and ",
+                              "End keys on your keyboard will enter your ",
+                              "Break Addition to the Hourleaf.              ",
+                              std::string(66, ' '), "The Delete key will enter your Break ",
+                              "Deduction to the Hourleaf.", std::string(68, ' '),
+                              "Click here to close this window."});
+    txtgttip.text = popup({"Multiply this number by the ", "Employee's hourly wage to give ",
+                           "you the Total wage earned for ", "the Employee's Hourleaf."});
+    lblEmplInstr.text = texts::kEmplInstr;
+    FrameOptions.text = texts::kOptionsCaption;
+    for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard, &TxtRow, &txtGrandtot}) c->locked = true;
+    for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard, &Lblbreakinst, &CmdDel, &CmdEdit,
+                       &CmdInsert, &TxtRow, &frameempl, &Lblsavedfile, &Txtsavedfilename,
+                       &framestart, &LblRoundopenfile})
+        c->visible = false;
+    txtin.maxLength = txtout.maxLength = 6;
+    txtempl.maxLength = 20;
+    Lblsavedfile.fore = rgb(255, 0, 0);
+    for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard}) c->back = rgb(255, 255, 192);
+    Lblbreakinst.back = rgb(255, 255, 0);
+    Txtclock.back = kSysButtonFace;
+    Label2.back = kSys3DDarkShadow;
+    Label14.back = rgb(255, 0, 0);
+    LblRound.back = rgb(255, 192, 128);
+    Lbl12H.back = rgb(255, 255, 128);
+    Lbl24H.back = rgb(128, 255, 255);
+    LblDec.back = rgb(255, 128, 255);
+    lblrnd1.back = rgb(128, 128, 255);
+    Lblrnd4.back = rgb(128, 255, 128);
+    LblrndT4.back = rgb(255, 128, 128);
+    mnuRepSmFont.checked = false;
+}
+
+void Form1::initToolbar() {
+    const ToolButton table[] = {
+        {1, ToolKind::Separator, "", 0},        {2, ToolKind::Separator, "", 0},
+        {3, ToolKind::Button, "Open Hourleaf", 0}, {4, ToolKind::Button, "Save Hourleaf", 0},
+        {5, ToolKind::Spacer, "", 500},         {6, ToolKind::Button, "Erase Hourleaf", 0},
+        {7, ToolKind::Button, "Print Hourleaf", 0}, {8, ToolKind::Spacer, "", 500},
+        {9, ToolKind::Button, "Options", 0},    {10, ToolKind::Button, "Calculator", 0},
+        {11, ToolKind::Button, "Help", 0},      {12, ToolKind::Spacer, "", 950},
+        {13, ToolKind::Button, "Exit", 0},
+    };
+    for (const auto& b : table) Toolbar1[b.index] = b;
+}
+
+std::string& Form1::setting(prefs::Setting key) {
+    using S = prefs::Setting;
+    switch (key) {
+        case S::RoundTotals: return Totrnd;
+        case S::ClockFormat: return clockfrmat;
+        case S::BreakDeduct: return breakdeduct;
+        case S::BreakAdd: return breakadd;
+        case S::Reports: return repfont;
+        case S::EmpText: return emptext;
+        case S::Empback: return empback;
+        case S::GridText: return gridtext;
+        case S::Gridback: return gridback;
+        case S::Gridfixedback: return gridfixedback;
+        case S::Gridfixedtext: return gridfixedtext;
+        case S::Gridlines: return gridlines;
+        case S::FixedGridlines: return fixedgridlines;
+        case S::Listback: return listback;
+        case S::ListText: return listText;
+        case S::TimeInText: return TimeInText;
+        case S::TimeInback: return TimeInback;
+        case S::TimeOutText: return TimeOutText;
+        case S::TimeOutback: return TimeOutback;
+        case S::TotHoursText: return TotHoursText;
+        case S::TotHoursback: return TotHoursback;
+        case S::Noise: return noise;
+    }
+    throw std::logic_error("unknown setting");
+}
+
+int Form1::clockFormat() const {
+    for (int v : {12, 24, 0})
+        if (sameNumber(clockfrmat, v)) return v;
+    return -1;
+}
+
+int Form1::rounding() const {
+    for (int v : {1, 4, 41})
+        if (sameNumber(Totrnd, v)) return v;
+    return -1;
+}
+
+std::string Form1::lines(std::initializer_list<const char*> parts) const {
+    std::string out;
+    bool first = true;
+    for (const char* p : parts) {
+        if (!first) out += cr;
+        out += p;
+        first = false;
+    }
+    return out;
+}
+
+void Form1::warningCue() { m_svc.sounds.play(prefs::Cue::Warning); }
+
+void Form1::warn(const std::string& text, const std::string& title) {
+    warningCue();
+    m_svc.dialogs.message(text, Icon::Exclamation, title);
+}
+
+void Form1::setFileCommands(bool enabled) {
+    for (int i : {3, 4, 6, 7}) Toolbar1[i].enabled = enabled;
+    for (MenuItem* m : {&mnuFileOpen, &mnufilesave, &mnuWipe, &mnuPrint, &mnuExportPdf})
+        m->enabled = enabled;
+}
+
+std::vector<Control*> Form1::controls() {
+    return {&cmdstart,     &frameEntry,   &Txtclock,       &LblClock,        &lblIN,
+            &txtin,        &lblOUT,       &txtout,         &Lblbreakinst,    &CmdDel,
+            &CmdEdit,      &CmdInsert,    &TxtRow,         &lblListinst,     &List1,
+            &frameempl,    &Label5,       &lblempl,        &Lblsavedfile,    &Txtsavedfilename,
+            &framestart,   &lblEmplInstr, &txtempl,        &Lbltabdate,      &TxtHlcdate,
+            &CmdStartOK,   &Label2,       &frametot,       &Label3,          &LblRound,
+            &LblRoundopenfile, &txtGrandtot, &lbltotHours, &txtgttip,        &Txtkeypad,
+            &Txtkeyboard,  &FrameOptions, &FrameEntryStyle, &Lbl12H,         &Lbl24H,
+            &LblDec,       &Opt12H,       &Opt24H,         &OptDec,          &LblEntryinst,
+            &Image1,       &Lblkeypad,    &FrameRounding,  &lblrnd1,         &Lblrnd4,
+            &LblrndT4,     &Optrnd1,      &Optrnd4,        &OptrndT4,        &Image3,
+            &Label14,      &Label13,      &FrameBreaks,    &lblBraddCaption, &txtBradd,
+            &LblBradd,     &lblBrdedCaption, &Txtbrded,    &LblBrded,        &Image2,
+            &Label9,       &CmdCloseOptions};
+}
+
+std::vector<MenuItem*> Form1::menuItems() {
+    return {&mnuFile,     &mnuFileOpen,  &mnufilesave,   &mnuWipe,     &mnuPrint,
+            &mnuExportPdf, &mnuFileExit, &mnuOpt,        &mnuSettings, &mnuReports,
+            &mnuRepSmFont, &mnuRepLrgFont, &mnuSounds,   &mnuSoundsOn, &mnuSoundsOff,
+            &mnuHelp,     &mnuAbout,     &mnuHelpHelp};
+}
+
+void Form1::Form_Load() {
+    // 1. The line break every multi-line text is built with.
+    cr = std::string("\n\r");
+    // 2-3. The file type is registered by the installed desktop entry; the toolbar is flat by style.
+    // 4. Help: the program's help file, kept for help requests.
+    helpFile = programFolder;
+    if (helpFile.empty() || helpFile.back() != '/') helpFile += '/';
+    helpFile += "help/index.html";
+    // 5. The narrow window, centred.
+    width = kNarrowWidth;
+    height = kNarrowHeight;
+    // 6. The password lock in force is what the store holds.
+    readPassword();
+    // 7. The settings, each as text.
+    for (const auto& key : prefs::kSettingKeys) setting(key.setting) = m_svc.settings.get(key.read);
+    // 8. The break boxes, confirmed as by Enter.
+    Txtbrded.text = breakdeduct.empty() ? "0" : breakdeduct;
+    Txtbrded_KeyPress('\r');
+    txtBradd.text = breakadd.empty() ? "0" : breakadd;
+    txtBradd_KeyPress('\r');
+    // 9. Rounding, without the password check.
+    if (Totrnd.empty()) Totrnd = "1";
+    switch (rounding()) {
+        case 1: Optrnd1.value = true; showRoundingOption(1); previousrndopts = 1; break;
+        case 4: Optrnd4.value = true; showRoundingOption(2); previousrndopts = 2; break;
+        case 41: OptrndT4.value = true; showRoundingOption(3); previousrndopts = 3; break;
+        default: break;
+    }
+    // 10. Clock format: selecting runs the option's click.
+    if (clockfrmat.empty() || clockFormat() == 12)
+        selectClockOption(Opt12H);
+    else if (clockFormat() == 24)
+        selectClockOption(Opt24H);
+    else if (clockFormat() == 0)
+        selectClockOption(OptDec);
+    // 11. The sound device check and the Sounds menu.
+    if (noise != "2") {
+        if (m_svc.sounds.hasOutputDevice()) {
+            noise = "1";
+            mnuSoundsOn.checked = true;
+            mnuSoundsOff.checked = false;
+        } else if (sameNumber(noise, 1)) {
+            m_svc.dialogs.message(std::string(texts::kSoundTest1) + cr + texts::kSoundTest2,
+                                  Icon::Information, texts::kSoundTestTitle);
+            mnuSoundsOff.checked = true;
+            mnuSoundsOn.checked = false;
+            noise = "2";
+        }
+    }
+    if (noise.empty()) {
+        noise = "2";
+        mnuSoundsOff.checked = true;
+        mnuSoundsOn.checked = false;
+    } else if (sameNumber(noise, 1)) {
+        mnuSoundsOn.checked = true;
+        mnuSoundsOff.checked = false;
+    } else {
+        mnuSoundsOff.checked = true;
+        mnuSoundsOn.checked = false;
+    }
+    // 12. Colours are applied by the colour scheme.
+    applyColours();
+    // 13. Report font.
+    if (repfont.empty()) {
+        repfont = "1";
+        mnuRepSmFont.checked = true;
+    } else if (sameNumber(repfont, 1)) {
+        mnuRepSmFont.checked = true;
+        mnuRepLrgFont.checked = false;
+    } else if (sameNumber(repfont, 2)) {
+        mnuRepLrgFont.checked = true;
+        mnuRepSmFont.checked = false;
+    }
+    // 14. The sheet.
+    Grid1.Row = 0;
+    Grid1.writeHeaders();
+    Grid1.setTextMatrix(1, 3, txtempl.text);
+    Grid1.Col = 0;
+    // 15. The no-card state.
+    frameempl.visible = false;
+    framestart.visible = false;
+    for (Control* c : {&txtin, &txtout, &frameEntry, &frametot, &txtGrandtot, &lbltotHours,
+                       &lblListinst, &lblIN, &lblOUT, static_cast<Control*>(&List1)})
+        c->enabled = false;
+    Grid1.Enabled = true;
+    cmdstart.enabled = true;
+    focused = &cmdstart;
+    // 16. No password window is left open.
+    closePasswordWindows();
+}
+
+void Form1::Form_Unload() {
+    m_svc.help.quit();
+    for (prefs::Setting key : prefs::kEndOfRunWriteOrder)
+        m_svc.settings.save(prefs::settingKey(key).written, setting(key));
+    closePasswordWindows();
+}
+
+void Form1::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+        case 3: mnuFileOpen_Click(); break;
+        case 4: mnufilesave_Click(); break;
+        case 6: mnuWipe_Click(); break;
+        case 7: mnuPrint_Click(); break;
+        case 9: mnuOpt_Click(); break;
+        case 10: Calculator_Click(); break;
+        case 11: mnuHelpHelp_Click(); break;
+        case 13: mnuexit_Click(); break;
+        default: break;  // separators and spacers
+    }
+}
+
+void Form1::Calculator_Click() {
+    if (!m_svc.desktop.startCalculator())
+        m_svc.dialogs.message(texts::kNoCalculator, Icon::Exclamation);
+}
+
+void Form1::mnuHelpHelp_Click() { m_svc.help.showContents(helpFile); }
+
+void Form1::mnuSoundsOn_Click() {
+    mnuSoundsOn.checked = true;
+    mnuSoundsOff.checked = false;
+    noise = "1";
+}
+
+void Form1::mnuSoundsOff_Click() {
+    mnuSoundsOff.checked = true;
+    mnuSoundsOn.checked = false;
+    noise = "2";
+}
+
+void Form1::mnuRepSmFont_Click() {
+    mnuRepSmFont.checked = true;
+    mnuRepLrgFont.checked = false;
+    repfont = "1";
+}
+
+void Form1::mnuRepLrgFont_Click() {
+    mnuRepLrgFont.checked = true;
+    mnuRepSmFont.checked = false;
+    repfont = "2";
+}
+
+}  // namespace hl::form

@@ -1,0 +1,86 @@
+// What the presentation model needs from the outside world. The Qt window
+// supplies real implementations; tests supply recording fakes.
+#pragma once
+
+#include <QDate>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace hl::prefs {
+enum class Cue;
+}
+
+namespace hl::form {
+
+inline constexpr const char* kAppTitle = "Hourleaf Calculator";
+
+// A 24-bit colour (red + 256 x green + 65536 x blue), or one of the roles below.
+using Colour = std::int64_t;
+inline constexpr Colour kDesigned = -1;        // the control's own designed colour
+inline constexpr Colour kSysButtonFace = -2;   // desktop scheme roles, never stored
+inline constexpr Colour kSysButtonText = -3;
+inline constexpr Colour kSys3DHighlight = -4;
+inline constexpr Colour kSysHighlight = -5;
+inline constexpr Colour kSysHighlightText = -6;
+inline constexpr Colour kSys3DDarkShadow = -7;
+constexpr Colour rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+enum class Icon { None, Exclamation, Information };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Modal box with an OK button. Lines of the text are joined by cr (LF CR).
+    virtual void message(const std::string& text, Icon icon,
+                         const std::string& title = kAppTitle) = 0;
+    // Modal Yes/No box without icon; true for Yes.
+    virtual bool question(const std::string& text, const std::string& title = kAppTitle) = 0;
+    // Modal input box; nullopt when cancelled. masked hides what is typed.
+    // forbidden lists characters the box refuses to take.
+    virtual std::optional<std::string> inputBox(const std::string& prompt,
+                                                 const std::string& title, bool masked = false,
+                                                 const std::string& forbidden = {}) = 0;
+    // File dialogs for "Hourleaf files (*.hlc)", default suffix hlc. Save asks
+    // before overwriting; open needs an existing file. nullopt when cancelled.
+    virtual std::optional<std::string> saveFile(const std::string& suggestedName) = 0;
+    virtual std::optional<std::string> openFile() = 0;
+    // A save dialog for another kind of file (PDF export).
+    virtual std::optional<std::string> saveOtherFile(const std::string& filter,
+                                                     const std::string& suffix) = 0;
+    // Colour picker starting at the given colour; nullopt when cancelled.
+    virtual std::optional<Colour> pickColour(Colour initial) = 0;
+};
+
+class Sounds {
+public:
+    virtual ~Sounds() = default;
+    // Starts the cue in the background; a new cue stops one still playing.
+    virtual void play(prefs::Cue cue) = 0;
+    // Plays the cue to its end, bounded by its length plus half a second.
+    virtual void playAndWait(prefs::Cue cue) = 0;
+    virtual bool hasOutputDevice() = 0;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual bool openUrl(const std::string& url) = 0;
+    // Starts the desktop's calculator without waiting; false when none starts.
+    virtual bool startCalculator() = 0;
+};
+
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    virtual void showContents(const std::string& helpFile) = 0;
+    virtual void quit() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate today() const = 0;
+};
+
+}  // namespace hl::form

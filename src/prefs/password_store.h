@@ -1,0 +1,47 @@
+// The password that locks the rounding choice: kept only as an Argon2id hash
+// (libsodium), in a file of its own readable by its owner alone.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hl::prefs {
+
+class PasswordStore {
+  public:
+    virtual ~PasswordStore();
+    // The stored hash, or "" when no password is set.
+    virtual std::string hash() const = 0;
+    // Stores a hash, or "" to remove the password. False when it could not be
+    // stored; the previous content is then left as it was.
+    virtual bool write(std::string_view hashOrEmpty) = 0;
+
+    bool exists() const { return !hash().empty(); }
+};
+
+// $XDG_CONFIG_HOME/Hourleaf/password, mode 0600. A missing or empty file
+// means no password.
+class FilePasswordStore : public PasswordStore {
+  public:
+    FilePasswordStore();
+    explicit FilePasswordStore(std::string filePath);
+
+    std::string hash() const override;
+    bool write(std::string_view hashOrEmpty) override;
+
+    const std::string& filePath() const { return m_path; }
+
+  private:
+    std::string m_path;
+};
+
+// Argon2id hash string of the password (crypto_pwhash_str, interactive
+// limits). "" only when hashing failed (out of memory): never store that as
+// "no password".
+std::string hashPassword(std::string_view password);
+
+// True when typed is the password the hash was made from (exact, case and all).
+// An empty or malformed hash verifies nothing.
+bool verifyPassword(std::string_view hash, std::string_view typed);
+
+}  // namespace hl::prefs

@@ -1,0 +1,80 @@
+#include "prefs/settings_store.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+
+namespace hl::prefs {
+
+namespace {
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+SettingsStore::~SettingsStore() = default;
+
+std::string configDirectory() {
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return (home + QLatin1Char('/') + qs(kApplication)).toStdString();
+}
+
+QSettingsStore::QSettingsStore()
+    : QSettingsStore(configDirectory() + "/" + std::string(kApplication) + ".conf") {}
+
+QSettingsStore::QSettingsStore(std::string filePath) : m_path(std::move(filePath)) { open(); }
+
+// QSettings parses sections lazily, keeps a parse error for the life of the
+// object, and reports it only to the first object that parses the file (later
+// ones share its cached contents). So parse everything now and take the
+// verdict once, here.
+void QSettingsStore::open() {
+    m_settings = std::make_unique<QSettings>(QString::fromStdString(m_path), QSettings::IniFormat);
+    (void)m_settings->allKeys();
+    m_damaged = m_settings->status() != QSettings::NoError;
+}
+
+QSettingsStore::~QSettingsStore() = default;
+
+std::string QSettingsStore::get(std::string_view key) const {
+    if (m_damaged) return {};
+    const QString wanted = qs(key);
+    m_settings->beginGroup(qs(kSection));
+    QVariant v;
+    for (const QString& k : m_settings->childKeys()) {
+        if (k.compare(wanted, Qt::CaseInsensitive) == 0) {
+            v = m_settings->value(k);
+            break;
+        }
+    }
+    m_settings->endGroup();
+    // A hand-edited "a,b" comes back from the INI reader as a list.
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',').toStdString();
+    return v.toString().toStdString();
+}
+
+void QSettingsStore::save(std::string_view key, std::string_view value) {
+    if (m_damaged) {
+        // Never build on a damaged file: what it half holds would be kept
+        // forever. Start a clean one; if it cannot be written, keep reading empty.
+        m_settings->clear();
+        m_settings->sync();
+        open();
+        if (m_damaged) return;
+    }
+    const QString wanted = qs(key);
+    m_settings->beginGroup(qs(kSection));
+    // One entry per key, whatever spellings the file held before.
+    for (const QString& k : m_settings->childKeys()) {
+        if (k.compare(wanted, Qt::CaseInsensitive) == 0) m_settings->remove(k);
+    }
+    // Always a QString, so the file holds the text itself, never a @Variant form.
+    m_settings->setValue(wanted, qs(value));
+    m_settings->endGroup();
+    m_settings->sync();
+}
+
+}  // namespace hl::prefs

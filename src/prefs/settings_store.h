@@ -1,0 +1,135 @@
+// The per-user settings store: texts by key under application "Hourleaf",
+// section "Settings2", with keys matched without regard to case.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QSettings;
+
+namespace hl::prefs {
+
+inline constexpr std::string_view kApplication = "Hourleaf";
+inline constexpr std::string_view kSection = "Settings2";
+
+// The stored settings, in the order start-up reads them.
+enum class Setting {
+    RoundTotals,
+    ClockFormat,
+    BreakDeduct,
+    BreakAdd,
+    Reports,
+    EmpText,
+    Empback,
+    GridText,
+    Gridback,
+    Gridfixedback,
+    Gridfixedtext,
+    Gridlines,
+    FixedGridlines,
+    Listback,
+    ListText,
+    TimeInText,
+    TimeInback,
+    TimeOutText,
+    TimeOutback,
+    TotHoursText,
+    TotHoursback,
+    Noise,
+};
+
+// A key is read with one spelling and written with another; the store's
+// case-blind matching makes both reach the same entry.
+struct SettingKey {
+    Setting setting;
+    std::string_view read;
+    std::string_view written;
+};
+
+inline constexpr std::size_t kSettingCount = 22;
+
+// In start-up read order (index == static_cast<int>(Setting)).
+inline constexpr std::array<SettingKey, kSettingCount> kSettingKeys{{
+    {Setting::RoundTotals, "RoundTotals", "RoundTotals"},
+    {Setting::ClockFormat, "ClockFormat", "clockformat"},
+    {Setting::BreakDeduct, "breakdeduct", "breakdeduct"},
+    {Setting::BreakAdd, "breakadd", "breakadd"},
+    {Setting::Reports, "Reports", "Reports"},
+    {Setting::EmpText, "EmpText", "EmpText"},
+    {Setting::Empback, "Empback", "Empback"},
+    {Setting::GridText, "GridText", "GridText"},
+    {Setting::Gridback, "Gridback", "Gridback"},
+    {Setting::Gridfixedback, "Gridfixedback", "Gridfixedback"},
+    {Setting::Gridfixedtext, "Gridfixedtext", "Gridfixedtext"},
+    {Setting::Gridlines, "gridlines", "Gridlines"},
+    {Setting::FixedGridlines, "fixedgridlines", "FixedGridlines"},
+    {Setting::Listback, "listback", "Listback"},
+    {Setting::ListText, "listText", "ListText"},
+    {Setting::TimeInText, "TimeInText", "TimeInText"},
+    {Setting::TimeInback, "TimeInback", "TimeInback"},
+    {Setting::TimeOutText, "TimeOutText", "TimeOutText"},
+    {Setting::TimeOutback, "TimeOutback", "TimeOutback"},
+    {Setting::TotHoursText, "TotHoursText", "TotHoursText"},
+    {Setting::TotHoursback, "TotHoursback", "TotHoursback"},
+    {Setting::Noise, "noise", "noise"},
+}};
+
+constexpr const SettingKey& settingKey(Setting s) {
+    return kSettingKeys[static_cast<std::size_t>(s)];
+}
+
+// What closing the options panel saves, in order.
+inline constexpr std::array<Setting, 4> kOptionsCloseWriteOrder{
+    Setting::RoundTotals, Setting::BreakDeduct, Setting::BreakAdd, Setting::ClockFormat};
+
+// What the end of the program saves, in order.
+inline constexpr std::array<Setting, kSettingCount> kEndOfRunWriteOrder{
+    Setting::RoundTotals, Setting::BreakDeduct,    Setting::BreakAdd,      Setting::ClockFormat,
+    Setting::Noise,       Setting::Reports,        Setting::EmpText,       Setting::Empback,
+    Setting::GridText,    Setting::Gridback,       Setting::Gridfixedback, Setting::Gridfixedtext,
+    Setting::Gridlines,   Setting::FixedGridlines, Setting::TimeInText,    Setting::TimeInback,
+    Setting::TimeOutText, Setting::TimeOutback,    Setting::TotHoursText,  Setting::TotHoursback,
+    Setting::Listback,    Setting::ListText,
+};
+
+class SettingsStore {
+  public:
+    virtual ~SettingsStore();
+    // The stored text, or "" when the key is missing.
+    virtual std::string get(std::string_view key) const = 0;
+    // Stores the text (the empty text too), replacing any spelling of the key.
+    virtual void save(std::string_view key, std::string_view value) = 0;
+};
+
+// The program's own folder under the user's configuration home
+// ($XDG_CONFIG_HOME/Hourleaf, or ~/.config/Hourleaf), read at each call.
+std::string configDirectory();
+
+// An INI file read and written through QSettings. Every value is plain text.
+// A file found unreadable or corrupt when the store is made reads as empty,
+// and the first save replaces it with a clean one.
+class QSettingsStore : public SettingsStore {
+  public:
+    // $XDG_CONFIG_HOME/Hourleaf/Hourleaf.conf, fixed when constructed.
+    QSettingsStore();
+    explicit QSettingsStore(std::string filePath);
+    ~QSettingsStore() override;
+    QSettingsStore(const QSettingsStore&) = delete;
+    QSettingsStore& operator=(const QSettingsStore&) = delete;
+
+    std::string get(std::string_view key) const override;
+    void save(std::string_view key, std::string_view value) override;
+
+    const std::string& filePath() const { return m_path; }
+
+  private:
+    void open();
+
+    std::string m_path;
+    std::unique_ptr<QSettings> m_settings;
+    bool m_damaged = false;  // the file could not be read or parsed
+};
+
+}  // namespace hl::prefs

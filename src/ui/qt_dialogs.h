@@ -1,0 +1,34 @@
+// The model's dialogs as Qt message boxes, input box and file and colour dialogs.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "form/services.h"
+
+namespace hl::ui {
+
+class QtDialogs : public hl::form::Dialogs {
+public:
+    // Boxes are shown over the parent (or the active window while there is none).
+    explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void message(const std::string& text, hl::form::Icon icon, const std::string& title) override;
+    bool question(const std::string& text, const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        bool masked, const std::string& forbidden) override;
+    std::optional<std::string> saveFile(const std::string& suggestedName) override;
+    std::optional<std::string> openFile() override;
+    std::optional<std::string> saveOtherFile(const std::string& filter,
+                                             const std::string& suffix) override;
+    std::optional<hl::form::Colour> pickColour(hl::form::Colour initial) override;
+
+private:
+    QWidget* parent() const;
+    std::optional<std::string> save(const QString& filter, const QString& suffix,
+                                    const QString& suggested);
+    QPointer<QWidget> m_parent;
+};
+
+}  // namespace hl::ui

@@ -1,0 +1,64 @@
+#include "qt_help_viewer.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace hl::ui {
+
+QtHelpViewer::~QtHelpViewer() { quit(); }
+
+void QtHelpViewer::showContents(const std::string& helpFile) {
+    if (!m_window) {
+        auto* w = new QWidget(nullptr, Qt::Window);
+        w->setObjectName("helpViewer");
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowTitle(QStringLiteral("Hourleaf Calculator Help"));
+        auto* bar = new QToolBar(w);
+        m_browser = new QTextBrowser(w);
+        m_browser->setObjectName("helpBrowser");
+        m_browser->setOpenExternalLinks(true);
+        QStyle* s = w->style();
+        QAction* back = bar->addAction(s->standardIcon(QStyle::SP_ArrowBack), "Back");
+        QAction* forward = bar->addAction(s->standardIcon(QStyle::SP_ArrowForward), "Forward");
+        QAction* home = bar->addAction(s->standardIcon(QStyle::SP_DirHomeIcon), "Home");
+        back->setObjectName("helpBack");
+        forward->setObjectName("helpForward");
+        home->setObjectName("helpHome");
+        back->setEnabled(false);
+        forward->setEnabled(false);
+        QObject::connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+        QObject::connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+        QObject::connect(home, &QAction::triggered, m_browser, &QTextBrowser::home);
+        QObject::connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+        QObject::connect(m_browser, &QTextBrowser::forwardAvailable, forward,
+                         &QAction::setEnabled);
+        auto* layout = new QVBoxLayout(w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(bar);
+        layout->addWidget(m_browser);
+        w->resize(640, 480);
+        m_window = w;
+    }
+    const QString file = QString::fromStdString(helpFile);
+    if (QFileInfo(file).isFile())
+        m_browser->setSource(QUrl::fromLocalFile(file));
+    else
+        m_browser->setPlainText(QStringLiteral("The help file %1 could not be found.").arg(file));
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void QtHelpViewer::quit() {
+    if (m_window) {
+        m_window->close();  // deletes itself
+        m_browser = nullptr;
+    }
+}
+
+}  // namespace hl::ui

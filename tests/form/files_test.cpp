@@ -1,0 +1,385 @@
+// Scenarios of the file commands: saving the card, opening a saved one for
+// viewing, the saved list, and what happens when the disk or the file is bad.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "documents/doc_test_util.h"
+#include "form/texts.h"
+#include "support/fake_services.h"
+
+namespace {
+
+using hl::prefs::Cue;
+namespace texts = hl::form::texts;
+
+QByteArray bytesOf(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeBytes(const std::string& path, const QByteArray& bytes) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The fixture folder; found beside this file when the environment does not say.
+std::string dataFile(const char* name) {
+    QString dir = QString::fromLocal8Bit(qgetenv("HOURLEAF_TEST_DATA"));
+    if (dir.isEmpty()) dir = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../data");
+    return QFileInfo(QDir(dir).filePath(QString::fromLatin1(name)))
+        .absoluteFilePath()
+        .toStdString();
+}
+
+const std::string kCrew12 = dataFile("crew12.hlc");
+
+// Records the characters the input box was told to refuse.
+struct NameDialogs : hl::test::FakeDialogs {
+    std::string forbidden;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        bool masked, const std::string& refused) override {
+        forbidden = refused;
+        return FakeDialogs::inputBox(prompt, title, masked, refused);
+    }
+};
+
+struct Files : ::testing::Test {
+    NameDialogs dialogs;
+    hl::test::FakeSounds sounds;
+    hl::test::FakeSettings settings;
+    hl::test::FakeDesktop desktop;
+    hl::test::FakeHelp help;
+    hl::test::FakeClock clock;
+    hl::test::FakePasswordStore passwords;
+    hl::form::Form1 form{
+        hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords}};
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        form.Form_Load();
+    }
+    std::string file(const char* name) const {
+        return QDir(dir.path()).filePath(name).toStdString();
+    }
+
+    // A 24-hour card with one row of 8.50 hours.
+    void cardWithEntry(const std::string& name = "Crew 12") {
+        form.Opt24H.value = true;
+        form.Opt24H_Click();
+        form.cmdstart_Click();
+        form.txtempl.text = name;
+        form.txtempl_KeyPress('\r');
+        form.TxtHlcdate_KeyPress('\r');
+        form.CmdStartOK_Click();
+        form.txtin.text = "8";
+        form.txtin_KeyDown(13);
+        form.txtout.text = "1630";
+        form.txtout_KeyDown(13);
+        ASSERT_EQ(form.txtGrandtot.text, "8.50");
+    }
+
+    // What the user sees of the card, to show that a refusal changed nothing.
+    struct Snapshot {
+        std::vector<std::array<std::string, 4>> cells;
+        std::string total, name, path;
+        bool savedView, frameempl, txtin;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const {
+        return {form.Grid1.dump(),          form.txtGrandtot.text,     form.lblempl.text,
+                form.Txtsavedfilename.text, form.Lblsavedfile.visible, form.frameempl.visible,
+                form.txtin.enabled};
+    }
+};
+
+TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
+    const char* roundings[] = {"minute", "quarter", "total only"};
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(roundings[mode]);
+        if (mode == 0) form.Optrnd1_Click();
+        if (mode == 1) form.Optrnd4_Click();
+        if (mode == 2) form.OptrndT4_Click();
+        dialogs.openAnswers = {kCrew12};
+        form.mnuFileOpen_Click();
+
+        EXPECT_EQ(form.Grid1.dump(), doctest::crew12Sheet().dump());
+        EXPECT_EQ(form.txtGrandtot.text, "8.50");
+        EXPECT_EQ(form.Txtsavedfilename.text, "File Path = " + kCrew12);
+        EXPECT_TRUE(form.Txtsavedfilename.visible);
+        EXPECT_TRUE(form.Lblsavedfile.visible);
+        EXPECT_TRUE(form.LblRoundopenfile.visible);
+        EXPECT_EQ(form.LblRoundopenfile.text, texts::kRoundOpenFile);
+        EXPECT_FALSE(form.frameempl.visible);
+        EXPECT_EQ(form.lblempl.text, "Crew 12");
+        EXPECT_EQ(form.Grid1.Row, 1);
+        EXPECT_EQ(form.Grid1.Col, 1);
+        for (auto* c : {&form.txtin, &form.txtout, &form.lblIN, &form.lblOUT})
+            EXPECT_FALSE(c->enabled);
+        EXPECT_TRUE(form.txtGrandtot.enabled);
+        EXPECT_TRUE(form.Toolbar1[4].enabled && form.Toolbar1[6].enabled &&
+                    form.Toolbar1[7].enabled);
+        EXPECT_TRUE(form.List1.items.empty());
+        EXPECT_TRUE(dialogs.shown.empty());  // no question over an opened file
+    }
+
+    // Entry is closed in the saved-card view.
+    form.txtin_KeyDown(13);
+    EXPECT_EQ(dialogs.last(), texts::kW7);
+}
+
+TEST_F(Files, SavingTheOpenedCardGivesItByteForByte) {
+    form.openPath(kCrew12);
+    dialogs.saveAnswers = {file("copy.hlc")};
+    form.mnufilesave_Click();
+    EXPECT_EQ(bytesOf(file("copy.hlc")), bytesOf(kCrew12));
+    EXPECT_EQ(form.List1.items, std::vector<std::string>{"Crew 12"});
+    EXPECT_EQ(form.cnclsave, 0);
+    EXPECT_TRUE(form.Lblsavedfile.visible);  // saving leaves the view alone
+}
+
+TEST_F(Files, SaveWritesTheCardWithItsTotalAndListsItEachTime) {
+    cardWithEntry();
+    form.Grid1.Row = 7;
+    form.Grid1.Col = 2;
+    const auto playedBefore = sounds.played.size();
+    dialogs.saveAnswers = {file("a.hlc"), file("b.hlc")};
+    form.mnufilesave_Click();
+    form.mnufilesave_Click();
+
+    const auto read = hl::docs::readCardFile(QString::fromStdString(file("a.hlc")));
+    ASSERT_TRUE(read.ok) << read.reason.toStdString();
+    EXPECT_EQ(read.cells, form.Grid1.dump());
+    EXPECT_EQ(read.cells[103][3], "8.50");
+    EXPECT_EQ(read.cells[3][1], "08:00");
+    EXPECT_EQ(bytesOf(file("b.hlc")), bytesOf(file("a.hlc")));
+    EXPECT_EQ(form.List1.items, (std::vector<std::string>{"Crew 12", "Crew 12"}));
+    EXPECT_EQ(form.Grid1.Row, 7);
+    EXPECT_EQ(form.Grid1.Col, 2);
+    EXPECT_EQ(sounds.played.size(), playedBefore);  // a good save is silent
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(Files, SaveRefusesACardWithoutEntries) {
+    form.cmdstart_Click();
+    form.txtempl.text = "Crew 12";
+    form.txtempl_KeyPress('\r');
+    form.CmdStartOK_Click();
+    dialogs.saveAnswers = {file("a.hlc")};
+    form.mnufilesave_Click();
+    EXPECT_EQ(dialogs.last(), "There are no Entries to be saved");
+    EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::None);
+    EXPECT_EQ(sounds.played.back(), Cue::Warning);
+    EXPECT_EQ(dialogs.saveAnswers.size(), 1u);  // no dialog shown
+    EXPECT_EQ(form.cnclsave, 0);
+}
+
+// An inserted row still waiting at the top must not make a full card look empty.
+TEST_F(Files, SaveSeesEntriesBelowAnEmptyFirstRow) {
+    cardWithEntry();
+    for (int c = 1; c <= 3; ++c) {
+        form.Grid1.setTextMatrix(4, c, form.Grid1.TextMatrix(3, c));
+        form.Grid1.setTextMatrix(3, c, "");
+    }
+    dialogs.saveAnswers = {file("a.hlc")};
+    form.mnufilesave_Click();
+    EXPECT_EQ(form.List1.items.size(), 1u);
+    EXPECT_FALSE(bytesOf(file("a.hlc")).isEmpty());
+}
+
+TEST_F(Files, SaveAsksForAMissingName) {
+    cardWithEntry("");
+    dialogs.saveAnswers = {file("a.hlc")};
+    form.mnufilesave_Click();  // the input box is cancelled
+    ASSERT_EQ(dialogs.prompts.size(), 1u);
+    EXPECT_EQ(
+        dialogs.prompts[0],
+        "The Hourleaf must have an Employee name\n\ror other identification to save the file.");
+    EXPECT_EQ(dialogs.forbidden, "\"\t\r\n");
+    EXPECT_EQ(form.cnclsave, 1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
+    EXPECT_EQ(form.lblempl.text, "No name entered.");
+
+    form.cnclsave = 0;
+    dialogs.inputs = {std::string("Zoë Smith the twenty-first")};  // not cut to 20
+    form.mnufilesave_Click();
+    EXPECT_EQ(form.Grid1.TextMatrix(1, 3), "Zoë Smith the twenty-first");
+    EXPECT_EQ(form.lblempl.text, "Zoë Smith the twenty-first");
+    EXPECT_EQ(form.List1.items, std::vector<std::string>{"Zoë Smith the twenty-first"});
+    EXPECT_TRUE(bytesOf(file("a.hlc")).contains("Zo\xEB Smith"));  // one byte per character
+}
+
+TEST_F(Files, CharactersOutsideTheCodePageAreRefusedByName) {
+    cardWithEntry("Łukasz");
+    dialogs.saveAnswers = {file("a.hlc")};
+    form.mnufilesave_Click();
+    EXPECT_NE(dialogs.last().find("Ł"), std::string::npos) << dialogs.last();
+    EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
+    EXPECT_EQ(form.cnclsave, 1);
+    EXPECT_EQ(dialogs.saveAnswers.size(), 1u);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
+    EXPECT_TRUE(form.List1.items.empty());
+
+    // A name given in the input box is checked before it sticks to the card.
+    hl::form::Form1& f = form;
+    f.Grid1.setTextMatrix(1, 3, "");
+    f.cnclsave = 0;
+    dialogs.inputs = {std::string("Crew \xF0\x9F\x98\x80")};
+    f.mnufilesave_Click();
+    EXPECT_NE(dialogs.last().find("U+1F600"), std::string::npos) << dialogs.last();
+    EXPECT_EQ(f.cnclsave, 1);
+    EXPECT_TRUE(f.Grid1.TextMatrix(1, 3).empty());
+}
+
+TEST_F(Files, SaveDialogCancelledWritesNothing) {
+    cardWithEntry();
+    form.mnufilesave_Click();
+    EXPECT_EQ(form.cnclsave, 1);
+    EXPECT_TRUE(form.txtin.enabled);
+    EXPECT_FALSE(form.txtout.enabled);
+    EXPECT_TRUE(form.List1.items.empty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(Files, SaveIntoAnUnwritablePlaceIsReported) {
+    writeBytes(file("plain"), "not a folder");
+    cardWithEntry();
+    const auto cells = form.Grid1.dump();
+    dialogs.saveAnswers = {file("plain") + "/card.hlc"};
+    form.mnufilesave_Click();
+    EXPECT_EQ(sounds.played.back(), Cue::Warning);
+    EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
+    EXPECT_NE(dialogs.last().find("could not be created"), std::string::npos) << dialogs.last();
+    EXPECT_EQ(form.cnclsave, 1);
+    EXPECT_TRUE(form.List1.items.empty());
+    EXPECT_EQ(bytesOf(file("plain")), "not a folder");
+    EXPECT_EQ(form.Grid1.TextMatrix(3, 3), cells[3][3]);
+    EXPECT_TRUE(form.Grid1.isCardStarted());
+}
+
+TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
+    const QByteArray previous = bytesOf(kCrew12);
+    ASSERT_FALSE(previous.isEmpty());
+    cardWithEntry("Crew 13");
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        writeBytes(file("card.hlc"), previous);
+        form.saveFaults.failAtStep = k;
+        form.cnclsave = 0;
+        const auto shown = dialogs.shown.size();
+        dialogs.saveAnswers = {file("card.hlc")};
+        form.mnufilesave_Click();
+        EXPECT_EQ(bytesOf(file("card.hlc")), previous);
+        ASSERT_EQ(dialogs.shown.size(), shown + 1);
+        EXPECT_EQ(dialogs.last().rfind("The Hourleaf could not be saved", 0), 0u) << dialogs.last();
+        EXPECT_EQ(form.cnclsave, 1);
+        EXPECT_TRUE(form.List1.items.empty());
+        EXPECT_EQ(form.Grid1.TextMatrix(1, 3), "Crew 13");
+        EXPECT_EQ(form.txtGrandtot.text, "8.50");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.hlc"});
+    }
+    form.saveFaults = {};
+    form.cnclsave = 0;
+    dialogs.saveAnswers = {file("card.hlc")};
+    form.mnufilesave_Click();
+    EXPECT_NE(bytesOf(file("card.hlc")), previous);
+    EXPECT_EQ(form.List1.items, std::vector<std::string>{"Crew 13"});
+}
+
+TEST_F(Files, BrokenFilesAreRefusedAndTheCardStays) {
+    const QByteArray good = bytesOf(kCrew12);
+    QByteArray oversized = good;
+    oversized.replace("Crew 12", QByteArray(70 * 1024, 'x'));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"garbage", QByteArray("\x7f"
+                                        "ELF\x02\x01\x01 not a card at all")},
+                 {"truncated", good.left(good.size() / 2)},
+                 {"oversized", oversized},
+                 {"empty", QByteArray()}};
+    cardWithEntry();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file("bad.hlc"), c.bytes);
+        const Snapshot before = snapshot();
+        const auto shown = dialogs.shown.size();
+        dialogs.openAnswers = {file("bad.hlc")};
+        form.mnuFileOpen_Click();  // the save question is answered No
+        ASSERT_EQ(dialogs.shown.size(), shown + 2);
+        EXPECT_EQ(dialogs.last().rfind(texts::kOpenRefused, 0), 0u) << dialogs.last();
+        EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
+        EXPECT_TRUE(snapshot() == before);
+    }
+    // Nor does a bad file disturb an opened one.
+    form.openPath(kCrew12);
+    const Snapshot opened = snapshot();
+    form.openPath(file("bad.hlc"));
+    EXPECT_TRUE(snapshot() == opened);
+}
+
+TEST_F(Files, OpenOverAWorkingCardOffersToSaveIt) {
+    cardWithEntry();
+    const Snapshot working = snapshot();
+
+    dialogs.answers = {true};  // Yes, then the save dialog is cancelled
+    dialogs.openAnswers = {kCrew12};
+    form.mnuFileOpen_Click();
+    EXPECT_EQ(dialogs.last(), texts::kSaveQuestion);
+    EXPECT_EQ(sounds.played.back(), Cue::Warning);
+    EXPECT_EQ(form.cnclsave, 0);
+    EXPECT_EQ(dialogs.openAnswers.size(), 1u);  // the open was cancelled
+    EXPECT_TRUE(snapshot() == working);
+
+    dialogs.answers = {true};
+    dialogs.saveAnswers = {file("mine.hlc")};
+    form.mnuFileOpen_Click();
+    EXPECT_EQ(form.List1.items, std::vector<std::string>{"Crew 12"});
+    EXPECT_TRUE(form.Lblsavedfile.visible);
+    EXPECT_EQ(form.Grid1.TextMatrix(0, 3), "March,05,1999");
+    EXPECT_TRUE(hl::docs::readCardFile(QString::fromStdString(file("mine.hlc"))).ok);
+
+    // The opened file is only a view: opening another asks nothing.
+    const auto shown = dialogs.shown.size();
+    dialogs.openAnswers = {kCrew12};
+    form.mnuFileOpen_Click();
+    EXPECT_EQ(dialogs.shown.size(), shown);
+}
+
+TEST_F(Files, OpenCancelledOrWithOptionsOpenLeavesTheCard) {
+    cardWithEntry();
+    const Snapshot working = snapshot();
+    form.mnuFileOpen_Click();  // No to the question, no file chosen
+    EXPECT_TRUE(snapshot() == working);
+    EXPECT_TRUE(form.txtin.enabled);
+    EXPECT_EQ(form.focused, &form.txtin);
+
+    form.width = hl::form::kWideWidth;
+    const auto shown = dialogs.shown.size();
+    dialogs.openAnswers = {kCrew12};
+    form.mnuFileOpen_Click();
+    ASSERT_EQ(dialogs.shown.size(), shown + 1);
+    EXPECT_EQ(dialogs.last(), "Please close the options screen");
+    EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::None);
+    EXPECT_TRUE(snapshot() == working);
+}
+
+TEST_F(Files, StartAfterAnOpenedFileClearsTheView) {
+    form.openPath(kCrew12);
+    form.cmdstart_Click();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(form.Lblsavedfile.visible);
+    EXPECT_FALSE(form.Txtsavedfilename.visible);
+    EXPECT_FALSE(form.LblRoundopenfile.visible);
+    EXPECT_FALSE(form.Grid1.hasAnyEntry());
+    EXPECT_TRUE(form.Grid1.TextMatrix(103, 3).empty());
+    EXPECT_TRUE(form.framestart.visible);
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// Punch entry through the IN and OUT boxes: accepted texts, refusals with
+// their messages and cues, and the states of the controls.
+#include <gtest/gtest.h>
+
+#include "engine/sheet.h"
+#include "support/fake_services.h"
+
+namespace {
+
+using hl::prefs::Cue;
+using hl::test::FormFixture;
+namespace form = hl::form;
+
+constexpr int kEnter = 13;
+
+// A card in use in the given clock format, waiting for its first IN.
+struct Card : FormFixture {
+    explicit Card(const char* clock) {
+        settings.save("clockformat", clock);
+        form.Form_Load();
+        // As the start panel leaves it.
+        form.Grid1.setTextMatrix(0, 3, "December,13,2026");
+        form.Grid1.setTextMatrix(1, 3, "Crew 12");
+        for (form::Control* c : {&form.txtin, &form.lblIN, &form.frameEntry, &form.frametot,
+                                 &form.txtGrandtot})
+            c->enabled = true;
+        form.setFocus(&form.txtin);
+    }
+    void in(const std::string& typed) {
+        form.txtin.text = typed;
+        form.txtin_KeyDown(kEnter);
+    }
+    void out(const std::string& typed) {
+        form.txtout.text = typed;
+        form.txtout_KeyDown(kEnter);
+    }
+};
+
+std::string joined(std::initializer_list<const char*> lines) {
+    std::string out;
+    bool first = true;
+    for (const char* l : lines) {
+        if (!first) out += "\n\r";
+        out += l;
+        first = false;
+    }
+    return out;
+}
+
+TEST(PunchEntry, KeyPressTranslationsAndTyping) {
+    Card c("12");
+    std::string box;
+    for (char k : {'8', '+', '3', '0', '*'})
+        if (char t = c.form.txtin_KeyPress(k)) box += t;
+    EXPECT_EQ(box, "8:30p");
+    EXPECT_EQ(c.form.txtout_KeyPress('/'), 'a');
+    EXPECT_EQ(c.form.txtout_KeyPress('\r'), 0);
+    EXPECT_EQ(c.form.txtout_KeyPress('A'), 'A');
+}
+
+TEST(PunchEntry, TwentyFourHourPairComputesTheRowAndTotal) {
+    Card c("24");
+    auto& w = c.form;
+    c.in("8");
+    EXPECT_EQ(w.Grid1.TextMatrix(3, 1), "08:00");
+    EXPECT_EQ(w.timein, "08:00");
+    EXPECT_FALSE(w.txtin.enabled);
+    EXPECT_TRUE(w.txtout.enabled);
+    EXPECT_EQ(w.focused, &w.txtout);
+    EXPECT_FALSE(w.lblIN.enabled);
+    EXPECT_TRUE(w.lblOUT.enabled);
+    EXPECT_FALSE(w.Grid1.Enabled);
+    for (int i : {3, 4, 6, 7}) EXPECT_FALSE(w.Toolbar1[i].enabled) << i;
+    for (const form::MenuItem* m : {&w.mnuFileOpen, &w.mnufilesave, &w.mnuWipe, &w.mnuPrint})
+        EXPECT_FALSE(m->enabled) << m->name;
+    c.out("1630");
+    EXPECT_EQ(w.Grid1.TextMatrix(3, 2), "16:30");
+    EXPECT_EQ(w.Grid1.TextMatrix(3, 3), std::string(13, ' ') + "8.50");
+    EXPECT_EQ(w.txtGrandtot.text, "8.50");
+    EXPECT_TRUE(w.Grid1.Enabled);
+    EXPECT_TRUE(w.txtin.enabled);
+    EXPECT_FALSE(w.txtout.enabled);
+    EXPECT_EQ(w.focused, &w.txtin);
+    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.Toolbar1[i].enabled) << i;
+    EXPECT_TRUE(w.mnuPrint.enabled);
+    EXPECT_TRUE(c.dialogs.shown.empty());
+    EXPECT_TRUE(c.sounds.played.empty());
+}
+
+struct Refusal {
+    const char* clock;
+    bool atOut;
+    const char* typed;
+    std::string text;
+    std::string title;
+    bool cue;
+};
+
+class PunchRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(PunchRefusals, MessageCueAndState) {
+    const auto& r = GetParam();
+    Card c(r.clock);
+    auto& w = c.form;
+    if (r.atOut) c.in(std::string(r.clock) == "0" ? "8.00" : std::string(r.clock) == "12" ? "8a" : "8");
+    const auto cellsBefore = w.Grid1.dump();
+    r.atOut ? c.out(r.typed) : c.in(r.typed);
+    ASSERT_EQ(c.dialogs.shown.size(), 1u);
+    EXPECT_EQ(c.dialogs.last(), r.text);
+    EXPECT_EQ(c.dialogs.shown[0].title, r.title);
+    EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::Exclamation);
+    EXPECT_EQ(c.sounds.count(Cue::Warning), r.cue ? 1 : 0);
+    EXPECT_EQ(w.Grid1.dump(), cellsBefore);
+    form::Control& box = r.atOut ? w.txtout : w.txtin;
+    form::Control& other = r.atOut ? w.txtin : w.txtout;
+    EXPECT_TRUE(box.enabled);
+    EXPECT_EQ(box.text, "");
+    EXPECT_EQ(w.focused, &box);
+    EXPECT_FALSE(other.enabled);
+    EXPECT_FALSE(w.Grid1.Enabled);
+}
+
+const std::string W1 = "********** Not a Valid Entry **********";
+const std::string W2 = joined({"You must place \"a\" for AM or \"p\" for PM to Enter a time.",
+                               "Use the slash ( / ) on the keypad to enter \"a\" for AM",
+                               "or the asterisk ( * ) on the keypad to enter a \"p\" for PM.", "",
+                               "There is no need for \"a\" or \"p\" in 24 Hour Format.",
+                               " You can change to 24 Hour format through the Options menu."});
+const std::string W2Out = joined({"You must place \"a\" for AM or \"p\" for PM to Enter.",
+                                  " Use the slash ( / ) on the keypad to enter \"a\" for AM",
+                                  "or the asterisk ( * ) on the keypad to enter a \"p\" for PM.", "",
+                                  "There is no need for \"a\" or \"p\" in 24 Hour Format.",
+                                  " You can change to 24 Hour format through Time Format menu."});
+const std::string W3 = joined({"Please do not use \"a\" for AM or", "\"p\" for PM with 24 Hour format.",
+                               "", "If you want to use AM or PM with your entries,",
+                               "then change the entry format to 12 Hour."});
+const std::string W4 = joined({" This is not a proper 12 Hour clock format.",
+                               " Redo the entry or change the Format settings to",
+                               " 24 Hour and redo the Hourleaf."});
+const std::string App = "Hourleaf Calculator";
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, PunchRefusals,
+    ::testing::Values(
+        Refusal{"12", false, "", W1, App, true}, Refusal{"12", false, "8", W2, "12 Hour Clock Format", true},
+        Refusal{"12", true, "8:30am", W2Out, App, true}, Refusal{"12", false, "8:60a", W4, App, true},
+        Refusal{"12", false, "24:00p", W4, App, true}, Refusal{"12", false, "8pa", W4, App, true},
+        Refusal{"24", false, "8a", W3, App, true}, Refusal{"24", true, "1230p", W3, App, true},
+        Refusal{"24", false, "24:00", W1, App, true}, Refusal{"24", false, "8x", W4, App, true},
+        Refusal{"24", true, "8a30", W4, App, true}, Refusal{"24", false, "08:30:", W1, App, true},
+        Refusal{"0", false, "0", W1, App, true},
+        Refusal{"0", false, "8", " You must use a decimal point for Decimal Entry", App, true},
+        Refusal{"0", true, "830", " You must use a decimal point for Decimal Entry", App, true},
+        Refusal{"0", false, "24.5", " This is not a valid time for decimal entry", App, true},
+        Refusal{"0", true, "8..5", " This is not a valid time for decimal entry", App, false},
+        Refusal{"0", false, ".", "Not a Valid Time for Decimal Entry", App, true},
+        Refusal{"0", true, ".", "Not a Valid Time for Decimal Entry", App, false}));
+
+TEST(PunchEntry, AcceptedTextsThroughTheHandlers) {
+    const struct {
+        const char* clock;
+        const char* in;
+        const char* out;
+        const char* storedIn;
+        const char* storedOut;
+    } cases[] = {
+        {"12", "8a", "5p", "08:00a", "05:00p"},      {"12", "830a", "12:3p", "08:30a", "12:30p"},
+        {"24", "0", "12345", "00:00", "12:45"},      {"24", "17.30", ":30", "17:30", "00:30"},
+        {"0", "8.5", ".5", "  08.50", "  00.50"},    {"0", "8.5a", "24.", "  08.50", "  24.00"},
+    };
+    for (const auto& k : cases) {
+        Card c(k.clock);
+        c.in(k.in);
+        c.out(k.out);
+        EXPECT_EQ(c.form.Grid1.TextMatrix(3, 1), k.storedIn) << k.in;
+        EXPECT_EQ(c.form.Grid1.TextMatrix(3, 2), k.storedOut) << k.out;
+        EXPECT_TRUE(c.dialogs.shown.empty()) << c.dialogs.last();
+    }
+}
+
+TEST(PunchEntry, RefusedInKeepsTheGridDisabledUntilAnAcceptedOut) {
+    Card c("24");
+    auto& w = c.form;
+    c.in("8x");
+    EXPECT_FALSE(w.Grid1.Enabled);
+    EXPECT_FALSE(w.txtout.enabled);
+    c.in("8");
+    EXPECT_FALSE(w.Grid1.Enabled);
+    c.out("9");
+    EXPECT_TRUE(w.Grid1.Enabled);
+}
+
+TEST(PunchEntry, InsertOrDeleteInTheOutBoxWritesNothing) {
+    for (int key : {45, 46}) {
+        Card c("24");
+        c.in("8");
+        const auto before = c.form.Grid1.dump();
+        c.form.txtout_KeyDown(key);
+        EXPECT_EQ(c.form.Grid1.dump(), before);
+        EXPECT_EQ(c.dialogs.last(),
+                  joined({"You cannot enter a Break time with the OUT Entry button.", "",
+                          "Please enter the Break time during the IN Entry."}));
+        EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
+        EXPECT_EQ(c.form.focused, &c.form.txtout);
+    }
+}
+
+TEST(PunchEntry, TheLastRowEndsTheCard) {
+    for (const char* clock : {"24", "0"}) {
+        Card c(clock);
+        auto& w = c.form;
+        const bool dec = std::string(clock) == "0";
+        for (int r = 3; r <= 101; ++r) {
+            w.Grid1.setTextMatrix(r, 1, dec ? "  08.00" : "08:00");
+            w.Grid1.setTextMatrix(r, 2, dec ? "  09.00" : "09:00");
+            w.Grid1.setTextMatrix(r, 3, std::string(13, ' ') + "1.00");
+        }
+        c.in(dec ? "8.0" : "8");
+        EXPECT_EQ(w.Grid1.TopRow, 93);
+        c.out(dec ? "9.0" : "9");
+        EXPECT_EQ(w.Grid1.TextMatrix(102, 2), dec ? "  09.00" : "09:00");
+        EXPECT_EQ(w.txtGrandtot.text, "100.00");
+        ASSERT_EQ(c.dialogs.shown.size(), 1u);
+        EXPECT_EQ(c.dialogs.last(), "This is the last entry for the hourleaf");
+        EXPECT_EQ(c.sounds.count(Cue::Warning), 0);
+        for (const form::Control* x : {&w.txtin, &w.txtout, &w.lblIN, &w.lblOUT})
+            EXPECT_FALSE(x->enabled) << x->name;
+        for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.Toolbar1[i].enabled);
+    }
+}
+
+TEST(PunchEntry, NoFreeRowRefusesThePunch) {
+    Card c("24");
+    auto& w = c.form;
+    for (int r = 3; r <= 102; ++r) {
+        w.Grid1.setTextMatrix(r, 1, "Break");
+        w.Grid1.setTextMatrix(r, 2, "  Add");
+    }
+    const auto before = w.Grid1.dump();
+    c.in("8");
+    EXPECT_EQ(w.Grid1.dump(), before);
+    EXPECT_EQ(c.dialogs.last(), "This is the last entry for the hourleaf");
+    EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
+    EXPECT_FALSE(w.txtin.enabled);
+    EXPECT_FALSE(w.txtout.enabled);
+}
+
+TEST(PunchEntry, SavedCardViewRefusesAnyKey) {
+    Card c("24");
+    auto& w = c.form;
+    w.Lblsavedfile.visible = true;
+    w.txtin.text = "8";
+    w.txtin_KeyDown(kEnter);
+    EXPECT_EQ(c.dialogs.last(),
+              "You cannot edit a previously saved file....See the help file for more details.");
+    EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::None);
+    EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
+    EXPECT_EQ(w.Grid1.TextMatrix(3, 1), "");
+    for (const form::Control* x : {&w.txtin, &w.txtout, &w.lblIN, &w.lblOUT}) EXPECT_FALSE(x->enabled);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and checks what a desktop
+# needs from it: the program, its data, a valid menu entry whose command,
+# icon and file type exist, a MIME package that maps *.hlc, valid AppStream
+# metadata, and help pages whose links all resolve.
+#
+#   tests/install/check_install.sh <build-dir>
+set -uo pipefail
+
+build=${1:?usage: check_install.sh <build-dir>}
+for tool in cmake desktop-file-validate appstreamcli update-mime-database xmllint; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is missing (scripts/setup.sh --test installs it)"
+    exit 1
+  fi
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/usr
+share=$prefix/share
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+  cat "$tmp/install.log"
+  echo "FAIL: cmake --install"
+  exit 1
+fi
+
+# Every file the program and the desktop look for.
+expected=(
+  bin/hourleaf
+  share/applications/hourleaf.desktop
+  share/icons/hicolor/48x48/apps/hourleaf.png
+  share/icons/hicolor/scalable/apps/hourleaf.svg
+  share/mime/packages/hourleaf.xml
+  share/metainfo/org.example.Hourleaf.metainfo.xml
+  share/hourleaf/help/index.html
+  share/hourleaf/help/hourleaf.css
+  share/hourleaf/icons/logo1.png
+  share/hourleaf/icons/logo2.png
+  share/hourleaf/sounds/chord.wav
+  share/doc/hourleaf/copyright
+)
+for f in "${expected[@]}"; do
+  [ -s "$prefix/$f" ] || fail "missing or empty: $f"
+done
+[ -x "$prefix/bin/hourleaf" ] || fail "bin/hourleaf is not executable"
+
+# PNG size from the IHDR chunk: width and height, 4 bytes each, at offset 16.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
+png=$share/icons/hicolor/48x48/apps/hourleaf.png
+if [ -s "$png" ]; then
+  size=$(png_size "$png")
+  [ "$size" = 48x48 ] && pass "icon is 48x48" || fail "48x48 icon is $size"
+fi
+xmllint --noout "$share/icons/hicolor/scalable/apps/hourleaf.svg" 2>&1 || fail "scalable icon is not well-formed XML"
+
+# Desktop entry: valid, and naming things that the install provides.
+entry=$share/applications/hourleaf.desktop
+if [ -s "$entry" ]; then
+  if desktop-file-validate "$entry"; then pass "desktop entry validates"; else fail "desktop-file-validate"; fi
+  key() { sed -n "s/^$1=//p" "$entry" | head -n1; }
+  exec_bin=$(key Exec | awk '{print $1}')
+  [ -x "$prefix/bin/$exec_bin" ] || fail "Exec names '$exec_bin', not installed in bin/"
+  icon=$(key Icon)
+  [ -s "$share/icons/hicolor/48x48/apps/$icon.png" ] || fail "Icon '$icon' has no 48x48 PNG"
+  [ -s "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "Icon '$icon' has no scalable SVG"
+  [ "$(key MimeType)" = "application/x-hourleaf;" ] || fail "MimeType is '$(key MimeType)'"
+fi
+
+# MIME package: build the database in the temporary prefix and look the
+# extension up in it.
+if [ -s "$share/mime/packages/hourleaf.xml" ]; then
+  if update-mime-database "$share/mime" >"$tmp/mime.log" 2>&1; then
+    if grep -qx '[0-9]*:application/x-hourleaf:\*\.hlc' "$share/mime/globs2"; then
+      pass "*.hlc maps to application/x-hourleaf"
+    else
+      fail "globs2 has no *.hlc -> application/x-hourleaf"
+    fi
+    grep -q '<comment>Hourleaf time card</comment>' "$share/mime/application/x-hourleaf.xml" \
+      || fail "MIME type lacks its comment"
+  else
+    cat "$tmp/mime.log"
+    fail "update-mime-database"
+  fi
+fi
+
+# AppStream metadata: valid, launching the installed entry, providing the type.
+meta=$share/metainfo/org.example.Hourleaf.metainfo.xml
+if [ -s "$meta" ]; then
+  if appstreamcli validate --no-net "$meta"; then pass "metainfo validates"; else fail "appstreamcli validate"; fi
+  launch=$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$meta")
+  [ -s "$share/applications/$launch" ] || fail "launchable '$launch' is not installed"
+  media=$(xmllint --xpath 'string(/component/provides/mediatype)' "$meta")
+  [ "$media" = application/x-hourleaf ] || fail "provided mediatype is '$media'"
+fi
+
+# Help: well-formed enough for an HTML parser, and every local link leads to
+# an installed page (and to an anchor that page defines).
+help=$share/hourleaf/help
+links=0
+for page in "$help"/*.html; do
+  [ -e "$page" ] || continue
+  xmllint --html --noout "$page" 2>"$tmp/html.log" || { cat "$tmp/html.log"; fail "$(basename "$page") does not parse"; }
+  while IFS= read -r href; do
+    case $href in http:* | https:* | mailto:*) continue ;; esac
+    links=$((links + 1))
+    file=${href%%#*}
+    anchor=
+    [ "$file" != "$href" ] && anchor=${href#*#}
+    target=$help/${file:-$(basename "$page")}
+    if [ ! -s "$target" ]; then
+      fail "$(basename "$page") links to missing $href"
+    elif [ -n "$anchor" ] && ! grep -q "name=\"$anchor\"" "$target"; then
+      fail "$(basename "$page") links to missing anchor $href"
+    fi
+  done < <(grep -o -E '(href)="[^"]*"' "$page" | sed -E 's/^href="(.*)"$/\1/')
+done
+[ "$links" -gt 0 ] && pass "$links help links checked" || fail "no help links found"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "install layout ok"

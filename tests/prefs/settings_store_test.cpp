@@ -1,0 +1,188 @@
+#include "prefs/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace {
+
+using hl::prefs::QSettingsStore;
+
+QByteArray readAll(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeAll(const std::string& path, const QByteArray& bytes) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Lines of the file whose key is some spelling of key.
+int spellingsInFile(const std::string& path, const QByteArray& key) {
+    int n = 0;
+    for (const QByteArray& line : readAll(path).split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0 && line.left(eq).trimmed().toLower() == key.toLower()) ++n;
+    }
+    return n;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+  protected:
+    std::string path() const {
+        return m_dir.filePath(QStringLiteral("Hourleaf.conf")).toStdString();
+    }
+    QTemporaryDir m_dir;
+};
+
+// The default store lives under $XDG_CONFIG_HOME/Hourleaf and every key, written
+// with its end-of-run spelling, reads back under its start-up spelling.
+TEST(SettingsStoreFile, EveryKeyRoundTripsCaseBlindUnderXdgConfigHome) {
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+
+    QSettingsStore writer;
+    EXPECT_EQ(writer.filePath(),
+              home.filePath(QStringLiteral("Hourleaf/Hourleaf.conf")).toStdString());
+    int i = 0;
+    for (const auto& k : hl::prefs::kSettingKeys) writer.save(k.written, std::to_string(100 + i++));
+
+    QSettingsStore reader;
+    i = 0;
+    for (const auto& k : hl::prefs::kSettingKeys) {
+        EXPECT_EQ(reader.get(k.read), std::to_string(100 + i++)) << k.read;
+    }
+    const QByteArray file = readAll(writer.filePath());
+    EXPECT_NE(file.indexOf("[Settings2]\n"), -1) << file.constData();
+    EXPECT_NE(file.indexOf("\nclockformat=101\n"), -1) << file.constData();
+    EXPECT_NE(file.indexOf("\nGridlines=111\n"), -1) << file.constData();
+
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+TEST_F(SettingsStoreTest, MissingKeysAndMissingFileReadEmpty) {
+    QSettingsStore store(path());
+    EXPECT_EQ(store.get("RoundTotals"), "");
+    store.save("RoundTotals", "41");
+    EXPECT_EQ(store.get("noise"), "");
+    EXPECT_EQ(store.get("roundtotals"), "41");
+}
+
+TEST_F(SettingsStoreTest, EmptyTextIsStoredAndReplacesTheOldValue) {
+    QSettingsStore store(path());
+    store.save("Gridback", "8454143");
+    store.save("Gridback", "");
+    EXPECT_EQ(QSettingsStore(path()).get("Gridback"), "");
+    EXPECT_EQ(spellingsInFile(path(), "Gridback"), 1);
+}
+
+TEST_F(SettingsStoreTest, TwoSpellingsLeaveOneEntry) {
+    QSettingsStore store(path());
+    store.save("Gridlines", "1");
+    store.save("gridlines", "2");
+    store.save("GRIDLINES", "3");
+    EXPECT_EQ(spellingsInFile(path(), "gridlines"), 1);
+    EXPECT_EQ(QSettingsStore(path()).get("Gridlines"), "3");
+    EXPECT_EQ(QSettingsStore(path()).get("gridLines"), "3");
+}
+
+TEST_F(SettingsStoreTest, HandMadeDuplicateSpellingsAreMergedOnSave) {
+    writeAll(path(), "[Settings2]\nClockFormat=24\nclockformat=12\nnoise=1\n");
+    QSettingsStore store(path());
+    store.save("clockformat", "0");
+    EXPECT_EQ(spellingsInFile(path(), "clockformat"), 1);
+    EXPECT_EQ(store.get("ClockFormat"), "0");
+    EXPECT_EQ(store.get("noise"), "1");
+}
+
+// Whatever the text, the file holds it as text (no @Variant/@ByteArray form)
+// and it reads back unchanged.
+TEST_F(SettingsStoreTest, ValuesStayPlainText) {
+    const std::string values[] = {"-15", "41", "0", "1, 2", "a,b", " padded ", "x=y;z", "Ünïcödé"};
+    QSettingsStore store(path());
+    int i = 0;
+    for (const auto& v : values) store.save("k" + std::to_string(i++), v);
+
+    const QByteArray file = readAll(path());
+    EXPECT_EQ(file.indexOf('@'), -1) << file.constData();
+    EXPECT_NE(file.indexOf("k0=-15\n"), -1) << file.constData();
+    EXPECT_NE(file.indexOf("1, 2"), -1) << file.constData();
+
+    QSettingsStore reader(path());
+    i = 0;
+    for (const auto& v : values) EXPECT_EQ(reader.get("K" + std::to_string(i++)), v);
+}
+
+TEST_F(SettingsStoreTest, HandEditedCommaListReadsAsItsText) {
+    writeAll(path(), "[Settings2]\nEmpText=1,2\n");
+    EXPECT_EQ(QSettingsStore(path()).get("EmpText"), "1,2");
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+class CorruptSettingsTest : public SettingsStoreTest,
+                            public ::testing::WithParamInterface<BadFile> {};
+
+// A corrupt file reads as all defaults and never crashes; the next save
+// replaces it with a clean file holding what was saved.
+TEST_P(CorruptSettingsTest, ReadsEmptyAndIsReplacedOnSave) {
+    writeAll(path(), GetParam().bytes);
+    QSettingsStore store(path());
+    for (const auto& k : hl::prefs::kSettingKeys) EXPECT_EQ(store.get(k.read), "") << k.read;
+
+    store.save("RoundTotals", "4");
+    EXPECT_EQ(QSettingsStore(path()).get("roundtotals"), "4");
+    EXPECT_EQ(QSettingsStore(path()).get("noise"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Garbage, CorruptSettingsTest,
+    ::testing::Values(
+        BadFile{"BrokenSectionHeader", "[Settings2\nnoise=1\nRoundTotals=41\n"},
+        BadFile{"BinaryBytes", QByteArray("\x00\xff\xfe\x01[Settings2]\nnoise=1\n\x00\x00", 24)},
+        BadFile{"LineWithoutEquals", "[Settings2]\nnoise=1\nthis is not a setting\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, UnreadableFileReadsEmpty) {
+    // A folder where the file should be: nothing can be read or written there.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Hourleaf.conf")));
+    QSettingsStore store(path());
+    EXPECT_EQ(store.get("noise"), "");
+    store.save("noise", "1");
+    EXPECT_EQ(store.get("noise"), "");
+}
+
+TEST(SettingKeysTable, EntriesAreIndexedBySettingAndOrdersAreComplete) {
+    for (std::size_t i = 0; i < hl::prefs::kSettingKeys.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(hl::prefs::kSettingKeys[i].setting), i);
+    }
+    std::set<hl::prefs::Setting> endOfRun(hl::prefs::kEndOfRunWriteOrder.begin(),
+                                          hl::prefs::kEndOfRunWriteOrder.end());
+    EXPECT_EQ(endOfRun.size(), hl::prefs::kSettingCount);
+    std::set<std::string> lower;
+    for (const auto& k : hl::prefs::kSettingKeys) {
+        EXPECT_EQ(QString::fromUtf8(k.read.data(), k.read.size()).toLower(),
+                  QString::fromUtf8(k.written.data(), k.written.size()).toLower());
+        lower.insert(QString::fromUtf8(k.read.data(), k.read.size()).toLower().toStdString());
+    }
+    EXPECT_EQ(lower.size(), hl::prefs::kSettingCount);
+}
+
+}  // namespace

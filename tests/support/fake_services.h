@@ -1,0 +1,170 @@
+// Recording fakes of the services: each records what it was asked and answers
+// from a script set by the test.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/form1.h"
+#include "form/services.h"
+#include "prefs/cues.h"
+#include "prefs/password_store.h"
+#include "prefs/settings_store.h"
+
+namespace hl::test {
+
+struct ShownMessage {
+    std::string text;
+    form::Icon icon;
+    std::string title;
+    bool question = false;
+};
+
+class FakeDialogs : public form::Dialogs {
+public:
+    std::vector<ShownMessage> shown;
+    std::deque<bool> answers;  // for questions; an empty script answers No
+    std::deque<std::optional<std::string>> inputs;
+    std::vector<std::string> prompts;
+    std::deque<std::optional<std::string>> saveAnswers, openAnswers;
+    std::deque<std::optional<form::Colour>> colours;
+    std::vector<form::Colour> colourStarts;
+
+    void message(const std::string& text, form::Icon icon, const std::string& title) override {
+        shown.push_back({text, icon, title});
+    }
+    bool question(const std::string& text, const std::string& title) override {
+        shown.push_back({text, form::Icon::None, title, true});
+        return pop(answers, false);
+    }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string&, bool,
+                                        const std::string&) override {
+        prompts.push_back(prompt);
+        return pop(inputs, std::optional<std::string>());
+    }
+    std::optional<std::string> saveFile(const std::string&) override {
+        return pop(saveAnswers, std::optional<std::string>());
+    }
+    std::optional<std::string> openFile() override {
+        return pop(openAnswers, std::optional<std::string>());
+    }
+    std::optional<std::string> saveOtherFile(const std::string&, const std::string&) override {
+        return pop(saveAnswers, std::optional<std::string>());
+    }
+    std::optional<form::Colour> pickColour(form::Colour initial) override {
+        colourStarts.push_back(initial);
+        return pop(colours, std::optional<form::Colour>());
+    }
+
+    // The text of the last box shown, or "" when none.
+    std::string last() const { return shown.empty() ? std::string() : shown.back().text; }
+
+private:
+    template <class Q, class T>
+    static T pop(Q& q, T fallback) {
+        if (q.empty()) return fallback;
+        T v = q.front();
+        q.pop_front();
+        return v;
+    }
+};
+
+class FakeSounds : public form::Sounds {
+public:
+    std::vector<prefs::Cue> played;
+    std::vector<prefs::Cue> waited;
+    bool device = true;
+    void play(prefs::Cue cue) override { played.push_back(cue); }
+    void playAndWait(prefs::Cue cue) override {
+        played.push_back(cue);
+        waited.push_back(cue);
+    }
+    bool hasOutputDevice() override { return device; }
+    int count(prefs::Cue cue) const {
+        int n = 0;
+        for (auto c : played) n += c == cue;
+        return n;
+    }
+};
+
+// Case-blind like the real store; records every save in order.
+class FakeSettings : public prefs::SettingsStore {
+public:
+    std::map<std::string, std::string> values;  // by lower-case key
+    std::vector<std::pair<std::string, std::string>> saves;
+    std::string get(std::string_view key) const override {
+        auto it = values.find(lower(key));
+        return it == values.end() ? std::string() : it->second;
+    }
+    void save(std::string_view key, std::string_view value) override {
+        values[lower(key)] = std::string(value);
+        saves.emplace_back(std::string(key), std::string(value));
+    }
+    static std::string lower(std::string_view s) {
+        std::string out(s);
+        for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    }
+};
+
+class FakeDesktop : public form::Desktop {
+public:
+    std::vector<std::string> urls;
+    bool calculatorStarts = true;
+    int calculatorStarted = 0;
+    bool urlOpens = true;
+    bool openUrl(const std::string& url) override {
+        urls.push_back(url);
+        return urlOpens;
+    }
+    bool startCalculator() override {
+        calculatorStarted += calculatorStarts;
+        return calculatorStarts;
+    }
+};
+
+class FakeHelp : public form::HelpViewer {
+public:
+    std::vector<std::string> shown;
+    int quits = 0;
+    void showContents(const std::string& file) override { shown.push_back(file); }
+    void quit() override { ++quits; }
+};
+
+class FakeClock : public form::Clock {
+public:
+    QDate date{2026, 12, 13};
+    QDate today() const override { return date; }
+};
+
+// Holds the hash in memory; can be made to refuse writes.
+class FakePasswordStore : public prefs::PasswordStore {
+public:
+    std::string stored;
+    bool writable = true;
+    int writes = 0;
+    std::string hash() const override { return stored; }
+    bool write(std::string_view h) override {
+        ++writes;
+        if (!writable) return false;
+        stored = std::string(h);
+        return true;
+    }
+};
+
+// A main window model wired to fakes.
+struct FormFixture {
+    FakeDialogs dialogs;
+    FakeSounds sounds;
+    FakeSettings settings;
+    FakeDesktop desktop;
+    FakeHelp help;
+    FakeClock clock;
+    FakePasswordStore passwords;
+    form::Form1 form{form::Services{dialogs, sounds, settings, desktop, help, clock, passwords}};
+};
+
+}  // namespace hl::test

@@ -1,0 +1,317 @@
+// The main window driven as a user would: widgets found by name, clicks and
+// keys sent to them, and the model and the recording fakes read back.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "support/fake_services.h"
+#include "ui/main_window.h"
+#include "ui/sheet_view.h"
+#include "ui/twips.h"
+
+namespace {
+
+using hl::prefs::Cue;
+using hl::ui::MainWindow;
+using hl::ui::twipsToPixels;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    hl::test::FormFixture fx;
+    std::unique_ptr<MainWindow> window;
+
+    // Settings are set on fx.settings before the window opens.
+    void open() {
+        fx.form.Form_Load();
+        window = std::make_unique<MainWindow>(fx.form);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <class T = QWidget>
+    T* find(const char* name) {
+        T* w = window->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAction* action(const char* name) { return find<QAction>(name); }
+
+    QString cell(int row, int col) {
+        return window->grid()->bodyView()->model()->index(row, col).data().toString();
+    }
+
+    void type(const char* box, const char* keys) { QTest::keyClicks(find<QLineEdit>(box), keys); }
+    void key(const char* box, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(find<QLineEdit>(box), k, m);
+    }
+
+    // Start Hourleaf, a name, Enter, Enter on the filled-in date, OK.
+    void startCard(const char* name) {
+        QTest::mouseClick(find<QPushButton>("cmdstart"), Qt::LeftButton);
+        ASSERT_TRUE(find("framestart")->isVisible());
+        type("txtempl", name);
+        key("txtempl", Qt::Key_Return);
+        ASSERT_FALSE(find<QLineEdit>("TxtHlcdate")->text().isEmpty());
+        key("TxtHlcdate", Qt::Key_Return);
+        QTest::mouseClick(find<QPushButton>("CmdStartOK"), Qt::LeftButton);
+        ASSERT_TRUE(find("frameempl")->isVisible());
+    }
+};
+
+TEST_F(MainWindowTest, ComesUpInTheNoCardState) {
+    open();
+    EXPECT_EQ(window->objectName(), "form1");
+    EXPECT_EQ(window->windowTitle(), "Hourleaf Calculator");
+    EXPECT_FALSE(find("txtin")->isEnabled());
+    EXPECT_FALSE(find("txtout")->isEnabled());
+    EXPECT_TRUE(find("cmdstart")->isEnabled());
+    EXPECT_FALSE(find("frameempl")->isVisible());
+    EXPECT_FALSE(find("framestart")->isVisible());
+    EXPECT_TRUE(find("cmdstart")->hasFocus());
+    EXPECT_EQ(window->size(), QSize(twipsToPixels(7100), twipsToPixels(7560)));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    // The options panel lies beyond the narrow window's right edge.
+    QWidget* panel = find("FrameOptions");
+    EXPECT_GE(panel->mapTo(window.get(), QPoint(0, 0)).x(), window->width());
+    // The clock format's instructions show as lines, the format in its colour.
+    const QString inst = find<QLabel>("LblEntryinst")->text();
+    EXPECT_TRUE(inst.contains("entries.\n\nYou must")) << inst.toStdString();
+    EXPECT_FALSE(inst.contains('\r'));
+    EXPECT_EQ(find<QLabel>("LblClock")->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_EQ(cell(2, 1), "     IN");
+}
+
+TEST_F(MainWindowTest, WidgetsAndActionsCarryTheModelNamesAndAccessibleNames) {
+    open();
+    const std::pair<const char*, const char*> named[] = {
+        {"txtin", "IN"},
+        {"txtout", "OUT"},
+        {"txtGrandtot", "Total Hours"},
+        {"txtBradd", "Enter Break Addition in Minutes"},
+        {"Txtbrded", "Enter Break Deduction in Minutes"},
+        {"cmdstart", "Start Hourleaf"},
+        {"CmdCloseOptions", "Close Options"},
+        {"Opt24H", "24 Hour"},
+        {"OptrndT4", "Round Total Hours ONLY to nearest Quarter Hour"},
+        {"Toolbar1_3", "Open Hourleaf"},
+        {"Toolbar1_13", "Exit"},
+    };
+    for (auto [name, accessible] : named) {
+        QWidget* w = window->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->accessibleName(), accessible) << name;
+    }
+    EXPECT_FALSE(find<QWidget>("Grid1")->accessibleName().isEmpty());
+    for (const char* name : {"mnuFileOpen", "mnufilesave", "mnuWipe", "mnuFileExit", "mnuOpt",
+                             "mnuSoundsOn", "mnuSoundsOff", "mnuRepSmFont", "mnuHelpHelp"})
+        EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
+    EXPECT_EQ(action("mnuWipe")->text(), "&Erase Hourleaf");
+    // Check marks follow the model: a first start with a sound device has sounds on.
+    EXPECT_TRUE(action("mnuSoundsOn")->isChecked());
+    EXPECT_FALSE(action("mnuSoundsOff")->isChecked());
+    EXPECT_TRUE(action("mnuRepSmFont")->isChecked());
+}
+
+TEST_F(MainWindowTest, ToolbarHasThirteenItemsAndOnlyButtonsAct) {
+    open();
+    for (int i = 1; i <= 13; ++i)
+        EXPECT_NE(window->findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(i)), nullptr) << i;
+    EXPECT_TRUE(action("Toolbar1_1")->isSeparator());
+    EXPECT_TRUE(action("Toolbar1_2")->isSeparator());
+    auto* bar = find<QToolBar>("Toolbar1");
+    for (auto [i, twips] : {std::pair{5, 500}, std::pair{8, 500}, std::pair{12, 950}}) {
+        QWidget* gap = bar->widgetForAction(action(qPrintable(QStringLiteral("Toolbar1_%1").arg(i))));
+        ASSERT_NE(gap, nullptr) << i;
+        EXPECT_EQ(gap->width(), twipsToPixels(twips)) << i;
+    }
+    EXPECT_EQ(action("Toolbar1_10")->toolTip(), "Calculator");
+    action("Toolbar1_10")->trigger();
+    EXPECT_EQ(fx.desktop.calculatorStarted, 1);
+}
+
+TEST_F(MainWindowTest, OptionsButtonWidensAndNarrowsTheWindow) {
+    open();
+    action("Toolbar1_9")->trigger();
+    EXPECT_EQ(window->size(), QSize(twipsToPixels(11820), twipsToPixels(8550)));
+    QWidget* panel = find("FrameOptions");
+    EXPECT_LT(panel->mapTo(window.get(), QPoint(panel->width(), 0)).x(), window->width());
+    EXPECT_EQ(fx.sounds.count(Cue::OptionsOpen), 1);
+
+    QTest::mouseClick(find<QPushButton>("CmdCloseOptions"), Qt::LeftButton);
+    EXPECT_EQ(window->size(), QSize(twipsToPixels(7100), twipsToPixels(7560)));
+    EXPECT_EQ(fx.sounds.count(Cue::OptionsClose), 1);
+    EXPECT_TRUE(find("cmdstart")->hasFocus());
+}
+
+TEST_F(MainWindowTest, OptionButtonsReachTheModelAndShowItsChoice) {
+    open();
+    action("mnuOpt")->trigger();
+    QTest::mouseClick(find<QRadioButton>("Opt24H"), Qt::LeftButton);
+    EXPECT_EQ(fx.form.clockfrmat, "24");
+    EXPECT_TRUE(find<QRadioButton>("Opt24H")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("Opt12H")->isChecked());
+    EXPECT_EQ(find<QLabel>("LblClock")->text(), "   24 Hour");
+    EXPECT_EQ(find<QLabel>("Lbl24H")->palette().color(QPalette::Window), QColor(128, 255, 255));
+
+    QTest::mouseClick(find<QRadioButton>("OptrndT4"), Qt::LeftButton);
+    EXPECT_EQ(fx.form.Totrnd, "41");
+    EXPECT_FALSE(find<QRadioButton>("Optrnd1")->isChecked());
+    EXPECT_TRUE(find<QLabel>("LblRound")->text().startsWith("Total Hours ONLY"));
+}
+
+TEST_F(MainWindowTest, HelpPopUpsOpenAndCloseByClicks) {
+    open();
+    action("mnuOpt")->trigger();
+    QTest::mouseClick(find("Image1"), Qt::LeftButton);
+    auto* keypad = find<QPlainTextEdit>("Txtkeypad");
+    EXPECT_TRUE(keypad->isVisible());
+    EXPECT_TRUE(keypad->toPlainText().startsWith("Certain Keys on the \nKeypad"));
+    QTest::mouseClick(keypad->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(keypad->isVisible());
+
+    QTest::mouseClick(find("Label9"), Qt::LeftButton);
+    EXPECT_TRUE(find("Txtkeyboard")->isVisible());
+    QTest::mouseClick(find<QPushButton>("CmdCloseOptions"), Qt::LeftButton);
+    EXPECT_FALSE(find("Txtkeyboard")->isVisible());
+}
+
+TEST_F(MainWindowTest, PunchesTypedInTheBoxesFillTheGrid) {
+    open();
+    startCard("Ann");
+    EXPECT_EQ(find<QLabel>("lblempl")->text(), "Ann");
+    auto* in = find<QLineEdit>("txtin");
+    EXPECT_TRUE(in->isEnabled());
+    EXPECT_TRUE(in->hasFocus());
+
+    // The keypad's slash types "a"; Return enters the IN punch.
+    type("txtin", "8");
+    key("txtin", Qt::Key_Slash, Qt::KeypadModifier);
+    EXPECT_EQ(in->text(), "8a");
+    key("txtin", Qt::Key_Return);
+    EXPECT_EQ(cell(3, 1), "08:00a");
+    EXPECT_TRUE(find("txtout")->hasFocus());
+
+    // The keypad's Enter enters the OUT punch as well.
+    type("txtout", "430");
+    key("txtout", Qt::Key_Asterisk, Qt::KeypadModifier);
+    key("txtout", Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(cell(3, 2), "04:30p");
+    EXPECT_EQ(cell(3, 3).trimmed(), "8.50");
+    EXPECT_EQ(find<QLineEdit>("txtGrandtot")->text().trimmed(), "8.50");
+    EXPECT_TRUE(in->hasFocus());
+
+    // Moving the mouse over the total shows its hint.
+    QTest::mouseMove(find("txtGrandtot"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find("txtgttip")->isVisible(); }, 2000));
+}
+
+TEST_F(MainWindowTest, EntryBoxesKeepTheirLengthLimit) {
+    open();
+    startCard("Ann");
+    type("txtin", "12345678");
+    EXPECT_EQ(find<QLineEdit>("txtin")->text(), "123456");
+    EXPECT_EQ(fx.form.txtin.text, "123456");
+}
+
+TEST_F(MainWindowTest, DeleteInTheInBoxEntersABreakAndStillDeletes) {
+    fx.settings.values["breakdeduct"] = "-15";
+    open();
+    startCard("Ann");
+    auto* in = find<QLineEdit>("txtin");
+    type("txtin", "123");
+    in->setCursorPosition(0);
+    ADD_FAILURE() << "cursor " << in->cursorPosition() << " ro " << in->isReadOnly();
+    key("txtin", Qt::Key_Delete);
+    for (auto& m : fx.dialogs.shown) ADD_FAILURE() << m.text;
+    ADD_FAILURE() << fx.form.LblBrded.text << " focus " << (fx.form.focused ? fx.form.focused->name : "none") << " " << in->hasFocus() << in->isEnabled();
+    EXPECT_EQ(in->text(), "23");
+    EXPECT_EQ(cell(3, 1), "Break");
+    EXPECT_EQ(cell(3, 2), "Deduct");
+}
+
+TEST_F(MainWindowTest, KeypadDecimalTypesAPointWhateverTheLocale) {
+    open();
+    startCard("Ann");
+    type("txtin", "8");
+    key("txtin", Qt::Key_Comma, Qt::KeypadModifier);
+    EXPECT_EQ(find<QLineEdit>("txtin")->text(), "8.");
+}
+
+TEST_F(MainWindowTest, ABreakBoxValidatesWhenItLosesTheFocus) {
+    open();
+    action("mnuOpt")->trigger();
+    auto* add = find<QLineEdit>("txtBradd");
+    add->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(fx.form.focused, &fx.form.txtBradd);
+    add->selectAll();
+    QTest::keyClicks(add, "99");
+    find("Txtbrded")->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(fx.dialogs.shown.empty());
+    EXPECT_NE(fx.dialogs.last().find("positive number"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, AGridClickOpensTheRowEditor) {
+    open();
+    startCard("Ann");
+    type("txtin", "8a");
+    key("txtin", Qt::Key_Return);
+    type("txtout", "4p");
+    key("txtout", Qt::Key_Return);
+    QTableView* body = window->grid()->bodyView();
+    const QRect r = body->visualRect(body->model()->index(3, 1));
+    ASSERT_TRUE(r.isValid());
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(find<QGroupBox>("frameEntry")->title(), "Time Editor");
+    EXPECT_TRUE(find("CmdEdit")->isVisible());
+    EXPECT_FALSE(find("txtin")->isVisible());
+}
+
+TEST_F(MainWindowTest, TheCloseBoxAsksTheModelAndUnloadsOnce) {
+    open();
+    fx.dialogs.answers = {false};  // "Are you sure ...?" No: the window stays
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(fx.help.quits, 0);
+
+    int unloaded = 0;
+    QObject::connect(window.get(), &MainWindow::unloaded, [&] { ++unloaded; });
+    fx.dialogs.answers = {true};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_EQ(fx.help.quits, 1);
+    EXPECT_EQ(fx.settings.get("RoundTotals"), "1");
+}
+
+TEST_F(MainWindowTest, TheExitButtonClosesTheWindowAfterItsQuestion) {
+    open();
+    int unloaded = 0;
+    QObject::connect(window.get(), &MainWindow::unloaded, [&] { ++unloaded; });
+    fx.dialogs.answers = {true};
+    action("Toolbar1_13")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_EQ(fx.help.quits, 1);
+    EXPECT_EQ(fx.dialogs.shown.size(), 1u);  // asked once, not again by the close
+}
+
+}  // namespace
+TEST(Scratch, PlainDelete) {
+    QLineEdit e; e.show(); e.activateWindow(); QTest::qWaitForWindowActive(&e);
+    QTest::keyClicks(&e, "123"); e.setCursorPosition(0); QTest::keyClick(&e, Qt::Key_Delete);
+    EXPECT_EQ(e.text(), "23");
+}

@@ -1,0 +1,172 @@
+// The widget layer's small translations and the Qt services that can run
+// without a person: line breaks, key codes, wave lengths, dialogs, the calculator.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/key_codes.h"
+#include "ui/line_breaks.h"
+#include "ui/qt_desktop.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_sounds.h"
+
+namespace {
+
+TEST(LineBreaks, EveryKindOfBreakBecomesOneLineFeed) {
+    const std::pair<std::string, QString> cases[] = {
+        {"a\n\rb", "a\nb"},           // the model's cr
+        {"a\r\nb\r\n", "a\nb\n"},     // the pop-ups' line ends
+        {"a\n\r\n\rb", "a\n\nb"},     // two cr make an empty line
+        {"a\r\n\r\nb", "a\n\nb"},
+        {"a\rb\nc", "a\nb\nc"},
+        {"   12 Hour", "   12 Hour"},  // blanks are kept
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(hl::ui::displayText(in), out) << in;
+}
+
+TEST(KeyCodes, KeysMapToTheHandlersCodesAndCharacters) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        int down;
+        char press;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13, '\r'},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13, '\r'},
+        {Qt::Key_Insert, Qt::NoModifier, "", 45, 0},
+        {Qt::Key_Delete, Qt::NoModifier, "", 46, 0},
+        {Qt::Key_Delete, Qt::KeypadModifier, "", 46, 0},  // Num Lock off: still Delete
+        {Qt::Key_Comma, Qt::KeypadModifier, ",", 110, '.'},
+        {Qt::Key_Period, Qt::KeypadModifier, ".", 110, '.'},
+        {Qt::Key_Slash, Qt::KeypadModifier, "/", 111, '/'},
+        {Qt::Key_A, Qt::NoModifier, "a", 'A', 'a'},
+        {Qt::Key_8, Qt::NoModifier, "8", '8', '8'},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 8, '\b'},
+        {Qt::Key_A, Qt::ControlModifier, "\x01", 'A', 0},
+        {Qt::Key_E, Qt::NoModifier, QString::fromUtf8("é"), 'E', 0},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.text);
+        EXPECT_EQ(hl::ui::keyDownCode(e), c.down) << c.key;
+        EXPECT_EQ(hl::ui::keyPressChar(e), c.press) << c.key;
+    }
+}
+
+// A PCM wave file of the given length (8000 samples a second, 8 bits, mono).
+QString writeWave(const QString& path, int samples, bool extraChunk = false) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    QDataStream out(&f);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 extra = extraChunk ? 8 + 5 + 1 : 0;  // odd chunk, padded
+    f.write("RIFF");
+    out << quint32(4 + 24 + extra + 8 + samples);
+    f.write("WAVE");
+    if (extraChunk) {
+        f.write("LIST");
+        out << quint32(5);
+        f.write("abcde\0", 6);
+    }
+    f.write("fmt ");
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000)
+        << quint16(1) << quint16(8);
+    f.write("data");
+    out << quint32(samples);
+    f.write(QByteArray(samples, '\x80'));
+    return path;
+}
+
+TEST(WaveDuration, ReadsTheLengthFromTheHeaderAndRefusesOtherFiles) {
+    QTemporaryDir dir;
+    EXPECT_EQ(hl::ui::waveDurationMs(writeWave(dir.filePath("a.wav"), 4000).toStdString()), 500);
+    EXPECT_EQ(hl::ui::waveDurationMs(writeWave(dir.filePath("b.wav"), 8000, true).toStdString()),
+              1000);
+    QFile text(dir.filePath("c.wav"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a wave file at all");
+    text.close();
+    EXPECT_FALSE(hl::ui::waveDurationMs(text.fileName().toStdString()).has_value());
+    EXPECT_FALSE(hl::ui::waveDurationMs(dir.filePath("missing.wav").toStdString()).has_value());
+}
+
+TEST(QtDesktop, TriesTheCalculatorsInTurnWithoutAShell) {
+    EXPECT_FALSE(hl::ui::QtDesktop({"no-such-calculator-hl"}).startCalculator());
+    // A name with shell syntax is a program name, never a command line.
+    EXPECT_FALSE(hl::ui::QtDesktop({"true; touch /tmp/hl-shell"}).startCalculator());
+    EXPECT_TRUE(hl::ui::QtDesktop({"no-such-calculator-hl", "true"}).startCalculator());
+}
+
+// Runs the action on the modal box as soon as it is shown.
+template <class Dialog, class F>
+void whenShown(F action) {
+    QTimer::singleShot(0, [action] {
+        auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        action(d);
+    });
+}
+
+TEST(QtDialogs, MessageBoxesTakeTheTitleIconAndLines) {
+    hl::ui::QtDialogs dialogs;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const auto record = [&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    };
+    whenShown<QMessageBox>(record);
+    dialogs.message("one\n\rtwo", hl::form::Icon::Exclamation, "");
+    EXPECT_EQ(title, "Hourleaf Calculator");
+    EXPECT_EQ(text, "one\ntwo");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+
+    whenShown<QMessageBox>(record);
+    dialogs.message("x", hl::form::Icon::Information, "Sound Test");
+    EXPECT_EQ(title, "Sound Test");
+    EXPECT_EQ(icon, QMessageBox::Information);
+
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        icon = box->icon();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(dialogs.question("Exit?", "Hourleaf Calculator"));
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    whenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+    EXPECT_TRUE(dialogs.question("Exit?", "Hourleaf Calculator"));
+}
+
+TEST(QtDialogs, InputBoxMasksRefusesForbiddenCharactersAndCancels) {
+    hl::ui::QtDialogs dialogs;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    whenShown<QInputDialog>([&](QInputDialog* d) {
+        echo = d->textEchoMode();
+        auto* line = d->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        QTest::keyClicks(line, "a\"b,c");
+        d->accept();
+    });
+    EXPECT_EQ(dialogs.inputBox("Old password", "Password Change", true, "\","), "abc");
+    EXPECT_EQ(echo, QLineEdit::Password);
+
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        QTest::keyClicks(d->findChild<QLineEdit*>(), "Ann");
+        d->reject();
+    });
+    EXPECT_EQ(dialogs.inputBox("Name", "Hourleaf Calculator", false, ""), std::nullopt);
+}
+
+}  // namespace
