@@ -12,6 +12,7 @@
 #include "ui/qt_desktop.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_help_viewer.h"
+#include "ui/qt_printer.h"
 #include "ui/qt_sounds.h"
 #include "ui/system_clock.h"
 
@@ -22,7 +23,7 @@
 namespace {
 // For the start-up benchmark only: quit at the first paint of the window.
 class QuitAtFirstPaint : public QObject {
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) QCoreApplication::exit(0);
         return QObject::eventFilter(watched, event);
@@ -31,18 +32,27 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Hourleaf");
-    QApplication::setApplicationDisplayName(hl::form::kAppTitle);
-    QApplication::setApplicationVersion(HOURLEAF_VERSION);
-
+    QCoreApplication::setApplicationName("Hourleaf");
+    QCoreApplication::setApplicationVersion(HOURLEAF_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Hourleaf Calculator: turns the punches of a time card into worked hours.");
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument("file", "An Hourleaf file (.hlc) to open at start.", "[file]");
-    parser.process(app);  // --help and --version print and exit here
+    // --help and --version answer before any window system is needed.
+    QStringList rawArgs;
+    for (int i = 0; i < argc; ++i) rawArgs << QString::fromLocal8Bit(argv[i]);
+    parser.parse(rawArgs);
+    if (parser.isSet(helpOption) || parser.isSet(versionOption) || rawArgs.contains("--help-all")) {
+        QCoreApplication core(argc, argv);
+        parser.process(core);  // prints and exits
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(hl::form::kAppTitle);
+    parser.process(app);  // the arguments less Qt's own options
     const QStringList args = parser.positionalArguments();
 
     hl::prefs::QSettingsStore settings;
@@ -52,8 +62,9 @@ int main(int argc, char** argv) {
     hl::ui::QtHelpViewer help;
     hl::ui::SystemClock clock;
     hl::prefs::FilePasswordStore passwords;
+    hl::ui::QtPrinter printer;
     hl::form::Form1 form(
-        hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords});
+        hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords, printer});
     form.programFolder = QCoreApplication::applicationDirPath().toStdString();
     form.Form_Load();
 
@@ -62,7 +73,8 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &hl::ui::MainWindow::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     QuitAtFirstPaint quitter;
-    if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_AT_FIRST_PAINT")) window.installEventFilter(&quitter);
+    if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_AT_FIRST_PAINT"))
+        window.installEventFilter(&quitter);
     window.show();
 
     if (args.size() == 1) {

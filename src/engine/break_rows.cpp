@@ -86,10 +86,11 @@ BreakRowResult FnBreakdeduct_(Sheet& sheet, std::string_view LblBrdedCaption) {
 BreakEditResult breakEditTexts(std::string_view typed) {
     if (!readsAsNumber(typed)) return {BreakEditCode::NoMinutes, {}, {}};
     double v = leadingNumber(typed);
+    // The range first: a typed number past int's range has no whole minutes.
+    if (v < -60 || v > 60) return {BreakEditCode::OutOfRange, v > 0 ? "  Add" : "Deduct", {}};
     const int minutes = wholeMinutes(std::fabs(v));
     if (minutes == 0) v = 0;
     std::string kind = v > 0 ? "  Add" : "Deduct";
-    if (v < -60 || v > 60) return {BreakEditCode::OutOfRange, std::move(kind), {}};
     const double hours = breakMinutesToHours(v < 0 ? -minutes : minutes);
     return {BreakEditCode::Written, std::move(kind), amountCell(hours, hours < 0)};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "about_window.h"
 #include "password_windows.h"
 #include "documents/card_file.h"
 #include "engine/sheet.h"
@@ -29,6 +30,7 @@ struct Services {
     HelpViewer& help;
     Clock& clock;
     prefs::PasswordStore& passwords;
+    Printer& printer;
 };
 
 // Window sizes in twips.
@@ -285,8 +287,17 @@ public:
     void mnuColour_Click(prefs::ColourArea area);
     void mnuColDefault_Click();
 
+    // --- help and About -----------------------------------------------
+    AboutWindow About;
+    void mnuAbout_Click();
+    void About_Timer1_Timer();
+    void About_Label9_Click();
+    void About_Label4_Click();
+    void About_Command1_Click();
+
     // --- printing -----------------------------------------------------
     void mnuPrint_Click();
+    void mnuExportPdf_Click();
 
 protected:
     Services m_svc;
@@ -320,6 +331,8 @@ protected:
     void paintRow(int row, Colour colour);
 
 private:
+    // The report's pages after the checks Print and Export make; empty when refused.
+    std::vector<docs::ReportPage> preparedReport();
     void readPassword();
     void selectRoundingButton(int n);
     void showRoundingCaption(int n);

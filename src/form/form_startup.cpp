@@ -1,4 +1,5 @@
 // Start-up, the toolbar, the small pop-ups and the end of the program.
+#include <QString>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -175,7 +176,7 @@ void Form1::Form_Load() {
     cr = std::string("\n\r");
     // 2-3. The file type is registered by the installed desktop entry; the toolbar is flat by style.
     // 4. Help: the program's help file, kept for help requests.
-    helpFile = programFolder;
+    helpFile = QString::fromStdString(programFolder).trimmed().toStdString();
     if (helpFile.empty() || helpFile.back() != '/') helpFile += '/';
     helpFile += "help/index.html";
     // 5. The narrow window, centred.
@@ -266,6 +267,7 @@ void Form1::Form_Unload() {
     for (prefs::Setting key : prefs::kEndOfRunWriteOrder)
         m_svc.settings.save(prefs::settingKey(key).written, setting(key));
     closePasswordWindows();
+    About_Command1_Click();
 }
 
 void Form1::Toolbar1_ButtonClick(int index) {

@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hl::prefs {
 enum class Cue;
+}
+namespace hl::docs {
+struct ReportPage;
 }
 
 namespace hl::form {
@@ -75,6 +79,22 @@ public:
     virtual ~HelpViewer() = default;
     virtual void showContents(const std::string& helpFile) = 0;
     virtual void quit() = 0;
+};
+
+// The report on paper or in a PDF file. The layout is ready; the printer only
+// draws its lines.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Whether the desktop has a default printer to print to.
+    virtual bool hasDefaultPrinter() = 0;
+    // Line advance of the report font at this size on the printer, in twips.
+    virtual int lineHeightTwips(int pointSize) = 0;
+    // Prints the pages on the default printer without a dialog, or writes them
+    // to a PDF file; "" when done, else why not.
+    virtual std::string print(const std::vector<docs::ReportPage>& pages) = 0;
+    virtual std::string exportPdf(const std::vector<docs::ReportPage>& pages,
+                                  const std::string& path) = 0;
 };
 
 class Clock {

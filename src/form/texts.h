@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 namespace hl::form::texts {
 
@@ -131,5 +132,18 @@ inline constexpr const char* kReconfirm = "Please reconfirm your password";
 inline constexpr const char* kPasswordSaved = "Your Password has been saved";
 inline constexpr const char* kPasswordNotStored =
     "The password could not be stored. The lock stays as it was.";
+
+// Printing.
+inline constexpr const char* kNothingToPrint = " There are no entries on the Hourleaf to print.";
+inline constexpr const char* kSelectReportFont = "Please Select \"Report Font\" under Settings Menu.";
+inline constexpr const char* kNoPrinter =
+    "No printer is installed. Install a printer, or use Export to PDF to keep the Hourleaf as a "
+    "file.";
+inline constexpr const char* kPrintFailed = "The Hourleaf could not be printed: ";
+inline constexpr const char* kPdfFilter = "PDF files (*.pdf)";
+inline constexpr const char* kPdfFailed = "The PDF file could not be written: ";
+
+// About.
+inline const std::string kLinkFailed = "The desktop could not open ";
 
 }  // namespace hl::form::texts

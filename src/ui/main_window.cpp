@@ -29,12 +29,12 @@
 
 // A handler the model may not have yet: an empty function until it does, so
 // that its menu entry appears once the model grows the handler.
-#define HL_OPTIONAL_HANDLER(handler)                                 \
-    [](auto& f) -> std::function<void()> {                           \
-        if constexpr (requires { f.handler(); })                     \
-            return [&f] { f.handler(); };                            \
-        else                                                         \
-            return {};                                               \
+#define HL_OPTIONAL_HANDLER(handler)             \
+    [](auto& f) -> std::function<void()> {       \
+        if constexpr (requires { f.handler(); }) \
+            return [&f] { f.handler(); };        \
+        else                                     \
+            return {};                           \
     }(m_form)
 
 namespace hl::ui {
@@ -68,6 +68,10 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     m_canvas->setObjectName("canvas");
     m_canvas->setMouseTracking(true);
     m_canvas->installEventFilter(this);
+    // The places and sizes are made for a small 8-point face.
+    QFont small = m_canvas->font();
+    small.setPointSize(8);
+    m_canvas->setFont(small);
     setCentralWidget(m_canvas);
 
     buildToolbar(m_canvas);
@@ -139,9 +143,8 @@ QWidget* MainWindow::button(Control& c, QWidget* parent, int x, int y, int w, in
                             void (Form1::*handler)()) {
     auto* b = make<QPushButton>(c, parent, x, y, w, h, Kind::Button);
     b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, [this, handler] { perform([this, handler] {
-                (m_form.*handler)();
-            }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, handler] { perform([this, handler] { (m_form.*handler)(); }); });
     return b;
 }
 
@@ -203,7 +206,9 @@ void MainWindow::buildToolbar(QWidget* canvas) {
         const QString name = QStringLiteral("Toolbar1_%1").arg(i);
         QAction* a = nullptr;
         switch (t.kind) {
-            case hl::form::ToolKind::Separator: a = m_toolbar->addSeparator(); break;
+            case hl::form::ToolKind::Separator:
+                a = m_toolbar->addSeparator();
+                break;
             case hl::form::ToolKind::Spacer: {
                 auto* gap = new QWidget(m_toolbar);
                 gap->setFixedWidth(twipsToPixels(t.widthTwips));
@@ -318,8 +323,8 @@ void MainWindow::buildWidgets(QWidget* canvas) {
         return w;
     };
     link(image(f.Image1, style, 360, 3240, 420, 420,
-               QIcon::fromTheme("input-keyboard", this->style()->standardIcon(
-                                                      QStyle::SP_MessageBoxQuestion))));
+               QIcon::fromTheme("input-keyboard",
+                                this->style()->standardIcon(QStyle::SP_MessageBoxQuestion))));
     link(label(f.Lblkeypad, style, 840, 3360, 975, 255));
 
     auto* rounding = frame(f.FrameRounding, opts, 2280, 240, 1575, 3975);
@@ -332,8 +337,8 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     option(f.OptrndT4, rounding, 150, 2520, 175, 375, &Form1::OptrndT4_Click, rounds);
     label(f.Label14, rounding, 120, 3360, 480, 480);
     auto* lock = image(f.Image3, rounding, 120, 3360, 480, 480,
-                       QIcon::fromTheme("changes-prevent", this->style()->standardIcon(
-                                                               QStyle::SP_MessageBoxWarning)));
+                       QIcon::fromTheme("changes-prevent",
+                                        this->style()->standardIcon(QStyle::SP_MessageBoxWarning)));
     if (auto h = HL_OPTIONAL_HANDLER(Image3_Click)) {
         bindingOf(lock)->click = h;
         link(lock);
@@ -553,12 +558,16 @@ void MainWindow::renderBinding(Binding& b) {
     if (!b.shown || b.text != c.text) {
         const QString text = displayText(c.text);
         switch (b.kind) {
-            case Kind::Label: setText(w, text); break;
+            case Kind::Label:
+                setText(w, text);
+                break;
             case Kind::Button:
                 static_cast<QPushButton*>(w)->setText(text);
                 w->setAccessibleName(QString(text).remove('&'));
                 break;
-            case Kind::Frame: static_cast<QGroupBox*>(w)->setTitle(text); break;
+            case Kind::Frame:
+                static_cast<QGroupBox*>(w)->setTitle(text);
+                break;
             case Kind::Edit: {
                 auto* e = static_cast<QLineEdit*>(w);
                 if (e->text() != text) e->setText(text);
@@ -571,16 +580,20 @@ void MainWindow::renderBinding(Binding& b) {
             }
             case Kind::Option:
             case Kind::List:
-            case Kind::Image: break;
+            case Kind::Image:
+                break;
         }
         b.text = c.text;
     }
     if (b.kind == Kind::Edit) {
         auto* e = static_cast<QLineEdit*>(w);
-        e->setReadOnly(c.locked);
-        e->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
+        if (e->isReadOnly() != c.locked) e->setReadOnly(c.locked);
+        // Setting the length resets the text and caret: only on a change.
+        const int maxLength = c.maxLength > 0 ? c.maxLength : 32767;
+        if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
     } else if (b.kind == Kind::MultiEdit) {
-        static_cast<QPlainTextEdit*>(w)->setReadOnly(c.locked);
+        auto* e = static_cast<QPlainTextEdit*>(w);
+        if (e->isReadOnly() != c.locked) e->setReadOnly(c.locked);
     } else if (b.kind == Kind::Option) {
         auto* r = static_cast<QRadioButton*>(w);
         const bool value = static_cast<const hl::form::OptionButton&>(c).value;
@@ -697,8 +710,7 @@ void MainWindow::perform(const std::function<void()>& handler) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_canvas) {
-        if (event->type() == QEvent::MouseMove)
-            perform([this] { m_form.Form_MouseMove(); });
+        if (event->type() == QEvent::MouseMove) perform([this] { m_form.Form_MouseMove(); });
         return false;
     }
     if (m_grid && watched == m_grid->bodyView() && event->type() == QEvent::FocusIn) {
@@ -732,12 +744,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 return true;  // not the window's too
             }
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 bool MainWindow::keyEvent(Binding& b, QKeyEvent* e) {
-    qDebug("key %d text %d", e->key(), e->text().isEmpty() ? -1 : e->text().at(0).unicode());
     if (!b.keyPress && !b.keyDown) return false;
     auto* box = qobject_cast<QLineEdit*>(b.widget);
     if (!box) return false;
@@ -752,7 +764,6 @@ bool MainWindow::keyEvent(Binding& b, QKeyEvent* e) {
             writeBack();
             perform([this, &b, code] { (m_form.*b.keyDown)(code); });
             // A key whose handler moved the focus or disabled the box types nothing.
-            qDebug("code %d still %d cell %s", code, int(stillHere()), m_form.Grid1.TextMatrix(3,1).c_str());
             if (!stillHere()) return true;
         }
     }

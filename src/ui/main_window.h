@@ -22,7 +22,7 @@ class SheetView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(hl::form::Form1& form, QWidget* parent = nullptr);
 
     // Runs a model handler as one event: the window renders the model after
@@ -34,15 +34,15 @@ public:
     QWidget* widgetFor(const hl::form::Control& control) const;
     SheetView* grid() const { return m_grid; }
 
-signals:
+  signals:
     // The model's Unload has run; the program ends.
     void unloaded();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     enum class Kind { Label, Button, Edit, MultiEdit, Frame, Option, List, Image };
     struct Binding {
         hl::form::Control* control = nullptr;
@@ -73,8 +73,7 @@ private:
                     void (hl::form::Form1::*handler)());
     QWidget* frame(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h);
     QWidget* option(hl::form::OptionButton& c, QWidget* parent, int x, int y, int w, int h,
-                    void (hl::form::Form1::*handler)(),
-                    std::vector<hl::form::OptionButton*> group);
+                    void (hl::form::Form1::*handler)(), std::vector<hl::form::OptionButton*> group);
     QWidget* image(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
                    const QIcon& icon);
 

@@ -8,7 +8,7 @@
 namespace hl::ui {
 
 class QtDesktop : public hl::form::Desktop {
-public:
+  public:
     // The calculators tried in turn.
     static QStringList defaultCalculators();
     explicit QtDesktop(QStringList calculators = defaultCalculators())
@@ -17,7 +17,7 @@ public:
     bool openUrl(const std::string& url) override;
     bool startCalculator() override;
 
-private:
+  private:
     QStringList m_calculators;
 };
 

@@ -23,7 +23,7 @@ QString titleOr(const std::string& title) {
 
 // Refuses any text holding one of the given characters, typed or pasted.
 class ForbiddenCharacters : public QValidator {
-public:
+  public:
     ForbiddenCharacters(QString forbidden, QObject* parent)
         : QValidator(parent), m_forbidden(std::move(forbidden)) {}
     State validate(QString& input, int&) const override {
@@ -32,7 +32,7 @@ public:
         return Acceptable;
     }
 
-private:
+  private:
     QString m_forbidden;
 };
 
@@ -66,8 +66,7 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     if (!forbidden.empty())
         if (auto* line = dialog.findChild<QLineEdit*>())
-            line->setValidator(
-                new ForbiddenCharacters(QString::fromStdString(forbidden), &dialog));
+            line->setValidator(new ForbiddenCharacters(QString::fromStdString(forbidden), &dialog));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }
@@ -82,8 +81,7 @@ std::optional<std::string> QtDialogs::save(const QString& filter, const QString&
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     if (!suggested.isEmpty()) dialog.selectFile(suggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
 
@@ -103,8 +101,7 @@ std::optional<std::string> QtDialogs::openFile() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(kHourleafFilter);
     dialog.setDefaultSuffix(QStringLiteral("hlc"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
 

@@ -9,7 +9,7 @@
 namespace hl::ui {
 
 class QtDialogs : public hl::form::Dialogs {
-public:
+  public:
     // Boxes are shown over the parent (or the active window while there is none).
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
@@ -24,7 +24,7 @@ public:
                                              const std::string& suffix) override;
     std::optional<hl::form::Colour> pickColour(hl::form::Colour initial) override;
 
-private:
+  private:
     QWidget* parent() const;
     std::optional<std::string> save(const QString& filter, const QString& suffix,
                                     const QString& suggested);

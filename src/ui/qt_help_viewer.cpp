@@ -35,8 +35,7 @@ void QtHelpViewer::showContents(const std::string& helpFile) {
         QObject::connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
         QObject::connect(home, &QAction::triggered, m_browser, &QTextBrowser::home);
         QObject::connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-        QObject::connect(m_browser, &QTextBrowser::forwardAvailable, forward,
-                         &QAction::setEnabled);
+        QObject::connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
         auto* layout = new QVBoxLayout(w);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(bar);

@@ -11,7 +11,7 @@ class QTextBrowser;
 namespace hl::ui {
 
 class QtHelpViewer : public hl::form::HelpViewer {
-public:
+  public:
     ~QtHelpViewer() override;
     void showContents(const std::string& helpFile) override;
     void quit() override;
@@ -19,7 +19,7 @@ public:
     // The open help window, or nullptr.
     QWidget* window() const { return m_window; }
 
-private:
+  private:
     QPointer<QWidget> m_window;
     QTextBrowser* m_browser = nullptr;
 };

@@ -20,7 +20,7 @@ namespace hl::ui {
 std::optional<int> waveDurationMs(const std::string& path);
 
 class QtSounds : public hl::form::Sounds {
-public:
+  public:
     // Finds the file of a cue; "" when there is none (the cue is then silent).
     using Finder = std::function<std::string(hl::prefs::Cue)>;
     QtSounds();
@@ -31,7 +31,7 @@ public:
     void playAndWait(hl::prefs::Cue cue) override;
     bool hasOutputDevice() override;
 
-private:
+  private:
     QSoundEffect* start(hl::prefs::Cue cue);
     Finder m_find;
     QObject m_owner;  // parent of the effects

@@ -29,8 +29,7 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(m_sheet.TextMatrix(r, c));
         case Qt::BackgroundRole: {
             // A chosen row is painted cell by cell; other cells keep the grid's colours.
-            const QColor marked =
-                toQColor(m_sheet.CellBackColor(r, c), QGuiApplication::palette());
+            const QColor marked = toQColor(m_sheet.CellBackColor(r, c), QGuiApplication::palette());
             if (marked.isValid()) return marked;
             if (fixed)
                 return m_fixedBack.isValid() ? m_fixedBack

@@ -11,7 +11,7 @@ namespace hl::ui {
 
 class SheetTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit SheetTableModel(const hl::Sheet& sheet, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -24,7 +24,7 @@ public:
     // Tells the views about every change made to the sheet since the last call.
     void refresh();
 
-private:
+  private:
     const hl::Sheet& m_sheet;
     std::uint64_t m_seen = 0;
     QColor m_fixedBack, m_fixedText, m_back, m_text;

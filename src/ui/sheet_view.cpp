@@ -11,7 +11,7 @@ namespace hl::ui {
 namespace {
 // The grid never marks its current cell; a chosen row shows by its colours.
 class NoFocusDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {

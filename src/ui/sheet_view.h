@@ -12,7 +12,7 @@ namespace hl::ui {
 
 class SheetView : public QWidget {
     Q_OBJECT
-public:
+  public:
     SheetView(SheetTableModel* model, QWidget* parent = nullptr);
 
     // First scrolling row shown under the header rows.
@@ -20,13 +20,13 @@ public:
     QTableView* headerView() const { return m_header; }
     QTableView* bodyView() const { return m_body; }
 
-signals:
+  signals:
     void cellClicked(int row, int col);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QTableView* makeView();
     SheetTableModel* m_model;
     QTableView* m_header;

@@ -6,7 +6,7 @@
 namespace hl::ui {
 
 class SystemClock : public hl::form::Clock {
-public:
+  public:
     QDate today() const override { return QDate::currentDate(); }
 };
 

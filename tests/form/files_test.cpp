@@ -57,8 +57,9 @@ struct Files : ::testing::Test {
     hl::test::FakeHelp help;
     hl::test::FakeClock clock;
     hl::test::FakePasswordStore passwords;
-    hl::form::Form1 form{
-        hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords}};
+    hl::test::FakePrinter printer;
+    hl::form::Form1 form{hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
+                                            passwords, printer}};
     QTemporaryDir dir;
 
     void SetUp() override {

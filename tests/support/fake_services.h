@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "documents/report_layout.h"
 #include "form/form1.h"
 #include "form/services.h"
 #include "prefs/cues.h"
@@ -155,6 +156,29 @@ public:
     }
 };
 
+// Records the pages it is given; no paper, no files.
+class FakePrinter : public form::Printer {
+public:
+    bool installed = true;
+    std::string failure;  // returned by print and exportPdf
+    std::vector<std::vector<docs::ReportPage>> printed;
+    std::vector<std::string> pdfPaths;
+    bool hasDefaultPrinter() override { return installed; }
+    int lineHeightTwips(int pointSize) override { return pointSize * 24; }
+    std::string print(const std::vector<docs::ReportPage>& pages) override {
+        if (failure.empty()) printed.push_back(pages);
+        return failure;
+    }
+    std::string exportPdf(const std::vector<docs::ReportPage>& pages,
+                          const std::string& path) override {
+        if (failure.empty()) {
+            printed.push_back(pages);
+            pdfPaths.push_back(path);
+        }
+        return failure;
+    }
+};
+
 // A main window model wired to fakes.
 struct FormFixture {
     FakeDialogs dialogs;
@@ -164,7 +188,9 @@ struct FormFixture {
     FakeHelp help;
     FakeClock clock;
     FakePasswordStore passwords;
-    form::Form1 form{form::Services{dialogs, sounds, settings, desktop, help, clock, passwords}};
+    FakePrinter printer;
+    form::Form1 form{
+        form::Services{dialogs, sounds, settings, desktop, help, clock, passwords, printer}};
 };
 
 }  // namespace hl::test

@@ -1,5 +1,7 @@
 // The main window driven as a user would: widgets found by name, clicks and
 // keys sent to them, and the model and the recording fakes read back.
+#include "ui/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -17,7 +19,6 @@
 #include <memory>
 
 #include "support/fake_services.h"
-#include "ui/main_window.h"
 #include "ui/sheet_view.h"
 #include "ui/twips.h"
 
@@ -28,7 +29,7 @@ using hl::ui::MainWindow;
 using hl::ui::twipsToPixels;
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     hl::test::FormFixture fx;
     std::unique_ptr<MainWindow> window;
 
@@ -135,7 +136,8 @@ TEST_F(MainWindowTest, ToolbarHasThirteenItemsAndOnlyButtonsAct) {
     EXPECT_TRUE(action("Toolbar1_2")->isSeparator());
     auto* bar = find<QToolBar>("Toolbar1");
     for (auto [i, twips] : {std::pair{5, 500}, std::pair{8, 500}, std::pair{12, 950}}) {
-        QWidget* gap = bar->widgetForAction(action(qPrintable(QStringLiteral("Toolbar1_%1").arg(i))));
+        QWidget* gap =
+            bar->widgetForAction(action(qPrintable(QStringLiteral("Toolbar1_%1").arg(i))));
         ASSERT_NE(gap, nullptr) << i;
         EXPECT_EQ(gap->width(), twipsToPixels(twips)) << i;
     }
@@ -232,16 +234,18 @@ TEST_F(MainWindowTest, DeleteInTheInBoxEntersABreakAndStillDeletes) {
     fx.settings.values["breakdeduct"] = "-15";
     open();
     startCard("Ann");
+    type("txtin", "8a");
+    key("txtin", Qt::Key_Return);
+    type("txtout", "4p");
+    key("txtout", Qt::Key_Return);
     auto* in = find<QLineEdit>("txtin");
     type("txtin", "123");
     in->setCursorPosition(0);
-    ADD_FAILURE() << "cursor " << in->cursorPosition() << " ro " << in->isReadOnly();
     key("txtin", Qt::Key_Delete);
-    for (auto& m : fx.dialogs.shown) ADD_FAILURE() << m.text;
-    ADD_FAILURE() << fx.form.LblBrded.text << " focus " << (fx.form.focused ? fx.form.focused->name : "none") << " " << in->hasFocus() << in->isEnabled();
     EXPECT_EQ(in->text(), "23");
-    EXPECT_EQ(cell(3, 1), "Break");
-    EXPECT_EQ(cell(3, 2), "Deduct");
+    EXPECT_EQ(fx.form.txtin.text, "23");
+    EXPECT_EQ(cell(4, 1), "Break");
+    EXPECT_EQ(cell(4, 2), "Deduct");
 }
 
 TEST_F(MainWindowTest, KeypadDecimalTypesAPointWhateverTheLocale) {
@@ -310,8 +314,3 @@ TEST_F(MainWindowTest, TheExitButtonClosesTheWindowAfterItsQuestion) {
 }
 
 }  // namespace
-TEST(Scratch, PlainDelete) {
-    QLineEdit e; e.show(); e.activateWindow(); QTest::qWaitForWindowActive(&e);
-    QTest::keyClicks(&e, "123"); e.setCursorPosition(0); QTest::keyClick(&e, Qt::Key_Delete);
-    EXPECT_EQ(e.text(), "23");
-}

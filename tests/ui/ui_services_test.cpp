@@ -24,11 +24,10 @@ namespace {
 
 TEST(LineBreaks, EveryKindOfBreakBecomesOneLineFeed) {
     const std::pair<std::string, QString> cases[] = {
-        {"a\n\rb", "a\nb"},           // the model's cr
-        {"a\r\nb\r\n", "a\nb\n"},     // the pop-ups' line ends
-        {"a\n\r\n\rb", "a\n\nb"},     // two cr make an empty line
-        {"a\r\n\r\nb", "a\n\nb"},
-        {"a\rb\nc", "a\nb\nc"},
+        {"a\n\rb", "a\nb"},        // the model's cr
+        {"a\r\nb\r\n", "a\nb\n"},  // the pop-ups' line ends
+        {"a\n\r\n\rb", "a\n\nb"},  // two cr make an empty line
+        {"a\r\n\r\nb", "a\n\nb"},     {"a\rb\nc", "a\nb\nc"},
         {"   12 Hour", "   12 Hour"},  // blanks are kept
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(hl::ui::displayText(in), out) << in;
@@ -80,8 +79,8 @@ QString writeWave(const QString& path, int samples, bool extraChunk = false) {
         f.write("abcde\0", 6);
     }
     f.write("fmt ");
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000)
-        << quint16(1) << quint16(8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1)
+        << quint16(8);
     f.write("data");
     out << quint32(samples);
     f.write(QByteArray(samples, '\x80'));

@@ -1,0 +1,58 @@
+// Printing the report on the default printer, and exporting it to PDF.
+#include <QLocale>
+
+#include "documents/report_layout.h"
+#include "form1.h"
+#include "prefs/cues.h"
+#include "texts.h"
+
+namespace hl::form {
+
+std::vector<docs::ReportPage> Form1::preparedReport() {
+    // A row inserted and not yet filled may stand first: any IN cell counts.
+    if (!Grid1.hasAnyEntry()) {
+        warn(texts::kNothingToPrint);
+        setFocus(&cmdstart);
+        return {};
+    }
+    if (repfont.empty()) {
+        mnuRepSmFont.checked = false;
+        mnuRepLrgFont.checked = false;
+        m_svc.dialogs.message(texts::kSelectReportFont, Icon::Exclamation);
+        return {};
+    }
+    const int font = repfont == "1" ? 1 : repfont == "2" ? 2 : 0;
+    const auto size = docs::reportPointSize(font);
+    if (!size) return {};  // a damaged setting prints nothing
+    docs::ReportInput in;
+    in.employeeCaption = lblempl.text;
+    in.total = txtGrandtot.text;
+    in.today = m_svc.clock.today();
+    in.locale = QLocale();
+    in.repfont = font;
+    in.lineHeightTwips = m_svc.printer.lineHeightTwips(*size);
+    return docs::layoutReport(Grid1, in);
+}
+
+void Form1::mnuPrint_Click() {
+    const auto pages = preparedReport();
+    if (pages.empty()) return;
+    if (!m_svc.printer.hasDefaultPrinter()) {
+        warn(texts::kNoPrinter);
+        return;
+    }
+    if (soundsOn()) m_svc.sounds.play(prefs::Cue::Print);
+    const std::string error = m_svc.printer.print(pages);
+    if (!error.empty()) warn(std::string(texts::kPrintFailed) + error);
+}
+
+void Form1::mnuExportPdf_Click() {
+    const auto pages = preparedReport();
+    if (pages.empty()) return;
+    const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf");
+    if (!path) return;
+    const std::string error = m_svc.printer.exportPdf(pages, *path);
+    if (!error.empty()) warn(std::string(texts::kPdfFailed) + error);
+}
+
+}  // namespace hl::form

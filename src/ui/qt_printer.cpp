@@ -1,0 +1,84 @@
+#include "qt_printer.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+#include "documents/report_layout.h"
+
+namespace hl::ui {
+
+namespace {
+// A fixed-pitch face: the report lines up its columns with spaces.
+QFont reportFont(int pointSize) {
+    QFont font(QStringLiteral("Monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setBold(true);
+    font.setPointSize(pointSize);
+    return font;
+}
+}  // namespace
+
+bool QtPrinter::hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+int QtPrinter::lineHeightTwips(int pointSize) {
+    // Measured on a printer device, so that screen resolution plays no part.
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    const QFontMetricsF metrics(reportFont(pointSize), &device);
+    const double spacing = metrics.lineSpacing();
+    if (spacing <= 0) return pointSize * 24;  // 1.2 lines of the size, in twips
+    return static_cast<int>(std::lround(spacing * 1440.0 / device.resolution()));
+}
+
+std::string QtPrinter::render(QPrinter& printer, const std::vector<hl::docs::ReportPage>& pages) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return "the printer " + printer.printerName().toStdString() + " could not be opened.";
+    const double dpiX = printer.resolution();
+    const double dpiY = printer.resolution();
+    bool first = true;
+    for (const auto& page : pages) {
+        if (!first && !printer.newPage()) {
+            painter.end();
+            return "a new page could not be started.";
+        }
+        first = false;
+        for (const auto& line : page.lines) {
+            QFont font = reportFont(line.pointSize);
+            font.setBold(line.bold);
+            painter.setFont(font);
+            const QFontMetricsF metrics(font, &printer);
+            const double x = line.xTwips * dpiX / 1440.0;
+            const double y = line.yTwips * dpiY / 1440.0 + metrics.ascent();
+            painter.drawText(QPointF(x, y), QString::fromStdString(line.text));
+        }
+    }
+    if (!painter.end()) return "the document could not be finished.";
+    return {};
+}
+
+std::string QtPrinter::print(const std::vector<hl::docs::ReportPage>& pages) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return "no printer is installed.";
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Hourleaf"));
+    return render(printer, pages);
+}
+
+std::string QtPrinter::exportPdf(const std::vector<hl::docs::ReportPage>& pages,
+                                 const std::string& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    printer.setDocName(QStringLiteral("Hourleaf"));
+    std::string error = render(printer, pages);
+    if (!error.empty() && error.rfind("the printer", 0) == 0)
+        error = "the file " + path + " could not be written.";
+    return error;
+}
+
+}  // namespace hl::ui
