@@ -3,12 +3,15 @@
 #include <QCommandLineParser>
 #include <QEvent>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
 #include <QTimer>
 
 #include "form/form1.h"
 #include "prefs/password_store.h"
 #include "prefs/settings_store.h"
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_help_viewer.h"
@@ -18,6 +21,9 @@
 
 #ifndef HOURLEAF_VERSION
 #define HOURLEAF_VERSION "0"
+#endif
+#ifndef HOURLEAF_DATADIR
+#error "HOURLEAF_DATADIR is set by the build"
 #endif
 
 namespace {
@@ -29,6 +35,25 @@ class QuitAtFirstPaint : public QObject {
         return QObject::eventFilter(watched, event);
     }
 };
+
+// The folder holding help/, icons/ and sounds/: beside the program when run
+// from the build tree, else the installed data folder.
+QString dataFolder() {
+    const QString app = QCoreApplication::applicationDirPath();
+    if (QFileInfo(app + QStringLiteral("/help/index.html")).isFile()) return app;
+    return QStringLiteral(HOURLEAF_DATADIR "/hourleaf");
+}
+
+QIcon programIcon(const QStringList& pictureFolders) {
+    QIcon icon = QIcon::fromTheme(QStringLiteral("hourleaf"));
+    if (!icon.isNull()) return icon;
+    const QString png = hl::ui::findPicture(pictureFolders, QStringLiteral("hourleaf.png"));
+    if (!png.isEmpty()) icon.addFile(png);
+    const QString svg = hl::ui::findPicture(pictureFolders, QStringLiteral("hourleaf.svg"));
+    if (!svg.isEmpty() && QImageReader::supportedImageFormats().contains("svg"))
+        icon.addFile(svg);
+    return icon;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +76,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(hl::form::kAppTitle);
+    // No application display name: the window system would add it to every
+    // window title, and the titles of the boxes must read exactly as given.
     parser.process(app);  // the arguments less Qt's own options
     const QStringList args = parser.positionalArguments();
 
@@ -65,10 +91,15 @@ int main(int argc, char** argv) {
     hl::ui::QtPrinter printer;
     hl::form::Form1 form(
         hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords, printer});
-    form.programFolder = QCoreApplication::applicationDirPath().toStdString();
+    form.programFolder = dataFolder().toStdString();
+    const QStringList pictureFolders = {
+        QCoreApplication::applicationDirPath() + QStringLiteral("/icons"),
+        QStringLiteral(HOURLEAF_DATADIR "/hourleaf/icons")};
+    QApplication::setWindowIcon(programIcon(pictureFolders));
     form.Form_Load();
 
     hl::ui::MainWindow window(form);
+    window.setPictureFolders(pictureFolders);
     dialogs.setParent(&window);
     QObject::connect(&window, &hl::ui::MainWindow::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -59,7 +59,7 @@ public:
     MenuItem mnufilesave{"mnufilesave", "&Save Hourleaf"};
     MenuItem mnuWipe{"mnuWipe", "&Erase Hourleaf"};
     MenuItem mnuPrint{"mnuPrint", "&Print Hourleaf"};
-    MenuItem mnuExportPdf{"mnuExportPdf", "Export to &PDF\u2026"};
+    MenuItem mnuExportPdf{"mnuExportPdf", "Export to P&DF\u2026"};
     MenuItem mnuFileExit{"mnuFileExit", "E&xit"};
     MenuItem mnuOpt{"mnuOpt", "&Options"};
     MenuItem mnuSettings{"mnuSettings", "&Settings"};
@@ -69,7 +69,7 @@ public:
     MenuItem mnuSounds{"mnuSounds", "Sounds"};
     MenuItem mnuSoundsOn{"mnuSoundsOn", "On"};
     MenuItem mnuSoundsOff{"mnuSoundsOff", "Off"};
-    MenuItem mnuHelp{"mnuHelp", "&Help"};
+    MenuItem mnuHelp{"mnuHelp", "He&lp"};  // Alt+H belongs to the Hourleaf menu
     MenuItem mnuAbout{"mnuAbout", "&About"};
     MenuItem mnuHelpHelp{"mnuHelpHelp", "&Help"};
 
@@ -338,6 +338,7 @@ private:
     void showRoundingCaption(int n);
     void paintArea(prefs::ColourArea area, Colour c);
     Colour m_lastPickedColour = 0;
+    void enterPunch(bool isIn, bool decimal);
     void inRefused();
     void outRefused();
     void sheetFullRefusal();

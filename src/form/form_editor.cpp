@@ -78,6 +78,8 @@ void Form1::openRowEditor(int row) {
     rwcolor = kDesigned;
     for (int col : {3, 2, 1}) Grid1.setCellBackColor(row, col, kSysHighlight);
     Grid1.Col = 1;
+    // The editor's buttons are next: keep the keyboard there.
+    setFocus(&CmdEdit);
 }
 
 void Form1::CmdEdit_Click() {

@@ -152,79 +152,41 @@ bool Form1::findOutRow() {
     return true;
 }
 
-void Form1::Twelve24HIN_() {
-    Grid1.Enabled = false;
-    txtin.enabled = false;
-    Grid1.Col = 1;
-    if (txtin.text.empty()) {
+// The four entries share one shape: a blank box is refused before the row is
+// found, the grammar decides, and the accepted text goes into the row.
+void Form1::enterPunch(bool isIn, bool decimal) {
+    Control& box = isIn ? txtin : txtout;
+    if (isIn) {
+        Grid1.Enabled = false;
+        if (!decimal) txtin.enabled = false;
+        Grid1.Col = 1;
+    } else {
+        if (!decimal) {
+            Grid1.Col = 2;
+            txtout.enabled = false;
+        }
+        lastrow = 0;
+    }
+    const bool blank = decimal ? hl::decimalIsBlank(box.text) : box.text.empty();
+    if (blank) {
         warn(texts::kW1);
-        inRefused();
-        return;
+        return isIn ? inRefused() : outRefused();
     }
-    if (!findInRow()) return sheetFullRefusal();
-    const auto result = hl::normaliseTwelve24(txtin.text, clockFormat(), true);
+    if (!isIn) Grid1.Col = 2;
+    if (!(isIn ? findInRow() : findOutRow())) return sheetFullRefusal();
+    const auto result = decimal ? hl::decimalGrammar(box.text)
+                                : hl::normaliseTwelve24(box.text, clockFormat(), isIn);
     if (!result.accepted()) {
-        showPunchRefusal(static_cast<int>(result.code), true);
-        inRefused();
-        return;
+        showPunchRefusal(static_cast<int>(result.code), isIn);
+        return isIn ? inRefused() : outRefused();
     }
-    inAccepted(result.text);
+    isIn ? inAccepted(result.text) : outAccepted(result.text);
 }
 
-void Form1::Twelve24HOUT_() {
-    Grid1.Col = 2;
-    txtout.enabled = false;
-    lastrow = 0;
-    if (txtout.text.empty()) {
-        warn(texts::kW1);
-        outRefused();
-        return;
-    }
-    if (!findOutRow()) return sheetFullRefusal();
-    const auto result = hl::normaliseTwelve24(txtout.text, clockFormat(), false);
-    if (!result.accepted()) {
-        showPunchRefusal(static_cast<int>(result.code), false);
-        outRefused();
-        return;
-    }
-    outAccepted(result.text);
-}
-
-void Form1::DecimalIN_() {
-    Grid1.Enabled = false;
-    Grid1.Col = 1;
-    if (hl::decimalIsBlank(txtin.text)) {
-        warn(texts::kW1);
-        inRefused();
-        return;
-    }
-    if (!findInRow()) return sheetFullRefusal();
-    const auto result = hl::decimalGrammar(txtin.text);
-    if (!result.accepted()) {
-        showPunchRefusal(static_cast<int>(result.code), true);
-        inRefused();
-        return;
-    }
-    inAccepted(result.text);
-}
-
-void Form1::DecimalOUT_() {
-    lastrow = 0;
-    if (hl::decimalIsBlank(txtout.text)) {
-        warn(texts::kW1);
-        outRefused();
-        return;
-    }
-    Grid1.Col = 2;
-    if (!findOutRow()) return sheetFullRefusal();
-    const auto result = hl::decimalGrammar(txtout.text);
-    if (!result.accepted()) {
-        showPunchRefusal(static_cast<int>(result.code), false);
-        outRefused();
-        return;
-    }
-    outAccepted(result.text);
-}
+void Form1::Twelve24HIN_() { enterPunch(true, false); }
+void Form1::Twelve24HOUT_() { enterPunch(false, false); }
+void Form1::DecimalIN_() { enterPunch(true, true); }
+void Form1::DecimalOUT_() { enterPunch(false, true); }
 
 void Form1::closeEditor() {
     Toolbar1[3].enabled = true;

@@ -20,22 +20,16 @@
 #include <QToolButton>
 #include <tuple>
 
+#include "about_box.h"
 #include "colours.h"
 #include "key_codes.h"
 #include "line_breaks.h"
+#include "password_dialogs.h"
+#include "pictures.h"
+#include "prefs/colours.h"
 #include "sheet_table_model.h"
 #include "sheet_view.h"
 #include "twips.h"
-
-// A handler the model may not have yet: an empty function until it does, so
-// that its menu entry appears once the model grows the handler.
-#define HL_OPTIONAL_HANDLER(handler)             \
-    [](auto& f) -> std::function<void()> {       \
-        if constexpr (requires { f.handler(); }) \
-            return [&f] { f.handler(); };        \
-        else                                     \
-            return {};                           \
-    }(m_form)
 
 namespace hl::ui {
 
@@ -49,6 +43,18 @@ QFont fontOf(const QWidget* w, bool bold, int pointSize = 0) {
     f.setBold(bold);
     if (pointSize > 0) f.setPointSize(pointSize);
     return f;
+}
+
+// Shrinks the widget's font until the text, laid out with the flags, fits the
+// area: a few captions are longer than their designed box in our face.
+void fitFont(QWidget* w, const QString& text, int flags, const QRect& area) {
+    QFont f = w->font();
+    for (double size = f.pointSizeF(); size > 5; size -= 0.5) {
+        f.setPointSizeF(size);
+        const QRect need = QFontMetrics(f).boundingRect(area, flags, text);
+        if (need.width() <= area.width() && need.height() <= area.height()) break;
+    }
+    w->setFont(f);
 }
 
 void setText(QWidget* w, const QString& text) {
@@ -74,6 +80,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     m_canvas->setFont(small);
     setCentralWidget(m_canvas);
 
+    m_pictureFolders = {QCoreApplication::applicationDirPath() + QStringLiteral("/icons")};
     buildToolbar(m_canvas);
     buildWidgets(m_canvas);
     buildMenus();
@@ -249,7 +256,10 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     std::vector<QWidget*> plain;
     auto* clock = edit(f.Txtclock, entry, 240, 360, 975, 165);
     static_cast<QLineEdit*>(clock)->setFrame(false);
-    plain.push_back(clock);
+    clock->setFont(fontOf(clock, false));
+    // A frameless line edit keeps a pixel above and below its text.
+    fitFont(clock, QString::fromStdString(f.Txtclock.text), Qt::AlignCenter,
+            clock->rect().adjusted(2, 1, -2, -1));
     plain.push_back(label(f.LblClock, entry, 240, 600, 975, 255, true));
     plain.push_back(label(f.lblIN, entry, 120, 1125, 255, 255));
     plain.push_back(edit(f.txtin, entry, 480, 1080, 735, 285));
@@ -328,21 +338,23 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     link(label(f.Lblkeypad, style, 840, 3360, 975, 255));
 
     auto* rounding = frame(f.FrameRounding, opts, 2280, 240, 1575, 3975);
-    label(f.lblrnd1, rounding, 120, 360, 1335, 615, true, true);
-    label(f.Lblrnd4, rounding, 120, 1200, 1335, 855, true, true);
-    label(f.LblrndT4, rounding, 120, 2280, 1335, 855, true, true);
+    // Their runs of blanks were made to wrap the captions in another face:
+    // the label wraps the words itself, in a face small enough to fit.
+    for (auto [c, y, h] : {std::tuple{&f.lblrnd1, 360, 615}, std::tuple{&f.Lblrnd4, 1200, 855},
+                           std::tuple{&f.LblrndT4, 2280, 855}}) {
+        auto* l = static_cast<QLabel*>(label(*c, rounding, 120, y, 1335, h, true, true));
+        l->setIndent(0);
+        bindingOf(l)->collapseBlanks = true;
+        fitFont(l, QString::fromStdString(c->text).simplified(),
+                Qt::TextWordWrap | Qt::AlignHCenter, l->contentsRect());
+    }
     const std::vector<hl::form::OptionButton*> rounds{&f.Optrnd1, &f.Optrnd4, &f.OptrndT4};
     option(f.Optrnd1, rounding, 150, 480, 175, 375, &Form1::Optrnd1_Click, rounds);
     option(f.Optrnd4, rounding, 150, 1440, 175, 375, &Form1::Optrnd4_Click, rounds);
     option(f.OptrndT4, rounding, 150, 2520, 175, 375, &Form1::OptrndT4_Click, rounds);
+    // The padlock on its red square.
     label(f.Label14, rounding, 120, 3360, 480, 480);
-    auto* lock = image(f.Image3, rounding, 120, 3360, 480, 480,
-                       QIcon::fromTheme("changes-prevent",
-                                        this->style()->standardIcon(QStyle::SP_MessageBoxWarning)));
-    if (auto h = HL_OPTIONAL_HANDLER(Image3_Click)) {
-        bindingOf(lock)->click = h;
-        link(lock);
-    }
+    link(image(f.Image3, rounding, 120, 3360, 480, 480, QIcon(padlockPixmap(twipsToPixels(480)))));
     label(f.Label13, rounding, 720, 3240, 735, 615);
 
     auto* breaks = frame(f.FrameBreaks, opts, 240, 4320, 3645, 1695);
@@ -393,6 +405,7 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     click(f.Image2, &Form1::Image2_Click);
     click(f.Label9, &Form1::Label9_Click);
     click(f.Txtkeyboard, &Form1::Txtkeyboard_Click);
+    click(f.Image3, &Form1::Image3_Click);
     const auto move = [this](Control& c, void (Form1::*handler)()) {
         bindingOf(widgetFor(c))->mouseMove = [this, handler] { (m_form.*handler)(); };
     };
@@ -413,15 +426,13 @@ QMenu* MainWindow::addMenu(QMenu* parent, hl::form::MenuItem& item) {
 QAction* MainWindow::addItem(QMenu* menu, hl::form::MenuItem& item, std::function<void()> handler,
                              bool checkable) {
     QAction* a = addAction(menu, item.name, QString::fromStdString(item.caption), handler);
-    if (!a) return nullptr;
     a->setCheckable(checkable);
     m_actions[item.name] = a;
     return a;
 }
 
-QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& caption,
+QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
                                std::function<void()> handler) {
-    if (!handler) return nullptr;  // the model has no handler for it yet
     QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, handler] { perform(handler); });
@@ -440,51 +451,47 @@ void MainWindow::buildMenus() {
     addItem(file, f.mnuWipe, call(&Form1::mnuWipe_Click));
     file->addSeparator();
     addItem(file, f.mnuPrint, call(&Form1::mnuPrint_Click));
-    addItem(file, f.mnuExportPdf, HL_OPTIONAL_HANDLER(mnuExportPdf_Click));
+    addItem(file, f.mnuExportPdf, call(&Form1::mnuExportPdf_Click));
     file->addSeparator();
     addItem(file, f.mnuFileExit, call(&Form1::mnuexit_Click));
 
     addItem(nullptr, f.mnuOpt, call(&Form1::mnuOpt_Click));
 
     QMenu* settings = addMenu(nullptr, f.mnuSettings);
-    // The colour entries appear as the model gains their handlers.
     QMenu* colour = settings->addMenu("Color");
+    colour->setObjectName("mnuColorMenu");
     colour->menuAction()->setObjectName("mnuColor");
-#define HL_COLOUR_ITEM(menu, name, caption) \
-    addAction(menu, #name, caption, HL_OPTIONAL_HANDLER(name##_Click))
+    using hl::prefs::ColourArea;
+    const auto area = [this](QMenu* menu, ColourArea a, const char* caption) {
+        const std::string_view name = hl::prefs::colourArea(a).menuItem;
+        addAction(menu, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                  caption, [this, a] { m_form.mnuColour_Click(a); });
+    };
     QMenu* employee = colour->addMenu("Employee");
     QMenu* current = employee->addMenu("Current Entry");
-    HL_COLOUR_ITEM(current, mnuColorEmpBack, "Background");
-    HL_COLOUR_ITEM(current, mnuColorEmpText, "Text Color");
+    area(current, ColourArea::EmplCurBack, "Background");
+    area(current, ColourArea::EmplCurText, "Text Color");
     QMenu* savedList = employee->addMenu("Hourleafs Saved List");
-    HL_COLOUR_ITEM(savedList, mnuColorListBack, "Background");
-    HL_COLOUR_ITEM(savedList, mnuColorListText, "Text Color");
+    area(savedList, ColourArea::EmplListBack, "Background");
+    area(savedList, ColourArea::EmplListText, "Text Color");
     QMenu* grid = colour->addMenu("Grid");
-    HL_COLOUR_ITEM(grid, mnuColorGridFixedBack, "Fixed Background");
-    HL_COLOUR_ITEM(grid, mnuColorGridFixedText, "Fixed Text Color");
-    HL_COLOUR_ITEM(grid, mnuColorGridFixedLines, "Fixed Grid Line Color");
+    area(grid, ColourArea::GridFixed, "Fixed Background");
+    area(grid, ColourArea::GridFixedText, "Fixed Text Color");
+    area(grid, ColourArea::FixedGridlines, "Fixed Grid Line Color");
     grid->addSeparator();
-    HL_COLOUR_ITEM(grid, mnuColorGridBack, "Grid Background");
-    HL_COLOUR_ITEM(grid, mnuColorGridText, "Grid Text Color");
-    HL_COLOUR_ITEM(grid, mnuColorGridLines, "Grid Line Color");
-    QMenu* timeIn = colour->addMenu("Time In");
-    HL_COLOUR_ITEM(timeIn, mnuColorTimeInBack, "Background");
-    HL_COLOUR_ITEM(timeIn, mnuColorTimeInText, "Text Color");
-    QMenu* timeOut = colour->addMenu("Time Out");
-    HL_COLOUR_ITEM(timeOut, mnuColorTimeOutBack, "Background");
-    HL_COLOUR_ITEM(timeOut, mnuColorTimeOutText, "Text Color");
-    QMenu* totHours = colour->addMenu("Total Hours");
-    HL_COLOUR_ITEM(totHours, mnuColorTotHoursBack, "Background");
-    HL_COLOUR_ITEM(totHours, mnuColorTotHoursText, "Text Color");
-    colour->addSeparator();
-    HL_COLOUR_ITEM(colour, mnuColorDefault, "Default Colors (All)");
-#undef HL_COLOUR_ITEM
-    // A sub-menu with nothing to choose yet is shown greyed.
-    for (QMenu* m : {employee, current, savedList, grid, timeIn, timeOut, totHours, colour}) {
-        bool any = false;
-        for (QAction* a : m->actions()) any = any || (!a->isSeparator() && a->isEnabled());
-        m->menuAction()->setEnabled(any);
+    area(grid, ColourArea::GridBack, "Grid Background");
+    area(grid, ColourArea::GridText, "Grid Text Color");
+    area(grid, ColourArea::Gridlines, "Grid Line Color");
+    for (auto [caption, back, text] :
+         {std::tuple{"Time In", ColourArea::TimeInBack, ColourArea::TimeInText},
+          std::tuple{"Time Out", ColourArea::TimeOutBack, ColourArea::TimeOutText},
+          std::tuple{"Total Hours", ColourArea::TotHoursBack, ColourArea::TotHoursText}}) {
+        QMenu* m = colour->addMenu(caption);
+        area(m, back, "Background");
+        area(m, text, "Text Color");
     }
+    colour->addSeparator();
+    addAction(colour, "mnuColDefault", "Default Colors (All)", call(&Form1::mnuColDefault_Click));
 
     QMenu* reports = addMenu(settings, f.mnuReports);
     addItem(reports, f.mnuRepSmFont, call(&Form1::mnuRepSmFont_Click), true);
@@ -494,7 +501,7 @@ void MainWindow::buildMenus() {
     addItem(sounds, f.mnuSoundsOff, call(&Form1::mnuSoundsOff_Click), true);
 
     QMenu* help = addMenu(nullptr, f.mnuHelp);
-    addItem(help, f.mnuAbout, HL_OPTIONAL_HANDLER(mnuAbout_Click));
+    addItem(help, f.mnuAbout, call(&Form1::mnuAbout_Click));
     addItem(help, f.mnuHelpHelp, call(&Form1::mnuHelpHelp_Click));
 }
 
@@ -547,6 +554,19 @@ void MainWindow::render() {
     renderMenus();
     renderGrid();
     renderFocus();
+    renderWindows();
+}
+
+void MainWindow::renderWindows() {
+    Form1& f = m_form;
+    const Perform run = [this](const std::function<void()>& handler) { perform(handler); };
+    if (f.FrmPasswordhlc.loaded && !m_passwordSet)
+        m_passwordSet = new PasswordSetDialog(f, run, this);
+    if (f.FrmPasswordCk.loaded && !m_passwordCheck)
+        m_passwordCheck = new PasswordCheckDialog(f, run, this);
+    if (f.About.loaded && !m_about) m_about = new AboutBox(f, run, m_pictureFolders, this);
+    for (ModelDialog* d : std::initializer_list<ModelDialog*>{m_passwordSet, m_passwordCheck, m_about})
+        if (d) d->render();
 }
 
 void MainWindow::renderBinding(Binding& b) {
@@ -559,7 +579,7 @@ void MainWindow::renderBinding(Binding& b) {
         const QString text = displayText(c.text);
         switch (b.kind) {
             case Kind::Label:
-                setText(w, text);
+                setText(w, b.collapseBlanks ? text.simplified() : text);
                 break;
             case Kind::Button:
                 static_cast<QPushButton*>(w)->setText(text);
@@ -652,6 +672,11 @@ void MainWindow::renderMenus() {
 }
 
 void MainWindow::renderGrid() {
+    const auto& c = m_form.gridColours;
+    const QPalette& base = QApplication::palette();
+    m_model->setColours({toQColor(c.backFixed, base), toQColor(c.foreFixed, base),
+                         toQColor(c.gridFixed, base), toQColor(c.back, base),
+                         toQColor(c.fore, base), toQColor(c.grid, base)});
     m_model->refresh();
     if (m_form.Grid1.TopRow != m_shownTopRow) {
         m_shownTopRow = m_form.Grid1.TopRow;
@@ -805,6 +830,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     m_busy = true;
     m_form.Form_Unload();
+    renderWindows();  // the model has closed its other windows too
     m_busy = false;
     m_unloaded = true;
     event->accept();

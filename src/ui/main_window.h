@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPalette>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,6 +18,9 @@ class QToolBar;
 
 namespace hl::ui {
 
+class AboutBox;
+class PasswordCheckDialog;
+class PasswordSetDialog;
 class SheetTableModel;
 class SheetView;
 
@@ -33,6 +37,10 @@ class MainWindow : public QMainWindow {
 
     QWidget* widgetFor(const hl::form::Control& control) const;
     SheetView* grid() const { return m_grid; }
+
+    // Folders searched for the About box's pictures; the program's own
+    // icons/ folder by default.
+    void setPictureFolders(const QStringList& folders) { m_pictureFolders = folders; }
 
   signals:
     // The model's Unload has run; the program ends.
@@ -58,6 +66,8 @@ class MainWindow : public QMainWindow {
         hl::form::Colour back = hl::form::kDesigned;
         hl::form::Colour fore = hl::form::kDesigned;
         std::vector<std::string> items;
+        // Runs of blanks shown as one, the words wrapped by the label itself.
+        bool collapseBlanks = false;
     };
 
     Binding& bind(hl::form::Control& c, QWidget* w, Kind kind);
@@ -83,7 +93,7 @@ class MainWindow : public QMainWindow {
     void setAccessibleNames();
     QAction* addItem(QMenu* menu, hl::form::MenuItem& item, std::function<void()> handler,
                      bool checkable = false);
-    QAction* addAction(QMenu* menu, const char* name, const QString& caption,
+    QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
                        std::function<void()> handler);
     QMenu* addMenu(QMenu* parent, hl::form::MenuItem& item);
 
@@ -92,6 +102,8 @@ class MainWindow : public QMainWindow {
     void renderToolbar();
     void renderGrid();
     void renderFocus();
+    // The password windows and the About box, opened when the model first loads them.
+    void renderWindows();
     void applySize();
     void centre();
     bool keyEvent(Binding& b, QKeyEvent* e);
@@ -110,6 +122,10 @@ class MainWindow : public QMainWindow {
     int m_shownWidth = 0;
     int m_shownHeight = 0;
     int m_shownTopRow = -1;
+    PasswordSetDialog* m_passwordSet = nullptr;
+    PasswordCheckDialog* m_passwordCheck = nullptr;
+    AboutBox* m_about = nullptr;
+    QStringList m_pictureFolders;
 };
 
 }  // namespace hl::ui

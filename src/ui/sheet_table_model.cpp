@@ -32,26 +32,29 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
             const QColor marked = toQColor(m_sheet.CellBackColor(r, c), QGuiApplication::palette());
             if (marked.isValid()) return marked;
             if (fixed)
-                return m_fixedBack.isValid() ? m_fixedBack
-                                             : QGuiApplication::palette().color(QPalette::Button);
-            return m_back.isValid() ? QVariant(m_back) : QVariant();
+                return m_colours.fixedBack.isValid()
+                           ? m_colours.fixedBack
+                           : QGuiApplication::palette().color(QPalette::Button);
+            return m_colours.back.isValid() ? QVariant(m_colours.back) : QVariant();
         }
         case Qt::ForegroundRole:
             if (fixed)
-                return m_fixedText.isValid()
-                           ? m_fixedText
+                return m_colours.fixedText.isValid()
+                           ? m_colours.fixedText
                            : QGuiApplication::palette().color(QPalette::ButtonText);
-            return m_text.isValid() ? QVariant(m_text) : QVariant();
+            return m_colours.text.isValid() ? QVariant(m_colours.text) : QVariant();
+        case GridLineRole: {
+            const QColor& line = fixed ? m_colours.fixedLines : m_colours.lines;
+            return line.isValid() ? QVariant(line) : QVariant();
+        }
         default:
             return {};
     }
 }
 
-void SheetTableModel::setColours(QColor fixedBack, QColor fixedText, QColor back, QColor text) {
-    m_fixedBack = fixedBack;
-    m_fixedText = fixedText;
-    m_back = back;
-    m_text = text;
+void SheetTableModel::setColours(const Colours& colours) {
+    if (colours == m_colours) return;
+    m_colours = colours;
     emit dataChanged(index(0, 0), index(hl::Sheet::Rows - 1, hl::Sheet::Cols - 1));
 }
 

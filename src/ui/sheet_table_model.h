@@ -1,5 +1,6 @@
 // Qt table model over the engine's sheet: every cell's text, the fixed
-// colours of the header rows and label column, and marked cell colours.
+// colours of the header rows and label column, marked cell colours and the
+// colour of each cell's grid lines.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -12,14 +13,23 @@ namespace hl::ui {
 class SheetTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
+    // The colour of a cell's right and bottom grid lines.
+    static constexpr int GridLineRole = Qt::UserRole + 1;
+
+    // The grid's six colours; an invalid colour is the widget's default.
+    struct Colours {
+        QColor fixedBack, fixedText, fixedLines, back, text, lines;
+        friend bool operator==(const Colours&, const Colours&) = default;
+    };
+
     explicit SheetTableModel(const hl::Sheet& sheet, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Colours of the fixed cells and of ordinary cells (invalid = widget default).
-    void setColours(QColor fixedBack, QColor fixedText, QColor back, QColor text);
+    void setColours(const Colours& colours);
+    const Colours& colours() const { return m_colours; }
 
     // Tells the views about every change made to the sheet since the last call.
     void refresh();
@@ -27,7 +37,7 @@ class SheetTableModel : public QAbstractTableModel {
   private:
     const hl::Sheet& m_sheet;
     std::uint64_t m_seen = 0;
-    QColor m_fixedBack, m_fixedText, m_back, m_text;
+    Colours m_colours;
 };
 
 }  // namespace hl::ui

@@ -1,6 +1,9 @@
 #include "sheet_view.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -10,7 +13,9 @@ namespace hl::ui {
 
 namespace {
 // The grid never marks its current cell; a chosen row shows by its colours.
-class NoFocusDelegate : public QStyledItemDelegate {
+// Each cell draws its own right and bottom lines, so that the fixed cells and
+// the others can have lines of different colours.
+class CellDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -18,6 +23,19 @@ class NoFocusDelegate : public QStyledItemDelegate {
         QStyleOptionViewItem o(option);
         o.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
         QStyledItemDelegate::paint(painter, o, index);
+
+        QColor line = index.data(SheetTableModel::GridLineRole).value<QColor>();
+        if (!line.isValid()) {
+            const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+            line = QColor::fromRgba(static_cast<QRgb>(
+                style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
+        }
+        const QRect& r = option.rect;
+        painter->save();
+        painter->setPen(QPen(line, 0));
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
     }
 };
 }  // namespace
@@ -56,8 +74,18 @@ QTableView* SheetView::makeView() {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A chosen row is shown by its cell colours, never by the view's own highlight.
     view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setItemDelegate(new NoFocusDelegate(view));
+    view->setItemDelegate(new CellDelegate(view));
+    view->setShowGrid(false);  // the delegate draws the lines
     view->setCornerButtonEnabled(false);
+    // Tab moves between the window's controls, not between the grid's cells.
+    view->setTabKeyNavigation(false);
+    // The longest tabulation date must fit its column whole.
+    QFont font = view->font();
+    const int dateWidth = twipsToPixels(hl::Sheet::ColWidthTwips[3]) - 8;
+    while (font.pointSizeF() > 6 &&
+           QFontMetrics(font).horizontalAdvance(QStringLiteral("September,30,2026")) > dateWidth)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    view->setFont(font);
     view->setWordWrap(false);
     view->setTextElideMode(Qt::ElideNone);
     for (int c = 0; c < hl::Sheet::Cols; ++c)

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "engine/sheet.h"
-#include "support/fake_services.h"
+#include "support/card_fixture.h"
 
 namespace {
 
 using hl::prefs::Cue;
-using hl::test::FormFixture;
 namespace form = hl::form;
 
 constexpr int kEnter = 13;
@@ -22,16 +21,7 @@ constexpr form::Colour kYellow = form::rgb(255, 255, 0);
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-std::string joined(std::initializer_list<const char*> lines) {
-    std::string out;
-    bool first = true;
-    for (const char* l : lines) {
-        if (!first) out += "\n\r";
-        out += l;
-        first = false;
-    }
-    return out;
-}
+using hl::test::joined;
 
 const std::string kInsertedRowMsg =
     joined({"You cannot select another row until you fill the row you inserted.", "",
@@ -57,34 +47,8 @@ using Cells = std::array<std::string, 3>;
 Cells addRow(const char* amount) { return {"Break", "  Add", blanks(13) + amount}; }
 Cells deductRow(const char* amount) { return {"Break", "Deduct", blanks(12) + amount}; }
 
-// A card started through the start panel, waiting for its first IN.
-struct Card : FormFixture {
-    explicit Card(const char* clock, const char* rounding = "1", const char* add = "15",
-                  const char* deduct = "-15") {
-        settings.save("clockformat", clock);
-        settings.save("RoundTotals", rounding);
-        settings.save("breakadd", add);
-        settings.save("breakdeduct", deduct);
-        form.Form_Load();
-        form.cmdstart_Click();
-        form.txtempl.text = "Crew 12";
-        form.txtempl_KeyPress('\r');
-        form.CmdStartOK_Click();
-        EXPECT_TRUE(form.Grid1.isCardStarted());
-        EXPECT_EQ(form.focused, &form.txtin);
-    }
-    void in(const std::string& typed) {
-        form.txtin.text = typed;
-        form.txtin_KeyDown(kEnter);
-    }
-    void out(const std::string& typed) {
-        form.txtout.text = typed;
-        form.txtout_KeyDown(kEnter);
-    }
-    void pair(const std::string& i, const std::string& o) {
-        in(i);
-        out(o);
-    }
+struct Card : hl::test::StartedCard {
+    using StartedCard::StartedCard;
     // Writes complete 24-hour rows of one hour each straight into the sheet.
     void fill(int first, int last) {
         for (int r = first; r <= last; ++r) {
@@ -291,6 +255,7 @@ TEST(EditorSelect, OpeningTheEditor) {
     w.Grid1_Click(4);
     EXPECT_EQ(w.Grid1.dump(), cells);
     EXPECT_EQ(w.frameEntry.text, "Time Editor");
+    EXPECT_EQ(w.focused, &w.CmdEdit);
     for (const form::Control* x : {&w.frameEntry, &w.lblIN, &w.lblOUT}) EXPECT_EQ(x->back, kYellow);
     EXPECT_TRUE(w.lblIN.enabled);
     EXPECT_FALSE(w.Toolbar1[3].enabled);

@@ -3,49 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/sheet.h"
-#include "support/fake_services.h"
+#include "support/card_fixture.h"
 
 namespace {
 
 using hl::prefs::Cue;
-using hl::test::FormFixture;
 namespace form = hl::form;
 
 constexpr int kEnter = 13;
 
-// A card in use in the given clock format, waiting for its first IN.
-struct Card : FormFixture {
-    explicit Card(const char* clock) {
-        settings.save("clockformat", clock);
-        form.Form_Load();
-        // As the start panel leaves it.
-        form.Grid1.setTextMatrix(0, 3, "December,13,2026");
-        form.Grid1.setTextMatrix(1, 3, "Crew 12");
-        for (form::Control* c : {&form.txtin, &form.lblIN, &form.frameEntry, &form.frametot,
-                                 &form.txtGrandtot})
-            c->enabled = true;
-        form.setFocus(&form.txtin);
-    }
-    void in(const std::string& typed) {
-        form.txtin.text = typed;
-        form.txtin_KeyDown(kEnter);
-    }
-    void out(const std::string& typed) {
-        form.txtout.text = typed;
-        form.txtout_KeyDown(kEnter);
-    }
-};
-
-std::string joined(std::initializer_list<const char*> lines) {
-    std::string out;
-    bool first = true;
-    for (const char* l : lines) {
-        if (!first) out += "\n\r";
-        out += l;
-        first = false;
-    }
-    return out;
-}
+using Card = hl::test::StartedCard;
+using hl::test::joined;
 
 TEST(PunchEntry, KeyPressTranslationsAndTyping) {
     Card c("12");

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -166,6 +167,45 @@ TEST(QtDialogs, InputBoxMasksRefusesForbiddenCharactersAndCancels) {
         d->reject();
     });
     EXPECT_EQ(dialogs.inputBox("Name", "Hourleaf Calculator", false, ""), std::nullopt);
+}
+
+TEST(QtDialogs, SaveOtherFileTakesTheFilterAddsTheSuffixAndAsksBeforeReplacing) {
+    hl::ui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    QStringList filters;
+    QString suffix;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        filters = d->nameFilters();
+        suffix = d->defaultSuffix();
+        d->setDirectory(dir.path());
+        d->selectFile("report");
+        static_cast<QDialog*>(d)->accept();  // the file dialog's own checks run
+    });
+    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf"),
+              dir.filePath("report.pdf").toStdString());
+    EXPECT_EQ(filters, QStringList{"PDF files (*.pdf)"});
+    EXPECT_EQ(suffix, "pdf");
+
+    // An existing file is replaced only after a Yes.
+    QFile old(dir.filePath("old.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    QString asked;
+    bool stillOpen = false;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        d->setDirectory(dir.path());
+        d->selectFile("old.pdf");
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            asked = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        static_cast<QDialog*>(d)->accept();
+        stillOpen = d->isVisible();
+        d->reject();
+    });
+    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf"), std::nullopt);
+    EXPECT_TRUE(asked.contains("old.pdf")) << asked.toStdString();
+    EXPECT_TRUE(stillOpen);
 }
 
 }  // namespace

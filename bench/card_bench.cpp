@@ -1,0 +1,106 @@
+// Figures for a clerk's work: one punch pair's own work on a nearly full card,
+// and saving and opening a full card.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "documents/card_file.h"
+#include "support/fake_services.h"
+
+namespace {
+
+// A 24-hour card whose rows 3 to 101 are filled, waiting for its last IN.
+void fillCard(hl::test::FormFixture& f) {
+    f.settings.save("clockformat", "24");
+    f.form.Form_Load();
+    f.form.Grid1.setTextMatrix(0, 3, "December,13,2026");
+    for (int r = 3; r <= 101; ++r) {
+        f.form.Grid1.setTextMatrix(r, 1, "08:00");
+        f.form.Grid1.setTextMatrix(r, 2, "16:30");
+        f.form.Grid1.setTextMatrix(r, 3, "             8.50");
+    }
+    f.form.txtin.enabled = f.form.lblIN.enabled = true;
+}
+
+// The OUT of row 101's successor: find the row, check, write, CalcElapsed,
+// RecalcTotal and the state update; the IN is entered outside the timing.
+void BM_AcceptedOutOn99Rows(benchmark::State& state) {
+    hl::test::FormFixture f;
+    fillCard(f);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.form.Grid1.ClearEntryRows(102, 102);
+        f.form.lastrow = 0;
+        f.form.txtin.enabled = true;
+        f.form.txtin.text = "8";
+        f.form.txtin_KeyDown(13);
+        f.form.txtout.text = "1630";
+        f.dialogs.shown.clear();
+        state.ResumeTiming();
+        f.form.txtout_KeyDown(13);
+    }
+}
+BENCHMARK(BM_AcceptedOutOn99Rows);
+
+void BM_PunchPairOn99Rows(benchmark::State& state) {
+    hl::test::FormFixture f;
+    fillCard(f);
+    for (auto _ : state) {
+        f.form.Grid1.ClearEntryRows(102, 102);
+        f.form.lastrow = 0;
+        f.form.txtin.enabled = true;
+        f.form.txtin.text = "8";
+        f.form.txtin_KeyDown(13);
+        f.form.txtout.text = "1630";
+        f.form.txtout_KeyDown(13);
+        f.dialogs.shown.clear();
+    }
+}
+BENCHMARK(BM_PunchPairOn99Rows);
+
+hl::docs::CardCells fullCard() {
+    hl::Sheet s;
+    s.setTextMatrix(0, 3, "December,13,2026");
+    s.setTextMatrix(1, 3, "Crew 12");
+    for (int r = 3; r <= 102; ++r) {
+        s.setTextMatrix(r, 1, "08:00a");
+        s.setTextMatrix(r, 2, "04:30p");
+        s.setTextMatrix(r, 3, "             8.50");
+    }
+    s.setTextMatrix(103, 3, "850.00");
+    return s.dump();
+}
+
+void BM_SaveFullCard(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("card.hlc");
+    const auto cells = fullCard();
+    for (auto _ : state) {
+        if (!hl::docs::writeCardFile(path, cells).ok) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveFullCard)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenFullCard(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("card.hlc");
+    hl::docs::writeCardFile(path, fullCard());
+    for (auto _ : state) {
+        auto result = hl::docs::readCardFile(path);
+        if (!result.ok) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_OpenFullCard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,477 @@
+#!/usr/bin/env bash
+# Drives the real program from the keyboard in a private desktop session, as a
+# payroll clerk would: three cards in the three clock formats, refused
+# punches, save through the file dialog, open, print to the default printer,
+# and the exit questions. Everything it starts (X server, window manager,
+# sound server, print server) lives in a temporary folder and is stopped
+# at the end.
+#
+#   tests/e2e/run_e2e.sh <build-dir>
+#
+# On failure the screen is saved as <build-dir>/e2e/failure.png and the logs
+# are left in <build-dir>/e2e/. HOURLEAF_E2E_SCREENSHOT=<file.png> also saves
+# the main window with a filled card there.
+set -uo pipefail
+
+build=$(cd "${1:?usage: run_e2e.sh <build-dir>}" && pwd)
+app=$build/app/hourleaf
+artifacts=$build/e2e
+mkdir -p "$artifacts"
+rm -f "$artifacts"/*.png "$artifacts"/*.log "$artifacts"/*.txt "$artifacts"/*.hlc "$artifacts"/*_log
+
+for tool in Xvfb openbox xdotool xwininfo xprop import pulseaudio pactl cupsd lpadmin lpstat \
+  pdftotext; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "FAIL: $tool is missing (scripts/setup.sh --test installs it)"
+    exit 1
+  fi
+done
+if [ ! -x /usr/lib/cups/backend/cups-pdf ]; then
+  echo "FAIL: the cups-pdf backend is missing (printer-driver-cups-pdf)"
+  exit 1
+fi
+if [ "$(id -u)" -ne 0 ]; then
+  # The cups-pdf backend runs only as root, and its settings live in /etc/cups.
+  echo "FAIL: the print server of this test needs root"
+  exit 1
+fi
+if [ ! -x "$app" ]; then
+  echo "FAIL: $app is not built"
+  exit 1
+fi
+
+# Short path: the print server's socket name must fit in a socket address.
+tmp=$(mktemp -d /tmp/hle2e.XXXXXX)
+chmod 755 "$tmp"  # the print filters run as the lp user
+pdfconf=/etc/cups/cups-pdf-${tmp##*.}.conf
+pids=()
+app_pid=""
+
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do wait "${pids[i]}" 2>/dev/null; done
+  cp "$tmp"/log/* "$artifacts"/ 2>/dev/null
+  rm -f "$pdfconf"
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+mkdir -p "$tmp"/{home/.config,run,out,pdf,log,cups,spool/tmp,cache,state}
+chmod 700 "$tmp/run"
+# The program and the services see a fresh user: no settings, no sound or
+# print configuration from the machine's own session.
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_RUNTIME_DIR=$tmp/run
+export CUPS_SERVER=$tmp/cups.sock LANG=C.UTF-8 LC_ALL=C.UTF-8 NO_AT_BRIDGE=1
+export QT_QPA_PLATFORM=xcb
+unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER PULSE_SERVER WAYLAND_DISPLAY
+
+step_name="setting up"
+step() {
+  step_name=$*
+  echo "-- $*"
+}
+
+fail() {
+  exec >&2  # also heard from inside $(...)
+  echo "FAIL ($step_name): $*"
+  if [ -n "${DISPLAY:-}" ]; then
+    import -window root "$artifacts/failure.png" 2>/dev/null &&
+      echo "   screen saved as $artifacts/failure.png"
+    echo "   windows: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
+      printf '[%s] ' "$(xdotool getwindowname "$w")"
+    done)"
+  fi
+  if [ -f "$tmp/log/app.log" ]; then
+    echo "   program output (last lines):"
+    tail -n 20 "$tmp/log/app.log" | sed 's/^/     /'
+  fi
+  exit 1
+}
+
+# Runs a command until it succeeds or the seconds run out.
+wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+}
+
+# --- the session ------------------------------------------------------
+
+step "X server"
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/log/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for 20 test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$tmp/display")
+wait_for 20 xwininfo -root >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
+
+step "window manager"
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for attempt in 1 2; do
+  openbox --sm-disable >>"$tmp/log/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 20 wm_ready && break
+  kill "$wm_pid" 2>/dev/null
+  wait "$wm_pid" 2>/dev/null
+  [ "$attempt" = 2 ] && fail "openbox did not start: $(cat "$tmp/log/openbox.log")"
+done
+pids+=("$wm_pid")
+
+step "sound server"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
+  -L module-null-sink -L module-native-protocol-unix >"$tmp/log/pulseaudio.log" 2>&1 &
+pids+=($!)
+wait_for 20 pactl info >/dev/null 2>&1 || fail "pulseaudio does not answer"
+
+step "print server"
+cat >"$tmp/cups/cupsd.conf" <<EOF
+LogLevel info
+Listen $tmp/cups.sock
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+cat >"$tmp/cups/cups-files.conf" <<EOF
+SystemGroup root
+ServerRoot $tmp/cups
+RequestRoot $tmp/spool
+TempDir $tmp/spool/tmp
+CacheDir $tmp/cache
+StateDir $tmp/state
+DataDir /usr/share/cups
+ServerBin /usr/lib/cups
+AccessLog $tmp/log/cups_access_log
+ErrorLog $tmp/log/cups_error_log
+PageLog $tmp/log/cups_page_log
+Printcap $tmp/printcap
+User lp
+Group lp
+EOF
+# cups-pdf reads /etc/cups/cups-pdf-<instance>.conf for the queue cups-pdf:/<instance>;
+# this run's own instance writes into this run's folder.
+cat >"$pdfconf" <<EOF
+Out $tmp/pdf
+Spool $tmp/pdfspool
+Log $tmp/log
+Label 1
+Grp root
+EOF
+cupsd -f -c "$tmp/cups/cupsd.conf" -s "$tmp/cups/cups-files.conf" >"$tmp/log/cupsd.log" 2>&1 &
+pids+=($!)
+cups_ready() { lpstat -r 2>/dev/null | grep -q "is running"; }
+wait_for 30 cups_ready || fail "cupsd does not answer"
+ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+lpadmin -p HourleafPDF -E -v "cups-pdf:/${tmp##*.}" -m "$ppd" \
+  -o pdftops-renderer-default=pdftocairo >"$tmp/log/lpadmin.log" 2>&1 ||
+  fail "lpadmin could not add the PDF queue: $(cat "$tmp/log/lpadmin.log")"
+lpadmin -d HourleafPDF || fail "lpadmin could not make the PDF queue the default"
+[ "$(lpstat -d)" = "system default destination: HourleafPDF" ] || fail "default printer: $(lpstat -d)"
+
+# --- keyboard helpers -------------------------------------------------
+
+main=""
+# A child that has ended stays a zombie until it is waited for.
+app_ended() {
+  local state
+  state=$(ps -o stat= -p "$app_pid" 2>/dev/null)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+visible_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+
+# A visible window whose title matches, other than the main window.
+find_box() {
+  local w
+  for w in $(visible_named "$1"); do
+    [ "$w" != "$main" ] && echo "$w" && return 0
+  done
+  return 1
+}
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# Waits for a dialog by title and for it to take the keyboard; prints its id.
+wait_box() {
+  local title=$1 what=$2 w=""
+  wait_for 20 eval 'w=$(find_box "$title")' || fail "no $what box appeared"
+  wait_for 10 has_focus "$w" || fail "the $what box did not take the keyboard"
+  echo "$w"
+}
+
+# Waits for a dialog to close and the main window to have the keyboard back.
+closed() {
+  wait_for 20 is_gone "$1" || fail "the box $(xdotool getwindowname "$1") stayed open"
+  wait_for 10 has_focus "$main" || fail "the main window did not get the keyboard back"
+}
+
+keys() { xdotool key --delay 60 "$@"; }
+typed() { xdotool type --delay 30 "$1"; }
+punch() {  # types a punch and confirms it with Enter
+  typed "$1"
+  keys Return
+}
+settle() { sleep "${1:-0.4}"; }
+menu() {  # menu access key, then the entry's access key
+  keys "alt+$1"
+  settle 0.3
+  keys "$2"
+}
+
+# Answers a box titled with the application's title.
+answer() {
+  local what=$1 key=$2 w
+  w=$(wait_box '^Hourleaf Calculator$' "$what") || exit 1
+  keys "$key"
+  closed "$w"
+}
+
+expect_eq() {
+  [ "$2" = "$3" ] || fail "$1: got [$2], want [$3]"
+}
+
+# Row k of a card file (row 0 begins after the opening quote).
+file_row() { tr '\r' '\n' <"$1" | sed -n "$(($2 + 1))p" | sed '1s/^"//'; }
+
+pdf_count() { find "$tmp/pdf" -name '*.pdf' | wc -l; }
+more_pdfs() { [ "$(pdf_count)" -gt "$1" ]; }
+no_jobs() { [ -z "$(lpstat -o 2>/dev/null)" ]; }
+
+# Prints the card through the menu and leaves the report's text in $1.
+print_card() {
+  local out=$1 before
+  before=$(pdf_count)
+  menu h p
+  wait_for 90 more_pdfs "$before" || fail "no PDF came out of the printer"
+  wait_for 30 no_jobs || fail "the print job did not finish"
+  local pdf
+  pdf=$(ls -t "$tmp"/pdf/*.pdf | head -n1)
+  pdftotext -layout "$pdf" "$out" || fail "pdftotext could not read $pdf"
+  cp "$out" "$artifacts/"
+}
+
+# A line of the report must be there. Text extraction guesses the blanks
+# from the glyph positions, so runs of blanks count as one.
+squeeze() { sed 's/[[:space:]]\+/ /g; s/^ //; s/ $//'; }
+expect_line() {
+  local report=$1 line
+  line=$(squeeze <<<"$2")
+  squeeze <"$report" | grep -qxF -- "$line" ||
+    fail "report $(basename "$report") has no line [$line]; it reads:
+$(cat "$report")"
+}
+
+win_width() { xdotool getwindowgeometry "$main" 2>/dev/null | awk '/Geometry/ {print $2}'; }
+width_is() { [ "$(win_width)" = "$1" ]; }
+width_is_not() { [ "$(win_width)" != "$1" ]; }
+settings_file=$XDG_CONFIG_HOME/Hourleaf/Hourleaf.conf
+stored() { grep -qx "$1" "$settings_file" 2>/dev/null; }
+
+# Opens the options panel, picks a clock format and leaves with the "Close
+# Options" button, which stores the format. The focus starts on "Start
+# Hourleaf"; going backwards, the panel's controls come in the order
+# Close Options, the two break boxes, the three rounding options, Decimal,
+# 24 Hour, 12 Hour.
+choose_clock() {
+  local backtabs=$1 value=$2 narrow i
+  narrow=$(win_width)
+  keys alt+o
+  wait_for 10 width_is_not "$narrow" || fail "the options panel did not open"
+  settle
+  for ((i = 0; i < backtabs; i++)); do keys shift+Tab; done
+  keys space
+  settle 0.2
+  for ((i = 1; i < backtabs; i++)); do keys Tab; done
+  keys space  # Close Options
+  wait_for 10 width_is "$narrow" || fail "the options panel did not close"
+  wait_for 10 stored "clockformat=$value" ||
+    fail "Close Options did not store clockformat=$value: $(cat "$settings_file" 2>/dev/null)"
+  settle
+}
+
+start_card() {
+  keys space  # "Start Hourleaf" has the focus
+  settle
+  typed "$1"
+  keys Return  # today's date goes into the date box
+  settle 0.2
+  keys Return  # the date is checked; OK takes the focus
+  settle 0.2
+  keys space
+  settle
+}
+
+# --- the program ------------------------------------------------------
+
+step "start the program"
+"$app" >"$tmp/log/app.log" 2>&1 &
+app_pid=$!
+wait_for 30 eval 'main=$(visible_named "^Hourleaf Calculator$" | head -n1); [ -n "$main" ]' ||
+  fail "the main window did not appear"
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+wait_for 10 has_focus "$main" || fail "the main window did not take the keyboard"
+settle 1
+
+step "card 1, 12-hour punches, with a refused one"
+start_card "Crew 12"
+punch 8  # no a/p in the 12-hour format
+w=$(wait_box '^12 Hour Clock Format' "12 Hour Clock Format") || exit 1
+keys Return
+closed "$w"
+punch 8/     # the slash types "a"
+punch '12*'  # the asterisk types "p"
+punch 1230p
+punch 5p
+settle
+
+step "save card 1 through the file dialog"
+menu h s
+w=$(wait_box '^Save' "save file dialog") || exit 1
+typed "$tmp/out/crew12"  # the dialog adds .hlc
+keys Return
+closed "$w"
+card=$tmp/out/crew12.hlc
+wait_for 10 test -s "$card" || fail "no file $card was written"
+cp "$card" "$artifacts/"
+expect_eq "first byte" "$(head -c1 "$card")" '"'
+expect_eq "carriage returns" "$(tr -cd '\r' <"$card" | wc -c)" 104
+expect_eq "rows" "$(tr '\r' '\n' <"$card" | sed '$d' | wc -l)" 104
+expect_eq "row 1" "$(file_row "$card" 1)" $'\t          Employee:\t          Employee:\tCrew 12'
+expect_eq "row 2" "$(file_row "$card" 2)" $'ROW\t     IN\t   OUT\t   Elapsed Hours'
+expect_eq "row 3" "$(file_row "$card" 3)" $' # 1\t08:00a\t12:00p\t             4.00'
+expect_eq "row 4" "$(file_row "$card" 4)" $' # 2\t12:30p\t05:00p\t             4.50'
+expect_eq "row 5" "$(file_row "$card" 5)" $' # 3\t\t\t'
+expect_eq "row 103" "$(file_row "$card" 103)" $'\t\t\t8.50"'
+cmp -s <(tail -c 8 "$card") <(printf '\t8.50"\r\n') || fail "the file does not end with the total, a quote, CR and LF"
+[[ "$(file_row "$card" 0)" =~ ^$'\t'Date\ Tabulated:$'\t'Date\ Tabulated:$'\t'[A-Z][a-z]+,[0-9]{2},[0-9]{4}$ ]] ||
+  fail "row 0: [$(file_row "$card" 0)]"
+
+step "print card 1"
+print_card "$tmp/report1.txt"
+expect_line "$tmp/report1.txt" "Employee... Crew 12"
+expect_line "$tmp/report1.txt" "Punch In   08:00a"
+expect_line "$tmp/report1.txt" "4.00"
+expect_line "$tmp/report1.txt" "Punch Out  12:00p"
+expect_line "$tmp/report1.txt" "Punch In   12:30p"
+expect_line "$tmp/report1.txt" "4.50"
+expect_line "$tmp/report1.txt" "Punch Out  05:00p"
+expect_line "$tmp/report1.txt" "Total Hours = 8.50"
+grep -q "Page 1" "$tmp/report1.txt" || fail "the report has no page number"
+
+step "erase card 1, not saving it again"
+menu h e
+answer "save question" alt+n
+
+step "card 2, 24-hour punches"
+choose_clock 8 24
+start_card "Crew 24"
+punch 0700
+punch 1130
+punch 12.00
+punch 8a  # a marker in the 24-hour format
+answer "24-hour marker" Return
+punch 1530
+punch 1545
+punch 1800
+punch 1830
+punch 1900
+settle
+if [ -n "${HOURLEAF_E2E_SCREENSHOT:-}" ]; then
+  import -window "$main" "$HOURLEAF_E2E_SCREENSHOT" || fail "no screenshot"
+fi
+import -window "$main" "$artifacts/card2.png" 2>/dev/null
+
+step "print card 2"
+print_card "$tmp/report2.txt"
+expect_line "$tmp/report2.txt" "Employee... Crew 24"
+expect_line "$tmp/report2.txt" "Punch In   07:00"
+expect_line "$tmp/report2.txt" "Punch Out  11:30"
+expect_line "$tmp/report2.txt" "Punch In   12:00"
+expect_line "$tmp/report2.txt" "Punch Out  15:30"
+expect_line "$tmp/report2.txt" "2.25"
+expect_line "$tmp/report2.txt" ".50"
+expect_line "$tmp/report2.txt" "Total Hours = 10.75"
+
+step "erase card 2"
+menu h e
+answer "save question" alt+n
+
+step "card 3, decimal punches"
+choose_clock 7 0
+start_card "Crew 0"
+punch 8.5
+punch 1230  # no decimal point
+answer "decimal point" Return
+punch 12.25
+punch 13.
+punch 17.5
+settle
+
+step "exit, say yes to saving, cancel the file dialog: the program stays"
+menu h x
+w=$(wait_box '^Hourleaf Calculator$' "save question") || exit 1
+keys alt+y  # the file dialog takes over from the question
+wait_for 20 is_gone "$w" || fail "the save question stayed open"
+w=$(wait_box '^Save' "save file dialog") || exit 1
+keys Escape
+closed "$w"
+app_ended && fail "the program ended although the save was cancelled"
+
+step "save card 3"
+menu h s
+w=$(wait_box '^Save' "save file dialog") || exit 1
+typed "$tmp/out/crew0.hlc"
+keys Return
+closed "$w"
+card0=$tmp/out/crew0.hlc
+wait_for 10 test -s "$card0" || fail "no file $card0 was written"
+cp "$card0" "$artifacts/"
+expect_eq "decimal row 3" "$(file_row "$card0" 3)" $' # 1\t  08.50\t  12.25\t             3.75'
+expect_eq "decimal row 4" "$(file_row "$card0" 4)" $' # 2\t  13.00\t  17.50\t             4.50'
+expect_eq "decimal row 103" "$(file_row "$card0" 103)" $'\t\t\t8.25"'
+
+step "erase card 3, then open card 1 read-only"
+menu h e
+answer "save question" alt+n
+menu h o
+w=$(wait_box '^Open' "open file dialog") || exit 1
+typed "$card"
+keys Return
+closed "$w"
+settle
+
+step "print the opened card"
+print_card "$tmp/report3.txt"
+expect_line "$tmp/report3.txt" "Employee... Crew 12"
+expect_line "$tmp/report3.txt" "Punch In   12:30p"
+expect_line "$tmp/report3.txt" "Total Hours = 8.50"
+
+step "exit through the menu"
+menu h x
+answer "exit question" alt+y
+wait_for 30 app_ended || fail "the program did not end"
+wait "$app_pid"
+status=$?
+app_pid=""
+expect_eq "exit status" "$status" 0
+
+step "settings kept"
+stored "clockformat=0" || fail "the decimal format was not stored: $(cat "$settings_file")"
+
+echo "e2e desktop: 1 passed, 0 failed"
