@@ -107,7 +107,8 @@ std::optional<QDate> parseDateBox(const QString& text, const QLocale& locale, QD
     formats << QStringLiteral("yyyy-M-d");
     for (const QString& f : formats) {
         const QDate d = locale.toDate(typed, f);
-        if (!d.isValid()) continue;
+        // Qt takes a signed year; the sheet keeps four digits.
+        if (!d.isValid() || d.year() < 1 || d.year() > 9999) continue;
         const bool twoDigitYear = !f.contains(QStringLiteral("yyyy"));
         return twoDigitYear ? pivotTwoDigitYear(d, today) : d;
     }

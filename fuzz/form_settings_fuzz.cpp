@@ -1,0 +1,211 @@
+// Start-up with whatever the settings file holds. Input lines (split on '\n'):
+// the 22 stored settings in start-up order, an IN punch, an OUT punch, and a
+// line of actions, one digit each (see act()). The window loads, runs the
+// actions and ends; nothing may crash whatever was stored. The actions are
+// chosen by the input so that each run stays short and the fuzzer finds the
+// orders that matter.
+#include <QDate>
+#include <QLocale>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/form1.h"
+#include "form/services.h"
+#include "prefs/cues.h"
+#include "prefs/password_store.h"
+#include "prefs/settings_store.h"
+
+namespace {
+
+using hl::form::Colour;
+using hl::form::Icon;
+
+// Every service answers "no" or "cancel": the run stays inside the program.
+class QuietDialogs : public hl::form::Dialogs {
+  public:
+    int shown = 0;
+    void message(const std::string&, Icon, const std::string&) override { ++shown; }
+    bool question(const std::string&, const std::string&) override {
+        ++shown;
+        return false;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, bool,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> saveFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> openFile() override { return std::nullopt; }
+    std::optional<std::string> saveOtherFile(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<Colour> pickColour(Colour) override { return std::nullopt; }
+};
+
+class QuietSounds : public hl::form::Sounds {
+  public:
+    void play(hl::prefs::Cue) override {}
+    void playAndWait(hl::prefs::Cue) override {}
+    bool hasOutputDevice() override { return device; }
+    bool device = false;
+};
+
+// The 22 values by their position in the start-up order; keys match without
+// regard to case, as in the real store.
+class FuzzedSettings : public hl::prefs::SettingsStore {
+  public:
+    std::array<std::string, hl::prefs::kSettingCount> values;
+    std::string get(std::string_view key) const override {
+        const std::size_t i = indexOf(key);
+        return i < values.size() ? values[i] : std::string();
+    }
+    void save(std::string_view key, std::string_view value) override {
+        const std::size_t i = indexOf(key);
+        if (i >= values.size()) __builtin_trap();  // the program writes only its own keys
+        values[i] = std::string(value);
+    }
+
+  private:
+    static bool sameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+            if (lower(a[i]) != lower(b[i])) return false;
+        }
+        return true;
+    }
+    static std::size_t indexOf(std::string_view key) {
+        // The program's own spellings first: this runs 44 times an input.
+        for (std::size_t i = 0; i < hl::prefs::kSettingKeys.size(); ++i)
+            if (key == hl::prefs::kSettingKeys[i].read || key == hl::prefs::kSettingKeys[i].written)
+                return i;
+        for (std::size_t i = 0; i < hl::prefs::kSettingKeys.size(); ++i)
+            if (sameKey(key, hl::prefs::kSettingKeys[i].read)) return i;
+        return hl::prefs::kSettingCount;
+    }
+};
+
+class NoDesktop : public hl::form::Desktop {
+  public:
+    bool openUrl(const std::string&) override { return false; }
+    bool startCalculator() override { return false; }
+};
+
+class NoHelp : public hl::form::HelpViewer {
+  public:
+    void showContents(const std::string&) override {}
+    void quit() override {}
+};
+
+class FixedClock : public hl::form::Clock {
+  public:
+    QDate today() const override { return QDate(2026, 12, 13); }
+};
+
+// No lock set; a new one is kept in memory only.
+class MemoryPasswords : public hl::prefs::PasswordStore {
+  public:
+    std::string stored;
+    std::string hash() const override { return stored; }
+    bool write(std::string_view h) override {
+        stored = std::string(h);
+        return true;
+    }
+};
+
+class PaperlessPrinter : public hl::form::Printer {
+  public:
+    bool hasDefaultPrinter() override { return true; }
+    int lineHeightTwips(int pointSize) override { return pointSize * 24; }
+    std::string print(const std::vector<hl::docs::ReportPage>& pages) override {
+        if (pages.empty()) __builtin_trap();  // the form prints only a laid-out report
+        return {};
+    }
+    std::string exportPdf(const std::vector<hl::docs::ReportPage>&, const std::string&) override {
+        return {};
+    }
+};
+
+struct World {
+    QuietDialogs dialogs;
+    QuietSounds sounds;
+    FuzzedSettings settings;
+    NoDesktop desktop;
+    NoHelp help;
+    FixedClock clock;
+    MemoryPasswords passwords;
+    PaperlessPrinter printer;
+    hl::form::Services services() {
+        return {dialogs, sounds, settings, desktop, help, clock, passwords, printer};
+    }
+};
+
+constexpr int kEnter = 13;
+constexpr int kInsert = 45;
+constexpr int kDelete = 46;
+constexpr std::size_t kMaxActions = 12;
+
+void act(hl::form::Form1& form, char action, const std::string& inPunch,
+         const std::string& outPunch) {
+    switch (static_cast<unsigned char>(action - '0') % 10) {
+        case 0: form.mnuOpt_Click(); break;
+        case 1: form.Toolbar1_ButtonClick(9); break;
+        case 2:  // a card, the start panel filled in as a user would
+            form.cmdstart_Click();
+            form.txtempl.text = "Fuzz";
+            form.txtempl_KeyPress('\r');
+            form.TxtHlcdate_KeyPress('\r');
+            form.CmdStartOK_Click();
+            break;
+        case 3:
+            form.txtin.text = inPunch;
+            form.txtin_KeyDown(kEnter);
+            break;
+        case 4:
+            form.txtout.text = outPunch;
+            form.txtout_KeyDown(kEnter);
+            break;
+        case 5: form.txtin_KeyDown(kInsert); break;
+        case 6: form.txtin_KeyDown(kDelete); break;
+        case 7: form.mnuPrint_Click(); break;
+        case 8:
+            form.txtBradd_LostFocus();
+            form.Txtbrded_LostFocus();
+            break;
+        default: form.mnuWipe_Click(); break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // A settings file is small; long input only slows the search.
+    if (size > 4096) return 0;
+    static World world;  // the fakes are made once; each run refills them
+    std::vector<std::string> lines;
+    const std::string_view in(reinterpret_cast<const char*>(data), size);
+    for (std::size_t start = 0; start <= in.size();) {
+        const std::size_t nl = in.find('\n', start);
+        const std::size_t end = nl == std::string_view::npos ? in.size() : nl;
+        lines.emplace_back(in.substr(start, end - start));
+        start = end + 1;
+    }
+    const auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
+    for (std::size_t i = 0; i < hl::prefs::kSettingCount; ++i) world.settings.values[i] = line(i);
+    world.sounds.device = size % 2 == 0;
+    world.passwords.stored.clear();
+
+    hl::form::Form1 form(world.services());
+    form.Form_Load();
+    const std::string actions = line(hl::prefs::kSettingCount + 2);
+    const std::string inPunch = line(hl::prefs::kSettingCount);
+    const std::string outPunch = line(hl::prefs::kSettingCount + 1);
+    for (std::size_t k = 0; k < actions.size() && k < kMaxActions; ++k)
+        act(form, actions[k], inPunch, outPunch);
+    form.Form_Unload();
+    return 0;
+}
