@@ -24,6 +24,7 @@ all_targets=(card_file punch_twelve24 punch_decimal tab_date break_numbers form_
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
+mkdir -p "$build"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++-14}" -DHOURLEAF_FUZZ=ON -DHOURLEAF_TESTS=OFF \
