@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --test
 
 echo "== Fuzzing (short run) =="
-fuzz/run.sh -j 2 "${HOURLEAF_FUZZ_SECONDS:-20}"
+fuzz/run.sh -j 2 "${HOURLEAF_FUZZ_SECONDS:-60}"
 
 echo "== Tests under AddressSanitizer and UBSan =="
 cmake --preset asan -DHOURLEAF_WERROR=ON >/dev/null
