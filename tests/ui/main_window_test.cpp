@@ -1,6 +1,7 @@
 // The main window driven as a user would: widgets found by name, clicks and
 // keys sent to them, and the model and the recording fakes read back.
 #include "ui/main_window.h"
+#include "ui/window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,29 +29,8 @@ using hl::prefs::Cue;
 using hl::ui::MainWindow;
 using hl::ui::twipsToPixels;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public hl::test::WindowFixture {
   protected:
-    hl::test::FormFixture fx;
-    std::unique_ptr<MainWindow> window;
-
-    // Settings are set on fx.settings before the window opens.
-    void open() {
-        fx.form.Form_Load();
-        window = std::make_unique<MainWindow>(fx.form);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QAction* action(const char* name) { return find<QAction>(name); }
-
     QString cell(int row, int col) {
         return window->grid()->bodyView()->model()->index(row, col).data().toString();
     }

@@ -25,6 +25,7 @@
 #include "ui/qt_printer.h"
 #include "ui/sheet_view.h"
 #include "ui/twips.h"
+#include "ui/window_fixture.h"
 
 namespace {
 
@@ -33,26 +34,8 @@ using hl::prefs::ColourArea;
 using hl::ui::MainWindow;
 using hl::ui::twipsSize;
 
-class WindowsTest : public ::testing::Test {
+class WindowsTest : public hl::test::WindowFixture {
   protected:
-    hl::test::FormFixture fx;
-    std::unique_ptr<MainWindow> window;
-
-    void open() {
-        fx.form.Form_Load();
-        window = std::make_unique<MainWindow>(fx.form);
-        window->setPictureFolders({QStringLiteral(HOURLEAF_TEST_DATA_DIR "/../../data/icons")});
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    template <class T = QWidget>
-    T* find(const char* name, QObject* in = nullptr) {
-        T* w = (in ? in : window.get())->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QAction* action(const char* name) { return find<QAction>(name); }
     // The windows beside the main one are its direct children.
     QDialog* dialog(const char* name) {
         return window->findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
