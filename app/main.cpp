@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
+#include <functional>
 
 #include "form/form1.h"
+#include "prefs/cues.h"
 #include "prefs/password_store.h"
 #include "prefs/settings_store.h"
 #include "ui/main_window.h"
@@ -16,24 +19,45 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_help_viewer.h"
 #include "ui/qt_printer.h"
-#include "ui/qt_sounds.h"
+#include "ui/lazy_sounds.h"
 #include "ui/system_clock.h"
 
 #ifndef HOURLEAF_VERSION
 #define HOURLEAF_VERSION "0"
 #endif
-#ifndef HOURLEAF_DATADIR
-#error "HOURLEAF_DATADIR is set by the build"
+#if !defined(HOURLEAF_DATADIR) || !defined(HOURLEAF_MODULEDIR)
+#error "HOURLEAF_DATADIR and HOURLEAF_MODULEDIR are set by the build"
 #endif
 
 namespace {
-// For the start-up benchmark only: quit at the first paint of the window.
-class QuitAtFirstPaint : public QObject {
+// Runs the work that can wait until the window is on screen, once, after its
+// first paint (or after half a second, should no paint come). For the
+// start-up benchmark, HOURLEAF_QUIT_AT_FIRST_PAINT quits at that paint and
+// HOURLEAF_QUIT_WHEN_SETTLED once the deferred work is done.
+class AfterFirstPaint : public QObject {
+  public:
+    explicit AfterFirstPaint(std::function<void()> work) : m_work(std::move(work)) {
+        QTimer::singleShot(500, this, [this] { run(); });
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QCoreApplication::exit(0);
+        if (event->type() == QEvent::Paint && !m_done) {
+            if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_AT_FIRST_PAINT")) QCoreApplication::exit(0);
+            QTimer::singleShot(0, this, [this] { run(); });
+        }
         return QObject::eventFilter(watched, event);
     }
+
+  private:
+    void run() {
+        if (m_done) return;
+        m_done = true;
+        m_work();
+        if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_WHEN_SETTLED")) QCoreApplication::exit(0);
+    }
+    std::function<void()> m_work;
+    bool m_done = false;
 };
 
 // The folder holding help/, icons/ and sounds/: beside the program when run
@@ -47,11 +71,13 @@ QString dataFolder() {
 QIcon programIcon(const QStringList& pictureFolders) {
     QIcon icon = QIcon::fromTheme(QStringLiteral("hourleaf"));
     if (!icon.isNull()) return icon;
+    // Read as PNG by name: letting Qt guess the format, or asking which
+    // formats exist, loads every image plugin during start-up.
     const QString png = hl::ui::findPicture(pictureFolders, QStringLiteral("hourleaf.png"));
-    if (!png.isEmpty()) icon.addFile(png);
-    const QString svg = hl::ui::findPicture(pictureFolders, QStringLiteral("hourleaf.svg"));
-    if (!svg.isEmpty() && QImageReader::supportedImageFormats().contains("svg"))
-        icon.addFile(svg);
+    QImageReader reader(png, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (const QImage image = reader.read(); !png.isEmpty() && !image.isNull())
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 }  // namespace
@@ -83,7 +109,9 @@ int main(int argc, char** argv) {
 
     hl::prefs::QSettingsStore settings;
     hl::ui::QtDialogs dialogs;
-    hl::ui::QtSounds sounds;
+    hl::ui::LazySounds sounds(
+        {QCoreApplication::applicationDirPath(), QStringLiteral(HOURLEAF_MODULEDIR)},
+        [](hl::prefs::Cue c) { return hl::prefs::findCueFile(c); });
     hl::ui::QtDesktop desktop;
     hl::ui::QtHelpViewer help;
     hl::ui::SystemClock clock;
@@ -92,10 +120,12 @@ int main(int argc, char** argv) {
     hl::form::Form1 form(
         hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords, printer});
     form.programFolder = dataFolder().toStdString();
+    form.soundCheckAfterShow = true;
     const QStringList pictureFolders = {
         QCoreApplication::applicationDirPath() + QStringLiteral("/icons"),
         QStringLiteral(HOURLEAF_DATADIR "/hourleaf/icons")};
-    QApplication::setWindowIcon(programIcon(pictureFolders));
+    // The toolbar's chevron is drawn rather than read from an image file.
+    QApplication::setStyle(new hl::ui::DrawnIconStyle);
     form.Form_Load();
 
     hl::ui::MainWindow window(form);
@@ -103,16 +133,18 @@ int main(int argc, char** argv) {
     dialogs.setParent(&window);
     QObject::connect(&window, &hl::ui::MainWindow::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    QuitAtFirstPaint quitter;
-    if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_AT_FIRST_PAINT"))
-        window.installEventFilter(&quitter);
+    // Loading the sound system and reading image files wait until the window
+    // shows; then the sound device check runs and a file named on the
+    // command line opens.
+    std::string path;
+    if (args.size() == 1) path = QFileInfo(args.first()).absoluteFilePath().toStdString();
+    AfterFirstPaint settle([&] {
+        QApplication::setWindowIcon(programIcon(pictureFolders));
+        sounds.load();
+        window.perform([&form] { form.checkSoundDevice(); });
+        if (!path.empty()) window.perform([&form, &path] { form.openPath(path); });
+    });
+    window.installEventFilter(&settle);
     window.show();
-
-    if (args.size() == 1) {
-        const std::string path = QFileInfo(args.first()).absoluteFilePath().toStdString();
-        QTimer::singleShot(0, &window, [&window, &form, path] {
-            window.perform([&form, path] { form.openPath(path); });
-        });
-    }
     return QApplication::exec();
 }

@@ -196,7 +196,12 @@ public:
     std::vector<MenuItem*> menuItems();
 
     // --- start-up and the window --------------------------------------
+    // With soundCheckAfterShow set, Form_Load leaves the sound device check
+    // to checkSoundDevice(), which the window calls once it is on screen:
+    // the sound system is then loaded after the first paint.
+    bool soundCheckAfterShow = false;
     void Form_Load();
+    void checkSoundDevice();
     void Form_Unload();
     void Center_Form() {}  // the window centres itself after each change of size
     void Toolbar1_ButtonClick(int index);

@@ -207,30 +207,7 @@ void Form1::Form_Load() {
     else if (clockFormat() == 0)
         selectClockOption(OptDec);
     // 11. The sound device check and the Sounds menu.
-    if (noise != "2") {
-        if (m_svc.sounds.hasOutputDevice()) {
-            noise = "1";
-            mnuSoundsOn.checked = true;
-            mnuSoundsOff.checked = false;
-        } else if (sameNumber(noise, 1)) {
-            m_svc.dialogs.message(std::string(texts::kSoundTest1) + cr + texts::kSoundTest2,
-                                  Icon::Information, texts::kSoundTestTitle);
-            mnuSoundsOff.checked = true;
-            mnuSoundsOn.checked = false;
-            noise = "2";
-        }
-    }
-    if (noise.empty()) {
-        noise = "2";
-        mnuSoundsOff.checked = true;
-        mnuSoundsOn.checked = false;
-    } else if (sameNumber(noise, 1)) {
-        mnuSoundsOn.checked = true;
-        mnuSoundsOff.checked = false;
-    } else {
-        mnuSoundsOff.checked = true;
-        mnuSoundsOn.checked = false;
-    }
+    if (!soundCheckAfterShow) checkSoundDevice();
     // 12. Colours are applied by the colour scheme.
     applyColours();
     // 13. Report font.
@@ -260,6 +237,33 @@ void Form1::Form_Load() {
     focused = &cmdstart;
     // 16. No password window is left open.
     closePasswordWindows();
+}
+
+void Form1::checkSoundDevice() {
+    if (noise != "2") {
+        if (m_svc.sounds.hasOutputDevice()) {
+            noise = "1";
+            mnuSoundsOn.checked = true;
+            mnuSoundsOff.checked = false;
+        } else if (sameNumber(noise, 1)) {
+            m_svc.dialogs.message(std::string(texts::kSoundTest1) + cr + texts::kSoundTest2,
+                                  Icon::Information, texts::kSoundTestTitle);
+            mnuSoundsOff.checked = true;
+            mnuSoundsOn.checked = false;
+            noise = "2";
+        }
+    }
+    if (noise.empty()) {
+        noise = "2";
+        mnuSoundsOff.checked = true;
+        mnuSoundsOn.checked = false;
+    } else if (sameNumber(noise, 1)) {
+        mnuSoundsOn.checked = true;
+        mnuSoundsOff.checked = false;
+    } else {
+        mnuSoundsOff.checked = true;
+        mnuSoundsOn.checked = false;
+    }
 }
 
 void Form1::Form_Unload() {

@@ -49,10 +49,25 @@ QFont fontOf(const QWidget* w, bool bold, int pointSize = 0) {
 // area: a few captions are longer than their designed box in our face.
 void fitFont(QWidget* w, const QString& text, int flags, const QRect& area) {
     QFont f = w->font();
-    for (double size = f.pointSizeF(); size > 5; size -= 0.5) {
-        f.setPointSizeF(size);
+    const double start = f.pointSizeF();
+    const auto size = [start](int k) { return start - 0.5 * k; };
+    const auto fits = [&](int k) {
+        f.setPointSizeF(size(k));
         const QRect need = QFontMetrics(f).boundingRect(area, flags, text);
-        if (need.width() <= area.width() && need.height() <= area.height()) break;
+        return need.width() <= area.width() && need.height() <= area.height();
+    };
+    // The largest of the sizes start, start - 0.5, ... above 5 that fits, else
+    // the least of them. The range is halved rather than walked: every size
+    // measured loads a font of its own, which start-up pays for.
+    int last = 0;
+    while (size(last + 1) > 5) ++last;
+    if (size(0) > 5 && !fits(0)) {
+        int good = last, bad = 0;  // good is taken to fit, or is the least size
+        while (good - bad > 1) {
+            const int mid = (good + bad) / 2;
+            (fits(mid) ? good : bad) = mid;
+        }
+        f.setPointSizeF(size(good));
     }
     w->setFont(f);
 }
@@ -196,17 +211,17 @@ void MainWindow::buildToolbar(QWidget* canvas) {
     m_toolbar->setIconSize(QSize(twipsToPixels(360), twipsToPixels(360)));
     struct Look {
         const char* theme;
-        QStyle::StandardPixmap fallback;
+        Drawn fallback;
     };
     const std::map<int, Look> looks = {
-        {3, {"document-open", QStyle::SP_DialogOpenButton}},
-        {4, {"document-save", QStyle::SP_DialogSaveButton}},
-        {6, {"edit-clear", QStyle::SP_DialogResetButton}},
-        {7, {"document-print", QStyle::SP_FileIcon}},
-        {9, {"preferences-system", QStyle::SP_FileDialogDetailedView}},
-        {10, {"accessories-calculator", QStyle::SP_ComputerIcon}},
-        {11, {"help-contents", QStyle::SP_DialogHelpButton}},
-        {13, {"application-exit", QStyle::SP_DialogCloseButton}},
+        {3, {"document-open", Drawn::Open}},
+        {4, {"document-save", Drawn::Save}},
+        {6, {"edit-clear", Drawn::Erase}},
+        {7, {"document-print", Drawn::Print}},
+        {9, {"preferences-system", Drawn::Options}},
+        {10, {"accessories-calculator", Drawn::Calculator}},
+        {11, {"help-contents", Drawn::Help}},
+        {13, {"application-exit", Drawn::Exit}},
     };
     for (int i = 1; i < static_cast<int>(m_form.Toolbar1.size()); ++i) {
         const hl::form::ToolButton& t = m_form.Toolbar1[i];
@@ -227,8 +242,7 @@ void MainWindow::buildToolbar(QWidget* canvas) {
                 const QIcon icon =
                     look == looks.end()
                         ? QIcon()
-                        : QIcon::fromTheme(look->second.theme,
-                                           style()->standardIcon(look->second.fallback));
+                        : QIcon::fromTheme(look->second.theme, drawnIcon(look->second.fallback));
                 a = m_toolbar->addAction(icon, QString::fromStdString(t.tip));
                 a->setToolTip(QString::fromStdString(t.tip));
                 connect(a, &QAction::triggered, this,
@@ -333,8 +347,7 @@ void MainWindow::buildWidgets(QWidget* canvas) {
         return w;
     };
     link(image(f.Image1, style, 360, 3240, 420, 420,
-               QIcon::fromTheme("input-keyboard",
-                                this->style()->standardIcon(QStyle::SP_MessageBoxQuestion))));
+               QIcon::fromTheme("input-keyboard", drawnIcon(Drawn::Keyboard))));
     link(label(f.Lblkeypad, style, 840, 3360, 975, 255));
 
     auto* rounding = frame(f.FrameRounding, opts, 2280, 240, 1575, 3975);
@@ -365,8 +378,7 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     edit(f.Txtbrded, breaks, 1680, 870, 735, 285);
     label(f.LblBrded, breaks, 2520, 900, 1005, 255);
     link(image(f.Image2, breaks, 120, 1260, 330, 330,
-               QIcon::fromTheme("help-contents",
-                                this->style()->standardIcon(QStyle::SP_DialogHelpButton))));
+               QIcon::fromTheme("help-contents", drawnIcon(Drawn::Help))));
     link(label(f.Label9, breaks, 480, 1320, 1455, 255));
     button(f.CmdCloseOptions, opts, 1440, 6075, 1215, 800, &Form1::CmdCloseOptions_Click);
 

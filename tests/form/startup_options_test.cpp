@@ -102,12 +102,22 @@ TEST(SoundCheck, DeviceAndStoredSetting) {
         {"1", true, "1", true, false}, {"1", false, "2", false, true},
         {"2", true, "2", false, false}, {"2", false, "2", false, false},
     };
+    // The window defers the check until it is on screen; the outcome is the same.
+    for (const bool afterShow : {false, true})
     for (const auto& c : cases) {
         FormFixture f;
         f.settings.save("noise", c.stored);
         f.sounds.device = c.device;
+        f.form.soundCheckAfterShow = afterShow;
         f.form.Form_Load();
-        SCOPED_TRACE(std::string("stored '") + c.stored + "' device " + (c.device ? "yes" : "no"));
+        SCOPED_TRACE(std::string("stored '") + c.stored + "' device " + (c.device ? "yes" : "no") +
+                     (afterShow ? " after show" : ""));
+        if (afterShow) {
+            EXPECT_EQ(f.sounds.deviceChecks, 0);
+            EXPECT_TRUE(f.dialogs.shown.empty());
+            f.form.checkSoundDevice();
+        }
+        EXPECT_EQ(f.sounds.deviceChecks, std::string(c.stored) == "2" ? 0 : 1);
         EXPECT_EQ(f.form.noise, c.noise);
         EXPECT_EQ(f.form.mnuSoundsOn.checked, c.onChecked);
         EXPECT_NE(f.form.mnuSoundsOff.checked, c.onChecked);

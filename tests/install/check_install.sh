@@ -49,6 +49,20 @@ for f in "${expected[@]}"; do
 done
 [ -x "$prefix/bin/hourleaf" ] || fail "bin/hourleaf is not executable"
 
+# The sound module is loaded at run time from the library folder, so no
+# linker checks that it is there; the program must not link Qt Multimedia.
+module=$(find "$prefix" -path '*/hourleaf/libhourleaf_sound.so' -type f | head -n1)
+if [ -n "$module" ]; then
+  pass "sound module installed: ${module#"$prefix"/}"
+  nm -D --defined-only "$module" | grep -qw hourleaf_create_sounds ||
+    fail "sound module does not export hourleaf_create_sounds"
+else
+  fail "missing: lib/.../hourleaf/libhourleaf_sound.so"
+fi
+if readelf -d "$prefix/bin/hourleaf" | grep -q 'NEEDED.*Multimedia'; then
+  fail "bin/hourleaf links Qt Multimedia; it belongs in the sound module"
+fi
+
 # PNG size from the IHDR chunk: width and height, 4 bytes each, at offset 16.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 png=$share/icons/hicolor/48x48/apps/hourleaf.png

@@ -78,12 +78,16 @@ public:
     std::vector<prefs::Cue> played;
     std::vector<prefs::Cue> waited;
     bool device = true;
+    int deviceChecks = 0;
     void play(prefs::Cue cue) override { played.push_back(cue); }
     void playAndWait(prefs::Cue cue) override {
         played.push_back(cue);
         waited.push_back(cue);
     }
-    bool hasOutputDevice() override { return device; }
+    bool hasOutputDevice() override {
+        ++deviceChecks;
+        return device;
+    }
     int count(prefs::Cue cue) const {
         int n = 0;
         for (auto c : played) n += c == cue;

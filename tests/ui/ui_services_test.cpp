@@ -16,10 +16,12 @@
 #include <QTimer>
 
 #include "ui/key_codes.h"
+#include "ui/lazy_sounds.h"
+#include "ui/pictures.h"
 #include "ui/line_breaks.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_dialogs.h"
-#include "ui/qt_sounds.h"
+#include "sound/qt_sounds.h"
 
 namespace {
 
@@ -90,15 +92,80 @@ QString writeWave(const QString& path, int samples, bool extraChunk = false) {
 
 TEST(WaveDuration, ReadsTheLengthFromTheHeaderAndRefusesOtherFiles) {
     QTemporaryDir dir;
-    EXPECT_EQ(hl::ui::waveDurationMs(writeWave(dir.filePath("a.wav"), 4000).toStdString()), 500);
-    EXPECT_EQ(hl::ui::waveDurationMs(writeWave(dir.filePath("b.wav"), 8000, true).toStdString()),
+    EXPECT_EQ(hl::sound::waveDurationMs(writeWave(dir.filePath("a.wav"), 4000).toStdString()), 500);
+    EXPECT_EQ(hl::sound::waveDurationMs(writeWave(dir.filePath("b.wav"), 8000, true).toStdString()),
               1000);
     QFile text(dir.filePath("c.wav"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a wave file at all");
     text.close();
-    EXPECT_FALSE(hl::ui::waveDurationMs(text.fileName().toStdString()).has_value());
-    EXPECT_FALSE(hl::ui::waveDurationMs(dir.filePath("missing.wav").toStdString()).has_value());
+    EXPECT_FALSE(hl::sound::waveDurationMs(text.fileName().toStdString()).has_value());
+    EXPECT_FALSE(hl::sound::waveDurationMs(dir.filePath("missing.wav").toStdString()).has_value());
+}
+
+// The window's sounds load the real module only when first needed.
+TEST(LazySounds, LoadsTheModuleOnFirstNeedAndPlaysThroughIt) {
+    QTemporaryDir dir;
+    const QString wave = writeWave(dir.filePath("cue.wav"), 1600);  // 0.2 s
+    std::vector<hl::prefs::Cue> asked;
+    hl::ui::LazySounds sounds({dir.path(), QStringLiteral(HOURLEAF_SOUND_MODULE_DIR)},
+                              [&](hl::prefs::Cue c) {
+                                  asked.push_back(c);
+                                  return wave.toStdString();
+                              });
+    EXPECT_FALSE(sounds.isLoaded());
+    sounds.play(hl::prefs::Cue::Warning);
+    ASSERT_TRUE(sounds.isLoaded()) << sounds.loadError().toStdString();
+    EXPECT_TRUE(sounds.loadError().isEmpty());
+    // With or without an output device, waiting for a cue comes back.
+    sounds.playAndWait(hl::prefs::Cue::Exit);
+    EXPECT_EQ(asked, (std::vector{hl::prefs::Cue::Warning, hl::prefs::Cue::Exit,
+                                  hl::prefs::Cue::Exit}));
+    EXPECT_TRUE(sounds.load());
+}
+
+TEST(LazySounds, WithoutTheModuleEveryCueIsSilentAndThereIsNoDevice) {
+    QTemporaryDir dir;
+    int asked = 0;
+    hl::ui::LazySounds sounds({dir.path(), QString()}, [&](hl::prefs::Cue) {
+        ++asked;
+        return std::string();
+    });
+    sounds.play(hl::prefs::Cue::Warning);
+    sounds.playAndWait(hl::prefs::Cue::Exit);
+    EXPECT_FALSE(sounds.hasOutputDevice());
+    EXPECT_FALSE(sounds.isLoaded());
+    EXPECT_FALSE(sounds.loadError().isEmpty());
+    EXPECT_EQ(asked, 0);
+}
+
+// Total opacity of a picture, to tell a drawn one from an empty or faded one.
+qint64 inkOf(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += qAlpha(image.pixel(x, y));
+    return ink;
+}
+
+TEST(DrawnIcons, EveryPictureIsDrawnAtAnySizeAndFadesWhenDisabled) {
+    using hl::ui::Drawn;
+    for (int i = 0; i <= static_cast<int>(Drawn::MoreTools); ++i) {
+        const QIcon icon = hl::ui::drawnIcon(static_cast<Drawn>(i));
+        SCOPED_TRACE(i);
+        for (const int side : {16, 48}) {
+            const QPixmap normal = icon.pixmap(side, side);
+            EXPECT_EQ(normal.size(), QSize(side, side));
+            // At least a tenth of the square is covered.
+            EXPECT_GT(inkOf(normal), qint64(side) * side * 255 / 10);
+            EXPECT_LT(inkOf(icon.pixmap(QSize(side, side), QIcon::Disabled)), inkOf(normal) / 2);
+        }
+    }
+    // The style hands out the drawn chevron instead of reading Qt's picture.
+    hl::ui::DrawnIconStyle style;
+    const QIcon chevron = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    EXPECT_EQ(chevron.pixmap(16, 16).toImage(),
+              hl::ui::drawnIcon(Drawn::MoreTools).pixmap(16, 16).toImage());
 }
 
 TEST(QtDesktop, TriesTheCalculatorsInTurnWithoutAShell) {

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace hl::ui {
+namespace hl::sound {
 
 namespace {
 std::uint32_t le32(const char* p) {
@@ -46,8 +46,6 @@ std::optional<int> waveDurationMs(const std::string& path) {
     }
     return std::nullopt;
 }
-
-QtSounds::QtSounds() : QtSounds([](hl::prefs::Cue c) { return hl::prefs::findCueFile(c); }) {}
 
 QtSounds::QtSounds(Finder finder) : m_find(std::move(finder)) {}
 
@@ -95,4 +93,4 @@ void QtSounds::playAndWait(hl::prefs::Cue cue) {
 
 bool QtSounds::hasOutputDevice() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
-}  // namespace hl::ui
+}  // namespace hl::sound

@@ -1,5 +1,7 @@
 // The sound cues through QSoundEffect: in the background, or played to the
 // end with a bound for a machine whose output never reports the end.
+// Built into the sound module, which the program loads after its window is
+// on screen (see ui/lazy_sounds.h).
 #pragma once
 
 #include <QObject>
@@ -13,7 +15,7 @@
 
 class QSoundEffect;
 
-namespace hl::ui {
+namespace hl::sound {
 
 // Length of a RIFF/WAVE file's sound in milliseconds; nullopt for a file that
 // is not one or cannot be read.
@@ -23,7 +25,6 @@ class QtSounds : public hl::form::Sounds {
   public:
     // Finds the file of a cue; "" when there is none (the cue is then silent).
     using Finder = std::function<std::string(hl::prefs::Cue)>;
-    QtSounds();
     explicit QtSounds(Finder finder);
     ~QtSounds() override;
 
@@ -39,4 +40,4 @@ class QtSounds : public hl::form::Sounds {
     QSoundEffect* m_current = nullptr;
 };
 
-}  // namespace hl::ui
+}  // namespace hl::sound

@@ -1,0 +1,42 @@
+// The sounds service the window uses: it loads the sound module on first
+// need (or when asked, once the window is on screen) and passes the cues on.
+// Without the module every cue is silent and there is no output device.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "form/services.h"
+#include "sound/sound_module.h"
+
+class QLibrary;
+
+namespace hl::ui {
+
+class LazySounds : public hl::form::Sounds {
+  public:
+    // The module is looked for in the folders in turn.
+    LazySounds(QStringList folders, hl::sound::CueFinder finder);
+    ~LazySounds() override;
+
+    // Loads the module unless done already; false when it cannot be loaded.
+    bool load();
+    bool isLoaded() const { return m_impl != nullptr; }
+    // Why the module could not be loaded; "" when it was, or was not tried.
+    QString loadError() const { return m_error; }
+
+    void play(hl::prefs::Cue cue) override;
+    void playAndWait(hl::prefs::Cue cue) override;
+    bool hasOutputDevice() override;
+
+  private:
+    QStringList m_folders;
+    hl::sound::CueFinder m_find;
+    bool m_tried = false;
+    QString m_error;
+    std::unique_ptr<QLibrary> m_library;  // never unloaded: m_impl's code lives there
+    std::unique_ptr<hl::form::Sounds> m_impl;
+};
+
+}  // namespace hl::ui

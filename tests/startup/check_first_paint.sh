@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# What the program loads before its first paint decides how fast it starts:
+# neither Qt Multimedia (and the sound server's libraries behind it) nor any
+# image-format plugin may be among it. After the first paint the sound
+# module must load, as the sounds need it.
+#
+#   tests/startup/check_first_paint.sh <build-dir>
+set -uo pipefail
+
+build=${1:?usage: check_first_paint.sh <build-dir>}
+program=$build/app/hourleaf
+[ -x "$program" ] || { echo "FAIL: no program at $program"; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+failures=0
+
+loaded() {  # the files the dynamic loader opened during one run
+  env "$1=1" LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/ld" "$program" >/dev/null 2>&1
+  local rc=$?
+  cat "$tmp"/ld.* 2>/dev/null | grep -o 'file=[^ ]*' | sort -u
+  rm -f "$tmp"/ld.*
+  return $rc
+}
+
+first=$(loaded HOURLEAF_QUIT_AT_FIRST_PAINT) || { echo "FAIL: the program did not start"; exit 1; }
+for pattern in libQt6Multimedia libpulse imageformats/ libhourleaf_sound; do
+  if grep -q "$pattern" <<<"$first"; then
+    echo "FAIL: $pattern is loaded before the first paint"
+    failures=$((failures + 1))
+  else
+    echo "ok: no $pattern before the first paint"
+  fi
+done
+
+settled=$(loaded HOURLEAF_QUIT_WHEN_SETTLED) || { echo "FAIL: the program did not settle"; exit 1; }
+if grep -q libhourleaf_sound <<<"$settled"; then
+  echo "ok: the sound module loads after the first paint"
+else
+  echo "FAIL: the sound module was not loaded after the first paint"
+  failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ]
