@@ -16,13 +16,10 @@ cmake --preset asan -DHOURLEAF_WERROR=ON >/dev/null
 cmake --build --preset asan
 # Any sanitizer report ends its test with a failure. The desktop, install and
 # start-up checks drive the program from outside and run once, in the
-# ordinary build.
-# The two suites that drive the whole Qt main window are left out here: GCC's
-# AddressSanitizer reports a stack-buffer-underflow at every handler call made
-# from a widget signal there, which is still being looked into. Leaks are
-# checked by the fuzz targets; Qt keeps one-time allocations to the end.
+# ordinary build. Leaks are checked by the fuzz targets; Qt keeps one-time
+# allocations to the end.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --preset asan -j2 -E '^(e2e_desktop|install_layout|startup_first_paint)$|^(MainWindowTest|WindowsTest)\.'
+  ctest --preset asan -j2 -E '^(e2e_desktop|install_layout|startup_first_paint)$'
 
 echo "== Tests =="
 cmake --preset dev -DHOURLEAF_WERROR=ON >/dev/null

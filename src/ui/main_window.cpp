@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -165,8 +167,11 @@ QWidget* MainWindow::button(Control& c, QWidget* parent, int x, int y, int w, in
                             void (Form1::*handler)()) {
     auto* b = make<QPushButton>(c, parent, x, y, w, h, Kind::Button);
     b->setAutoDefault(false);
+    // Handlers are called through std::invoke: GCC 12 with -fsanitize=vptr
+    // miscompiles `(m_form.*handler)()` in a lambda (it reads a register set
+    // only on the virtual-call path).
     connect(b, &QPushButton::clicked, this,
-            [this, handler] { perform([this, handler] { (m_form.*handler)(); }); });
+            [this, handler] { perform([this, handler] { std::invoke(handler, m_form); }); });
     return b;
 }
 
@@ -186,7 +191,7 @@ QWidget* MainWindow::option(hl::form::OptionButton& c, QWidget* parent, int x, i
         }
         perform([this, &c, handler, group] {
             for (auto* o : group) o->value = o == &c;
-            (m_form.*handler)();
+            std::invoke(handler, m_form);
         });
     });
     return r;
@@ -409,7 +414,7 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     keys(f.Txtbrded, &Form1::Txtbrded_KeyPress);
     keys(f.TxtRow, &Form1::TxtRow_KeyPress);
     const auto click = [this](Control& c, void (Form1::*handler)()) {
-        bindingOf(widgetFor(c))->click = [this, handler] { (m_form.*handler)(); };
+        bindingOf(widgetFor(c))->click = [this, handler] { std::invoke(handler, m_form); };
     };
     click(f.Image1, &Form1::Image1_Click);
     click(f.Lblkeypad, &Form1::Lblkeypad_Click);
@@ -419,7 +424,7 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     click(f.Txtkeyboard, &Form1::Txtkeyboard_Click);
     click(f.Image3, &Form1::Image3_Click);
     const auto move = [this](Control& c, void (Form1::*handler)()) {
-        bindingOf(widgetFor(c))->mouseMove = [this, handler] { (m_form.*handler)(); };
+        bindingOf(widgetFor(c))->mouseMove = [this, handler] { std::invoke(handler, m_form); };
     };
     move(f.txtGrandtot, &Form1::txtGrandtot_MouseMove);
     move(f.txtgttip, &Form1::txtgttip_MouseMove);
@@ -454,7 +459,7 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& 
 void MainWindow::buildMenus() {
     Form1& f = m_form;
     const auto call = [this](void (Form1::*h)()) -> std::function<void()> {
-        return [this, h] { (m_form.*h)(); };
+        return [this, h] { std::invoke(h, m_form); };
     };
     QMenu* file = addMenu(nullptr, f.mnuFile);
     addItem(file, f.mnuFileOpen, call(&Form1::mnuFileOpen_Click));
@@ -799,7 +804,7 @@ bool MainWindow::keyEvent(Binding& b, QKeyEvent* e) {
         const int code = keyDownCode(*e);
         if (code != 0) {
             writeBack();
-            perform([this, &b, code] { (m_form.*b.keyDown)(code); });
+            perform([this, &b, code] { std::invoke(b.keyDown, m_form, code); });
             // A key whose handler moved the focus or disabled the box types nothing.
             if (!stillHere()) return true;
         }
@@ -809,7 +814,7 @@ bool MainWindow::keyEvent(Binding& b, QKeyEvent* e) {
     char typed = ch;
     if (b.keyPress) {
         writeBack();
-        perform([this, &b, ch, &typed] { typed = (m_form.*b.keyPress)(ch); });
+        perform([this, &b, ch, &typed] { typed = std::invoke(b.keyPress, m_form, ch); });
         if (typed == 0 || !stillHere()) return true;
     }
     if (typed == ch && !keypadDecimal) return false;  // the box types the key itself
