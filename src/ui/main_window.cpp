@@ -51,25 +51,10 @@ QFont fontOf(const QWidget* w, bool bold, int pointSize = 0) {
 // area: a few captions are longer than their designed box in our face.
 void fitFont(QWidget* w, const QString& text, int flags, const QRect& area) {
     QFont f = w->font();
-    const double start = f.pointSizeF();
-    const auto size = [start](int k) { return start - 0.5 * k; };
-    const auto fits = [&](int k) {
-        f.setPointSizeF(size(k));
+    for (double size = f.pointSizeF(); size > 5; size -= 0.5) {
+        f.setPointSizeF(size);
         const QRect need = QFontMetrics(f).boundingRect(area, flags, text);
-        return need.width() <= area.width() && need.height() <= area.height();
-    };
-    // The largest of the sizes start, start - 0.5, ... above 5 that fits, else
-    // the least of them. The range is halved rather than walked: every size
-    // measured loads a font of its own, which start-up pays for.
-    int last = 0;
-    while (size(last + 1) > 5) ++last;
-    if (size(0) > 5 && !fits(0)) {
-        int good = last, bad = 0;  // good is taken to fit, or is the least size
-        while (good - bad > 1) {
-            const int mid = (good + bad) / 2;
-            (fits(mid) ? good : bad) = mid;
-        }
-        f.setPointSizeF(size(good));
+        if (need.width() <= area.width() && need.height() <= area.height()) break;
     }
     w->setFont(f);
 }
