@@ -3,9 +3,6 @@
 #include <QCommandLineParser>
 #include <QEvent>
 #include <QFileInfo>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 #include <QTimer>
 #include <functional>
 
@@ -13,13 +10,13 @@
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
 #include "prefs/settings_store.h"
+#include "ui/lazy_sounds.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_help_viewer.h"
 #include "ui/qt_printer.h"
-#include "ui/lazy_sounds.h"
 #include "ui/system_clock.h"
 
 #ifndef HOURLEAF_VERSION
@@ -68,18 +65,6 @@ QString dataFolder() {
     return QStringLiteral(HOURLEAF_DATADIR "/hourleaf");
 }
 
-QIcon programIcon(const QStringList& pictureFolders) {
-    QIcon icon = QIcon::fromTheme(QStringLiteral("hourleaf"));
-    if (!icon.isNull()) return icon;
-    // Read as PNG by name: letting Qt guess the format, or asking which
-    // formats exist, loads every image plugin during start-up.
-    const QString png = hl::ui::findPicture(pictureFolders, QStringLiteral("hourleaf.png"));
-    QImageReader reader(png, "png");
-    reader.setAutoDetectImageFormat(false);
-    if (const QImage image = reader.read(); !png.isEmpty() && !image.isNull())
-        icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,13 +118,13 @@ int main(int argc, char** argv) {
     dialogs.setParent(&window);
     QObject::connect(&window, &hl::ui::MainWindow::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    // Loading the sound system and reading image files wait until the window
-    // shows; then the sound device check runs and a file named on the
+    // Loading the sound system and drawing the window icon wait until the
+    // window shows; then the sound device check runs and a file named on the
     // command line opens.
     std::string path;
     if (args.size() == 1) path = QFileInfo(args.first()).absoluteFilePath().toStdString();
     AfterFirstPaint settle([&] {
-        QApplication::setWindowIcon(programIcon(pictureFolders));
+        QApplication::setWindowIcon(hl::ui::drawnIcon(hl::ui::Drawn::Program));
         sounds.load();
         window.perform([&form] { form.checkSoundDevice(); });
         if (!path.empty()) window.perform([&form, &path] { form.openPath(path); });

@@ -251,6 +251,15 @@ void MainWindow::buildToolbar(QWidget* canvas) {
 
 void MainWindow::buildWidgets(QWidget* canvas) {
     Form1& f = m_form;
+    const auto keys = [this](Control& c, char (Form1::*press)(char),
+                             void (Form1::*down)(int) = nullptr) {
+        Binding* b = bindingOf(widgetFor(c));
+        b->keyPress = press;
+        b->keyDown = down;
+    };
+    const auto move = [this](Control& c, void (Form1::*handler)()) {
+        bindingOf(widgetFor(c))->mouseMove = [this, handler] { std::invoke(handler, m_form); };
+    };
     auto* start = button(f.cmdstart, canvas, 720, 840, 1455, 855, &Form1::cmdstart_Click);
     start->setFont(fontOf(start, true));
 
@@ -321,8 +330,50 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     total->setMouseTracking(true);
     label(f.lbltotHours, tot, 2280, 750, 1455, 255, false, true);
 
+    // Keys, clicks and mouse moves of the model's handlers.
+    keys(f.txtin, &Form1::txtin_KeyPress, &Form1::txtin_KeyDown);
+    keys(f.txtout, &Form1::txtout_KeyPress, &Form1::txtout_KeyDown);
+    keys(f.txtempl, &Form1::txtempl_KeyPress);
+    keys(f.TxtHlcdate, &Form1::TxtHlcdate_KeyPress);
+    keys(f.TxtRow, &Form1::TxtRow_KeyPress);
+    move(f.txtGrandtot, &Form1::txtGrandtot_MouseMove);
+    move(f.frametot, &Form1::frametot_MouseMove);
+}
+
+void MainWindow::buildLazyParts() {
+    const Form1& f = m_form;
+    // The panel lies right of the narrow window's edge: it shows when the
+    // window widens.
+    const bool options = !m_optionsBuilt && f.FrameOptions.visible && f.isOptionsOpen();
+    const bool popups =
+        !m_popupsBuilt && (f.txtgttip.visible || f.Txtkeypad.visible || f.Txtkeyboard.visible);
+    if (options) buildOptionsPanel();
+    if (popups) buildPopups();
+    if (!options && !popups) return;
+    setAccessibleNames();
+    // The pop-ups lie over everything else, the options panel included.
+    if (m_popupsBuilt)
+        for (const Control* c : {&f.txtgttip, &f.Txtkeypad, &f.Txtkeyboard}) widgetFor(*c)->raise();
+}
+
+void MainWindow::buildOptionsPanel() {
+    m_optionsBuilt = true;
+    Form1& f = m_form;
+    const auto keys = [this](Control& c, char (Form1::*press)(char),
+                             void (Form1::*down)(int) = nullptr) {
+        Binding* b = bindingOf(widgetFor(c));
+        b->keyPress = press;
+        b->keyDown = down;
+    };
+    const auto click = [this](Control& c, void (Form1::*handler)()) {
+        bindingOf(widgetFor(c))->click = [this, handler] { std::invoke(handler, m_form); };
+    };
+    const auto link = [](QWidget* w) {
+        w->setCursor(Qt::PointingHandCursor);
+        return w;
+    };
     // The options panel, right of the narrow window's edge.
-    auto* opts = frame(f.FrameOptions, canvas, 7320, 720, 4095, 6975);
+    auto* opts = frame(f.FrameOptions, m_canvas, 7320, 720, 4095, 6975);
     auto* style = frame(f.FrameEntryStyle, opts, 240, 240, 1935, 3975);
     label(f.Lbl12H, style, 120, 360, 1635, 270, true);
     label(f.Lbl24H, style, 120, 720, 1635, 270, true);
@@ -332,10 +383,6 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     option(f.Opt24H, style, 360, 760, 255, 195, &Form1::Opt24H_Click, clocks);
     option(f.OptDec, style, 360, 1120, 255, 195, &Form1::OptDec_Click, clocks);
     label(f.LblEntryinst, style, 120, 1440, 1635, 1755, true, true);
-    const auto link = [](QWidget* w) {
-        w->setCursor(Qt::PointingHandCursor);
-        return w;
-    };
     link(image(f.Image1, style, 360, 3240, 420, 420,
                QIcon::fromTheme("input-keyboard", drawnIcon(Drawn::Keyboard))));
     link(label(f.Lblkeypad, style, 840, 3360, 975, 255));
@@ -371,49 +418,42 @@ void MainWindow::buildWidgets(QWidget* canvas) {
                QIcon::fromTheme("help-contents", drawnIcon(Drawn::Help))));
     link(label(f.Label9, breaks, 480, 1320, 1455, 255));
     button(f.CmdCloseOptions, opts, 1440, 6075, 1215, 800, &Form1::CmdCloseOptions_Click);
+    keys(f.txtBradd, &Form1::txtBradd_KeyPress);
+    keys(f.Txtbrded, &Form1::Txtbrded_KeyPress);
+    click(f.Image1, &Form1::Image1_Click);
+    click(f.Lblkeypad, &Form1::Lblkeypad_Click);
+    click(f.Image2, &Form1::Image2_Click);
+    click(f.Label9, &Form1::Label9_Click);
+    click(f.Image3, &Form1::Image3_Click);
+}
 
+void MainWindow::buildPopups() {
+    m_popupsBuilt = true;
+    Form1& f = m_form;
+    const auto click = [this](Control& c, void (Form1::*handler)()) {
+        bindingOf(widgetFor(c))->click = [this, handler] { std::invoke(handler, m_form); };
+    };
+    const auto move = [this](Control& c, void (Form1::*handler)()) {
+        bindingOf(widgetFor(c))->mouseMove = [this, handler] { std::invoke(handler, m_form); };
+    };
+    const auto link = [](QWidget* w) {
+        w->setCursor(Qt::PointingHandCursor);
+        return w;
+    };
     // The pop-ups lie over everything else.
     for (auto [c, x, y, w, h] : {std::tuple{&f.txtgttip, 3840, 4680, 2295, 855},
                                  std::tuple{&f.Txtkeypad, 5880, 1200, 1695, 3495},
                                  std::tuple{&f.Txtkeyboard, 7680, 3240, 3135, 1695}}) {
-        QWidget* pop = multiEdit(*c, canvas, x, y, w, h);
+        QWidget* pop = multiEdit(*c, m_canvas, x, y, w, h);
         pop->raise();
     }
     link(widgetFor(f.Txtkeypad));
     link(widgetFor(f.Txtkeyboard));
     widgetFor(f.txtgttip)->setMouseTracking(true);
     static_cast<QPlainTextEdit*>(widgetFor(f.txtgttip))->viewport()->setMouseTracking(true);
-
-    // Keys, clicks and mouse moves of the model's handlers.
-    const auto keys = [this](Control& c, char (Form1::*press)(char),
-                             void (Form1::*down)(int) = nullptr) {
-        Binding* b = bindingOf(widgetFor(c));
-        b->keyPress = press;
-        b->keyDown = down;
-    };
-    keys(f.txtin, &Form1::txtin_KeyPress, &Form1::txtin_KeyDown);
-    keys(f.txtout, &Form1::txtout_KeyPress, &Form1::txtout_KeyDown);
-    keys(f.txtempl, &Form1::txtempl_KeyPress);
-    keys(f.TxtHlcdate, &Form1::TxtHlcdate_KeyPress);
-    keys(f.txtBradd, &Form1::txtBradd_KeyPress);
-    keys(f.Txtbrded, &Form1::Txtbrded_KeyPress);
-    keys(f.TxtRow, &Form1::TxtRow_KeyPress);
-    const auto click = [this](Control& c, void (Form1::*handler)()) {
-        bindingOf(widgetFor(c))->click = [this, handler] { std::invoke(handler, m_form); };
-    };
-    click(f.Image1, &Form1::Image1_Click);
-    click(f.Lblkeypad, &Form1::Lblkeypad_Click);
     click(f.Txtkeypad, &Form1::Txtkeypad_Click);
-    click(f.Image2, &Form1::Image2_Click);
-    click(f.Label9, &Form1::Label9_Click);
     click(f.Txtkeyboard, &Form1::Txtkeyboard_Click);
-    click(f.Image3, &Form1::Image3_Click);
-    const auto move = [this](Control& c, void (Form1::*handler)()) {
-        bindingOf(widgetFor(c))->mouseMove = [this, handler] { std::invoke(handler, m_form); };
-    };
-    move(f.txtGrandtot, &Form1::txtGrandtot_MouseMove);
     move(f.txtgttip, &Form1::txtgttip_MouseMove);
-    move(f.frametot, &Form1::frametot_MouseMove);
 }
 
 QMenu* MainWindow::addMenu(QMenu* parent, hl::form::MenuItem& item) {
@@ -535,7 +575,9 @@ void MainWindow::setAccessibleNames() {
         {&f.Image3, &f.Label13},
         {&f.Txtclock, &f.Txtclock},
     };
-    for (auto [box, lbl] : beside) widgetFor(*box)->setAccessibleName(plainCaption(*lbl));
+    // Parts not built yet are named when they are.
+    for (auto [box, lbl] : beside)
+        if (QWidget* w = widgetFor(*box)) w->setAccessibleName(plainCaption(*lbl));
     widgetFor(f.txtempl)->setAccessibleName("Employee");
     widgetFor(f.TxtRow)->setAccessibleName("Row");
     widgetFor(f.Txtsavedfilename)->setAccessibleName("File Path");
@@ -550,6 +592,7 @@ QWidget* MainWindow::widgetFor(const Control& control) const {
 }
 
 void MainWindow::render() {
+    buildLazyParts();
     applySize();
     for (Binding& b : m_bindings) renderBinding(b);
     renderToolbar();

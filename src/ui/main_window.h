@@ -88,6 +88,11 @@ class MainWindow : public QMainWindow {
                    const QIcon& icon);
 
     void buildWidgets(QWidget* canvas);
+    // The options panel and the pop-ups are hidden at start; they are built
+    // when the model first shows them, which keeps them out of start-up.
+    void buildLazyParts();
+    void buildOptionsPanel();
+    void buildPopups();
     void buildToolbar(QWidget* canvas);
     void buildMenus();
     void setAccessibleNames();
@@ -119,6 +124,8 @@ class MainWindow : public QMainWindow {
     std::map<int, QAction*> m_tools;            // toolbar buttons by index
     bool m_busy = false;
     bool m_unloaded = false;
+    bool m_optionsBuilt = false;
+    bool m_popupsBuilt = false;
     int m_shownWidth = 0;
     int m_shownHeight = 0;
     int m_shownTopRow = -1;

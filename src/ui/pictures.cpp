@@ -169,6 +169,48 @@ void paintDrawn(QPainter& p, Drawn which) {
             p.drawRect(QRectF(0.25, 0.6, 0.5, 0.08));
             break;
         }
+        case Drawn::Program: {  // a leaf holding a clock face, on a 128 grid
+            p.scale(1.0 / 128, 1.0 / 128);
+            const QColor dark(0x2b, 0x6b, 0x34);
+            const auto stroke = [&](double width, const QColor& c) {
+                return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            };
+            p.setPen(stroke(7, dark));
+            p.drawLine(QPointF(26, 102), QPointF(10, 118));
+            QPainterPath leaf;
+            leaf.moveTo(22, 106);
+            leaf.cubicTo(8, 62, 44, 14, 116, 12);
+            leaf.cubicTo(118, 80, 72, 120, 22, 106);
+            leaf.closeSubpath();
+            p.setPen(stroke(5, dark));
+            p.setBrush(QColor(0x4a, 0x9f, 0x52));
+            p.drawPath(leaf);
+            QPainterPath light;
+            light.moveTo(22, 106);
+            light.cubicTo(8, 62, 44, 14, 116, 12);
+            light.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x63, 0xb8, 0x6a));
+            p.drawPath(light);
+            p.setPen(stroke(3, dark));
+            p.drawLine(QPointF(24, 104), QPointF(110, 18));
+            p.setPen(stroke(5, dark));
+            p.setBrush(QColor(0xfd, 0xf6, 0xdc));
+            p.drawEllipse(QPointF(66, 62), 29, 29);
+            p.setPen(Qt::NoPen);
+            p.setBrush(dark);
+            for (const QRectF& r : {QRectF(63.5, 37, 5, 8), QRectF(63.5, 79, 5, 8),
+                                    QRectF(41, 59.5, 8, 5), QRectF(83, 59.5, 8, 5)})
+                p.drawRoundedRect(r, 1.5, 1.5);
+            p.setPen(stroke(5, QColor(0xa3, 0x37, 0x2a)));
+            p.drawLine(QPointF(66, 62), QPointF(66, 42));
+            p.setPen(stroke(6, QColor(0x1f, 0x3d, 0x24)));
+            p.drawLine(QPointF(66, 62), QPointF(80, 70));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x1f, 0x3d, 0x24));
+            p.drawEllipse(QPointF(66, 62), 4.5, 4.5);
+            break;
+        }
         case Drawn::MoreTools: {  // a double chevron
             p.setPen(pen(0.09));
             p.setBrush(Qt::NoBrush);

@@ -30,6 +30,7 @@ enum class Drawn {
     Exit,
     Keyboard,
     MoreTools,  // the toolbar's chevron for buttons that do not fit
+    Program,    // the program's own icon (as data/icons/hourleaf.svg)
 };
 QIcon drawnIcon(Drawn which);
 

@@ -66,19 +66,26 @@ TEST_F(MainWindowTest, ComesUpInTheNoCardState) {
     EXPECT_EQ(window->size(), QSize(twipsToPixels(7100), twipsToPixels(7560)));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    // The options panel lies beyond the narrow window's right edge.
+    EXPECT_EQ(find<QLabel>("LblClock")->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_EQ(cell(2, 1), "     IN");
+    // The options panel, beyond the narrow window's right edge, and the
+    // pop-ups are built only when they first show.
+    EXPECT_EQ(window->findChild<QWidget*>("FrameOptions"), nullptr);
+    EXPECT_EQ(window->findChild<QWidget*>("Txtkeypad"), nullptr);
+    EXPECT_EQ(window->findChild<QWidget*>("txtgttip"), nullptr);
+    action("Toolbar1_9")->trigger();
     QWidget* panel = find("FrameOptions");
-    EXPECT_GE(panel->mapTo(window.get(), QPoint(0, 0)).x(), window->width());
-    // The clock format's instructions show as lines, the format in its colour.
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(window->findChild<QWidget*>("Txtkeypad"), nullptr);
+    // The clock format's instructions show as lines.
     const QString inst = find<QLabel>("LblEntryinst")->text();
     EXPECT_TRUE(inst.contains("entries.\n\nYou must")) << inst.toStdString();
     EXPECT_FALSE(inst.contains('\r'));
-    EXPECT_EQ(find<QLabel>("LblClock")->palette().color(QPalette::Window), QColor(255, 255, 128));
-    EXPECT_EQ(cell(2, 1), "     IN");
 }
 
 TEST_F(MainWindowTest, WidgetsAndActionsCarryTheModelNamesAndAccessibleNames) {
     open();
+    action("Toolbar1_9")->trigger();  // builds the options panel
     const std::pair<const char*, const char*> named[] = {
         {"txtin", "IN"},
         {"txtout", "OUT"},
@@ -158,16 +165,24 @@ TEST_F(MainWindowTest, OptionButtonsReachTheModelAndShowItsChoice) {
 
 TEST_F(MainWindowTest, HelpPopUpsOpenAndCloseByClicks) {
     open();
+    // The total's hint builds the pop-ups before the options panel exists.
+    window->perform([this] { fx.form.txtGrandtot_MouseMove(); });
+    window->perform([this] { fx.form.Form_MouseMove(); });
     action("mnuOpt")->trigger();
     QTest::mouseClick(find("Image1"), Qt::LeftButton);
     auto* keypad = find<QPlainTextEdit>("Txtkeypad");
     EXPECT_TRUE(keypad->isVisible());
     EXPECT_TRUE(keypad->toPlainText().startsWith("Certain Keys on the \nKeypad"));
+    EXPECT_FALSE(keypad->accessibleName().isEmpty());
     QTest::mouseClick(keypad->viewport(), Qt::LeftButton);
     EXPECT_FALSE(keypad->isVisible());
 
     QTest::mouseClick(find("Label9"), Qt::LeftButton);
-    EXPECT_TRUE(find("Txtkeyboard")->isVisible());
+    QWidget* keyboard = find("Txtkeyboard");
+    EXPECT_TRUE(keyboard->isVisible());
+    // Built before the options panel, the pop-up still lies over it.
+    QWidget* top = window->childAt(keyboard->mapTo(window.get(), keyboard->rect().center()));
+    EXPECT_TRUE(top == keyboard || keyboard->isAncestorOf(top));
     QTest::mouseClick(find<QPushButton>("CmdCloseOptions"), Qt::LeftButton);
     EXPECT_FALSE(find("Txtkeyboard")->isVisible());
 }

@@ -150,7 +150,7 @@ qint64 inkOf(const QPixmap& pixmap) {
 
 TEST(DrawnIcons, EveryPictureIsDrawnAtAnySizeAndFadesWhenDisabled) {
     using hl::ui::Drawn;
-    for (int i = 0; i <= static_cast<int>(Drawn::MoreTools); ++i) {
+    for (int i = 0; i <= static_cast<int>(Drawn::Program); ++i) {
         const QIcon icon = hl::ui::drawnIcon(static_cast<Drawn>(i));
         SCOPED_TRACE(i);
         for (const int side : {16, 48}) {
