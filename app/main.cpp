@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 
 #include "form/form1.h"
@@ -131,5 +133,13 @@ int main(int argc, char** argv) {
     });
     window.installEventFilter(&settle);
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // For the benchmark: the moment the first paint was done, before the
+    // window and the rest are taken down.
+    if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_AT_FIRST_PAINT"))
+        std::fprintf(stderr, "painted_at_ns=%lld\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                std::chrono::system_clock::now().time_since_epoch())
+                                                .count()));
+    return status;
 }

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <chrono>
+#include <cstdio>
 
 namespace {
 class QuitOnPaint : public QObject {
@@ -26,5 +28,11 @@ int main(int argc, char** argv) {
     QuitOnPaint quit;
     view.viewport()->installEventFilter(&quit);
     view.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The moment the first paint was done, before the window is taken down.
+    std::fprintf(stderr, "painted_at_ns=%lld\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                            std::chrono::system_clock::now().time_since_epoch())
+                                            .count()));
+    return status;
 }

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <QAction>
@@ -27,6 +29,7 @@
 #include "key_codes.h"
 #include "line_breaks.h"
 #include "password_dialogs.h"
+#include "font_fit.h"
 #include "pictures.h"
 #include "prefs/colours.h"
 #include "sheet_table_model.h"
@@ -50,12 +53,27 @@ QFont fontOf(const QWidget* w, bool bold, int pointSize = 0) {
 // Shrinks the widget's font until the text, laid out with the flags, fits the
 // area: a few captions are longer than their designed box in our face.
 void fitFont(QWidget* w, const QString& text, int flags, const QRect& area) {
+    // The sizes tried are start, start - 0.5, ... down to the last above 5;
+    // the first that fits is taken, else the last.
     QFont f = w->font();
-    for (double size = f.pointSizeF(); size > 5; size -= 0.5) {
-        f.setPointSizeF(size);
-        const QRect need = QFontMetrics(f).boundingRect(area, flags, text);
-        if (need.width() <= area.width() && need.height() <= area.height()) break;
-    }
+    const double start = f.pointSizeF();
+    const auto size = [start](int k) { return start - 0.5 * k; };
+    int last = 0;
+    while (size(last + 1) > 5) ++last;
+    const auto need = [&](int k) {
+        f.setPointSizeF(size(k));
+        return QFontMetrics(f).boundingRect(area, flags, text);
+    };
+    const auto fits = [&](int k) {
+        const QRect r = need(k);
+        return r.width() <= area.width() && r.height() <= area.height();
+    };
+    // The text's scale at the first size tells about where it would fit.
+    const QRect first = need(0);
+    const double scale = std::min(double(area.width()) / std::max(first.width(), 1),
+                                  double(area.height()) / std::max(first.height(), 1));
+    const int guess = scale >= 1 ? 0 : static_cast<int>(std::ceil(start * (1 - scale) / 0.5));
+    f.setPointSizeF(size(firstFitting(last, guess, fits)));
     w->setFont(f);
 }
 

@@ -1,5 +1,7 @@
 #include "sheet_view.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -7,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "font_fit.h"
 #include "twips.h"
 
 namespace hl::ui {
@@ -80,11 +83,25 @@ QTableView* SheetView::makeView() {
     // Tab moves between the window's controls, not between the grid's cells.
     view->setTabKeyNavigation(false);
     // The longest tabulation date must fit its column whole.
+    // Sizes from the view's own down by half points, stopping at 6 or below.
     QFont font = view->font();
+    const QString longest = QStringLiteral("September,30,2026");
     const int dateWidth = twipsToPixels(hl::Sheet::ColWidthTwips[3]) - 8;
-    while (font.pointSizeF() > 6 &&
-           QFontMetrics(font).horizontalAdvance(QStringLiteral("September,30,2026")) > dateWidth)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    const double start = font.pointSizeF();
+    int last = 0;
+    while (start - 0.5 * last > 6) ++last;
+    const auto width = [&](int k) {
+        font.setPointSizeF(start - 0.5 * k);
+        return QFontMetrics(font).horizontalAdvance(longest);
+    };
+    // Text width grows in step with the size: guess from the first width.
+    const int first = width(0);
+    const int guess = first <= dateWidth
+                          ? 0
+                          : static_cast<int>(std::ceil(start * (1 - double(dateWidth) / first) / 0.5));
+    font.setPointSizeF(start - 0.5 * firstFitting(last, guess, [&](int k) {
+                           return width(k) <= dateWidth;
+                       }));
     view->setFont(font);
     view->setWordWrap(false);
     view->setTextElideMode(Qt::ElideNone);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/font_fit.h"
 #include "ui/key_codes.h"
 #include "ui/lazy_sounds.h"
 #include "ui/pictures.h"
@@ -137,6 +138,24 @@ TEST(LazySounds, WithoutTheModuleEveryCueIsSilentAndThereIsNoDevice) {
     EXPECT_FALSE(sounds.isLoaded());
     EXPECT_FALSE(sounds.loadError().isEmpty());
     EXPECT_EQ(asked, 0);
+}
+
+TEST(FontFit, FindsTheFirstFittingSizeFromAnyGuess) {
+    // fits(k) holds from the threshold on; with no size fitting, the last one.
+    for (int last : {0, 1, 5})
+        for (int threshold = 0; threshold <= last + 1; ++threshold)
+            for (int guess = -1; guess <= last + 1; ++guess) {
+                int measured = 0;
+                const int k = hl::ui::firstFitting(last, guess, [&](int i) {
+                    ++measured;
+                    EXPECT_GE(i, 0);
+                    EXPECT_LE(i, last);
+                    return i >= threshold;
+                });
+                EXPECT_EQ(k, std::min(threshold, last))
+                    << "last " << last << " threshold " << threshold << " guess " << guess;
+                EXPECT_LE(measured, last + 1);
+            }
 }
 
 // Total opacity of a picture, to tell a drawn one from an empty or faded one.

@@ -1,0 +1,14 @@
+// Picking the largest font size at which a text fits, with few measurements:
+// every size measured loads a font of its own, which start-up pays for.
+#pragma once
+
+#include <functional>
+
+namespace hl::ui {
+
+// Of the candidate sizes 0..last (larger index, smaller size), the first for
+// which fits() holds, else last. Sizes are assumed to fit more the smaller
+// they are; the search starts at the guess and steps from there.
+int firstFitting(int last, int guess, const std::function<bool(int)>& fits);
+
+}  // namespace hl::ui
