@@ -77,6 +77,12 @@ void fitFont(QWidget* w, const QString& text, int flags, const QRect& area) {
     w->setFont(f);
 }
 
+// A picture or caption that acts on a click shows the pointing hand.
+QWidget* link(QWidget* w) {
+    w->setCursor(Qt::PointingHandCursor);
+    return w;
+}
+
 void setText(QWidget* w, const QString& text) {
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
 }
@@ -125,6 +131,20 @@ MainWindow::Binding& MainWindow::bind(Control& c, QWidget* w, Kind kind) {
 MainWindow::Binding* MainWindow::bindingOf(QObject* o) {
     auto it = m_byObject.find(o);
     return it == m_byObject.end() ? nullptr : &m_bindings[it->second];
+}
+
+void MainWindow::onKeys(Control& c, char (Form1::*press)(char), void (Form1::*down)(int)) {
+    Binding* b = bindingOf(widgetFor(c));
+    b->keyPress = press;
+    b->keyDown = down;
+}
+
+void MainWindow::onClick(Control& c, void (Form1::*handler)()) {
+    bindingOf(widgetFor(c))->click = [this, handler] { std::invoke(handler, m_form); };
+}
+
+void MainWindow::onMouseMove(Control& c, void (Form1::*handler)()) {
+    bindingOf(widgetFor(c))->mouseMove = [this, handler] { std::invoke(handler, m_form); };
 }
 
 template <class W>
@@ -269,15 +289,6 @@ void MainWindow::buildToolbar(QWidget* canvas) {
 
 void MainWindow::buildWidgets(QWidget* canvas) {
     Form1& f = m_form;
-    const auto keys = [this](Control& c, char (Form1::*press)(char),
-                             void (Form1::*down)(int) = nullptr) {
-        Binding* b = bindingOf(widgetFor(c));
-        b->keyPress = press;
-        b->keyDown = down;
-    };
-    const auto move = [this](Control& c, void (Form1::*handler)()) {
-        bindingOf(widgetFor(c))->mouseMove = [this, handler] { std::invoke(handler, m_form); };
-    };
     auto* start = button(f.cmdstart, canvas, 720, 840, 1455, 855, &Form1::cmdstart_Click);
     start->setFont(fontOf(start, true));
 
@@ -349,13 +360,13 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     label(f.lbltotHours, tot, 2280, 750, 1455, 255, false, true);
 
     // Keys, clicks and mouse moves of the model's handlers.
-    keys(f.txtin, &Form1::txtin_KeyPress, &Form1::txtin_KeyDown);
-    keys(f.txtout, &Form1::txtout_KeyPress, &Form1::txtout_KeyDown);
-    keys(f.txtempl, &Form1::txtempl_KeyPress);
-    keys(f.TxtHlcdate, &Form1::TxtHlcdate_KeyPress);
-    keys(f.TxtRow, &Form1::TxtRow_KeyPress);
-    move(f.txtGrandtot, &Form1::txtGrandtot_MouseMove);
-    move(f.frametot, &Form1::frametot_MouseMove);
+    onKeys(f.txtin, &Form1::txtin_KeyPress, &Form1::txtin_KeyDown);
+    onKeys(f.txtout, &Form1::txtout_KeyPress, &Form1::txtout_KeyDown);
+    onKeys(f.txtempl, &Form1::txtempl_KeyPress);
+    onKeys(f.TxtHlcdate, &Form1::TxtHlcdate_KeyPress);
+    onKeys(f.TxtRow, &Form1::TxtRow_KeyPress);
+    onMouseMove(f.txtGrandtot, &Form1::txtGrandtot_MouseMove);
+    onMouseMove(f.frametot, &Form1::frametot_MouseMove);
 }
 
 void MainWindow::buildLazyParts() {
@@ -377,19 +388,6 @@ void MainWindow::buildLazyParts() {
 void MainWindow::buildOptionsPanel() {
     m_optionsBuilt = true;
     Form1& f = m_form;
-    const auto keys = [this](Control& c, char (Form1::*press)(char),
-                             void (Form1::*down)(int) = nullptr) {
-        Binding* b = bindingOf(widgetFor(c));
-        b->keyPress = press;
-        b->keyDown = down;
-    };
-    const auto click = [this](Control& c, void (Form1::*handler)()) {
-        bindingOf(widgetFor(c))->click = [this, handler] { std::invoke(handler, m_form); };
-    };
-    const auto link = [](QWidget* w) {
-        w->setCursor(Qt::PointingHandCursor);
-        return w;
-    };
     // The options panel, right of the narrow window's edge.
     auto* opts = frame(f.FrameOptions, m_canvas, 7320, 720, 4095, 6975);
     auto* style = frame(f.FrameEntryStyle, opts, 240, 240, 1935, 3975);
@@ -436,28 +434,18 @@ void MainWindow::buildOptionsPanel() {
                QIcon::fromTheme("help-contents", drawnIcon(Drawn::Help))));
     link(label(f.Label9, breaks, 480, 1320, 1455, 255));
     button(f.CmdCloseOptions, opts, 1440, 6075, 1215, 800, &Form1::CmdCloseOptions_Click);
-    keys(f.txtBradd, &Form1::txtBradd_KeyPress);
-    keys(f.Txtbrded, &Form1::Txtbrded_KeyPress);
-    click(f.Image1, &Form1::Image1_Click);
-    click(f.Lblkeypad, &Form1::Lblkeypad_Click);
-    click(f.Image2, &Form1::Image2_Click);
-    click(f.Label9, &Form1::Label9_Click);
-    click(f.Image3, &Form1::Image3_Click);
+    onKeys(f.txtBradd, &Form1::txtBradd_KeyPress);
+    onKeys(f.Txtbrded, &Form1::Txtbrded_KeyPress);
+    onClick(f.Image1, &Form1::Image1_Click);
+    onClick(f.Lblkeypad, &Form1::Lblkeypad_Click);
+    onClick(f.Image2, &Form1::Image2_Click);
+    onClick(f.Label9, &Form1::Label9_Click);
+    onClick(f.Image3, &Form1::Image3_Click);
 }
 
 void MainWindow::buildPopups() {
     m_popupsBuilt = true;
     Form1& f = m_form;
-    const auto click = [this](Control& c, void (Form1::*handler)()) {
-        bindingOf(widgetFor(c))->click = [this, handler] { std::invoke(handler, m_form); };
-    };
-    const auto move = [this](Control& c, void (Form1::*handler)()) {
-        bindingOf(widgetFor(c))->mouseMove = [this, handler] { std::invoke(handler, m_form); };
-    };
-    const auto link = [](QWidget* w) {
-        w->setCursor(Qt::PointingHandCursor);
-        return w;
-    };
     // The pop-ups lie over everything else.
     for (auto [c, x, y, w, h] : {std::tuple{&f.txtgttip, 3840, 4680, 2295, 855},
                                  std::tuple{&f.Txtkeypad, 5880, 1200, 1695, 3495},
@@ -469,9 +457,9 @@ void MainWindow::buildPopups() {
     link(widgetFor(f.Txtkeyboard));
     widgetFor(f.txtgttip)->setMouseTracking(true);
     static_cast<QPlainTextEdit*>(widgetFor(f.txtgttip))->viewport()->setMouseTracking(true);
-    click(f.Txtkeypad, &Form1::Txtkeypad_Click);
-    click(f.Txtkeyboard, &Form1::Txtkeyboard_Click);
-    move(f.txtgttip, &Form1::txtgttip_MouseMove);
+    onClick(f.Txtkeypad, &Form1::Txtkeypad_Click);
+    onClick(f.Txtkeyboard, &Form1::Txtkeyboard_Click);
+    onMouseMove(f.txtgttip, &Form1::txtgttip_MouseMove);
 }
 
 QMenu* MainWindow::addMenu(QMenu* parent, hl::form::MenuItem& item) {

@@ -87,6 +87,12 @@ class MainWindow : public QMainWindow {
     QWidget* image(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
                    const QIcon& icon);
 
+    // The model's key, click and mouse-move handlers of a bound control.
+    void onKeys(hl::form::Control& c, char (hl::form::Form1::*press)(char),
+                void (hl::form::Form1::*down)(int) = nullptr);
+    void onClick(hl::form::Control& c, void (hl::form::Form1::*handler)());
+    void onMouseMove(hl::form::Control& c, void (hl::form::Form1::*handler)());
+
     void buildWidgets(QWidget* canvas);
     // The options panel and the pop-ups are hidden at start; they are built
     // when the model first shows them, which keeps them out of start-up.
