@@ -24,6 +24,16 @@ void fillCard(hl::test::FormFixture& f) {
     f.form.txtin.enabled = f.form.lblIN.enabled = true;
 }
 
+// Empties row 102 again, enters its IN punch and types the OUT punch.
+void enterInOnRow102(hl::test::FormFixture& f) {
+    f.form.Grid1.ClearEntryRows(102, 102);
+    f.form.lastrow = 0;
+    f.form.txtin.enabled = true;
+    f.form.txtin.text = "8";
+    f.form.txtin_KeyDown(13);
+    f.form.txtout.text = "1630";
+}
+
 // The OUT of row 101's successor: find the row, check, write, CalcElapsed,
 // RecalcTotal and the state update; the IN is entered outside the timing.
 void BM_AcceptedOutOn99Rows(benchmark::State& state) {
@@ -31,12 +41,7 @@ void BM_AcceptedOutOn99Rows(benchmark::State& state) {
     fillCard(f);
     for (auto _ : state) {
         state.PauseTiming();
-        f.form.Grid1.ClearEntryRows(102, 102);
-        f.form.lastrow = 0;
-        f.form.txtin.enabled = true;
-        f.form.txtin.text = "8";
-        f.form.txtin_KeyDown(13);
-        f.form.txtout.text = "1630";
+        enterInOnRow102(f);
         f.dialogs.shown.clear();
         state.ResumeTiming();
         f.form.txtout_KeyDown(13);
@@ -48,12 +53,7 @@ void BM_PunchPairOn99Rows(benchmark::State& state) {
     hl::test::FormFixture f;
     fillCard(f);
     for (auto _ : state) {
-        f.form.Grid1.ClearEntryRows(102, 102);
-        f.form.lastrow = 0;
-        f.form.txtin.enabled = true;
-        f.form.txtin.text = "8";
-        f.form.txtin_KeyDown(13);
-        f.form.txtout.text = "1630";
+        enterInOnRow102(f);
         f.form.txtout_KeyDown(13);
         f.dialogs.shown.clear();
     }
