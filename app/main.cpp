@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QEvent>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "form/form1.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
+#include "prefs/program_folders.h"
 #include "prefs/settings_store.h"
 #include "ui/lazy_sounds.h"
 #include "ui/main_window.h"
@@ -19,13 +21,11 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_help_viewer.h"
 #include "ui/qt_printer.h"
+#include "ui/self_check.h"
 #include "ui/system_clock.h"
 
 #ifndef HOURLEAF_VERSION
 #define HOURLEAF_VERSION "0"
-#endif
-#if !defined(HOURLEAF_DATADIR) || !defined(HOURLEAF_MODULEDIR)
-#error "HOURLEAF_DATADIR and HOURLEAF_MODULEDIR are set by the build"
 #endif
 
 namespace {
@@ -59,14 +59,6 @@ class AfterFirstPaint : public QObject {
     bool m_done = false;
 };
 
-// The folder holding help/, icons/ and sounds/: beside the program when run
-// from the build tree, else the installed data folder.
-QString dataFolder() {
-    const QString app = QCoreApplication::applicationDirPath();
-    if (QFileInfo(app + QStringLiteral("/help/index.html")).isFile()) return app;
-    return QStringLiteral(HOURLEAF_DATADIR "/hourleaf");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +69,11 @@ int main(int argc, char** argv) {
         "Hourleaf Calculator: turns the punches of a time card into worked hours.");
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption selfCheckOption(
+        "self-check",
+        "Lists the help, sounds, pictures and sound module the program uses, each found or "
+        "missing, and exits (with status 1 when one is missing).");
+    parser.addOption(selfCheckOption);
     parser.addPositionalArgument("file", "An Hourleaf file (.hlc) to open at start.", "[file]");
     // --help and --version answer before any window system is needed.
     QStringList rawArgs;
@@ -87,6 +84,12 @@ int main(int argc, char** argv) {
         parser.process(core);  // prints and exits
         return 0;
     }
+    if (parser.isSet(selfCheckOption)) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout);
+        const auto checks = hl::ui::checkResources(hl::prefs::programFolder());
+        return hl::ui::reportResources(checks, out) ? 0 : 1;
+    }
 
     QApplication app(argc, argv);
     // No application display name: the window system would add it to every
@@ -96,9 +99,9 @@ int main(int argc, char** argv) {
 
     hl::prefs::QSettingsStore settings;
     hl::ui::QtDialogs dialogs;
-    hl::ui::LazySounds sounds(
-        {QCoreApplication::applicationDirPath(), QStringLiteral(HOURLEAF_MODULEDIR)},
-        [](hl::prefs::Cue c) { return hl::prefs::findCueFile(c); });
+    const QString programFolder = hl::prefs::programFolder();
+    hl::ui::LazySounds sounds(hl::prefs::moduleFolders(programFolder),
+                              [](hl::prefs::Cue c) { return hl::prefs::findCueFile(c); });
     hl::ui::QtDesktop desktop;
     hl::ui::QtHelpViewer help;
     hl::ui::SystemClock clock;
@@ -106,17 +109,14 @@ int main(int argc, char** argv) {
     hl::ui::QtPrinter printer;
     hl::form::Form1 form(
         hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords, printer});
-    form.programFolder = dataFolder().toStdString();
+    form.programFolder = hl::prefs::dataFolder(programFolder).toStdString();
     form.soundCheckAfterShow = true;
-    const QStringList pictureFolders = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/icons"),
-        QStringLiteral(HOURLEAF_DATADIR "/hourleaf/icons")};
     // The toolbar's chevron is drawn rather than read from an image file.
     QApplication::setStyle(new hl::ui::DrawnIconStyle);
     form.Form_Load();
 
     hl::ui::MainWindow window(form);
-    window.setPictureFolders(pictureFolders);
+    window.setPictureFolders(hl::prefs::pictureFolders(programFolder));
     dialogs.setParent(&window);
     QObject::connect(&window, &hl::ui::MainWindow::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -1,12 +1,9 @@
 #include "prefs/cues.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#ifndef HOURLEAF_DATADIR
-#error "HOURLEAF_DATADIR must name the installed data folder"
-#endif
+#include "prefs/program_folders.h"
 
 namespace hl::prefs {
 
@@ -32,17 +29,14 @@ std::string_view cueFileName(Cue cue) {
     return {};
 }
 
-std::vector<std::string> cueSearchDirs() {
-    std::vector<std::string> dirs;
-    // Without an application object there is no program folder to look in.
-    if (QCoreApplication::instance() != nullptr) {
-        const QString app = QCoreApplication::applicationDirPath();
-        dirs.push_back((app + QStringLiteral("/sounds")).toStdString());
-        dirs.push_back(app.toStdString());
-    }
-    dirs.push_back(std::string(HOURLEAF_DATADIR) + "/hourleaf/sounds");
-    return dirs;
+std::vector<std::string> cueSearchDirs(const std::string& programFolder) {
+    if (programFolder.empty()) return {};
+    const QString app = QString::fromStdString(programFolder);
+    return {(app + QStringLiteral("/sounds")).toStdString(), programFolder,
+            (dataFolder(app) + QStringLiteral("/sounds")).toStdString()};
 }
+
+std::vector<std::string> cueSearchDirs() { return cueSearchDirs(programFolder().toStdString()); }
 
 std::string findCueFile(Cue cue, const std::vector<std::string>& dirs) {
     const std::string_view name = cueFileName(cue);

@@ -18,7 +18,10 @@ inline constexpr std::array<Cue, 8> kAllCues{Cue::Warning, Cue::OptionsOpen,  Cu
 std::string_view cueFileName(Cue cue);
 
 // Folders searched for cue files, in order: <program folder>/sounds, the
-// program folder itself, then the installed data folder (hourleaf/sounds).
+// program folder itself, then the data folder's sounds/ (see
+// program_folders.h). Without an argument, those of the running program
+// (none without an application object).
+std::vector<std::string> cueSearchDirs(const std::string& programFolder);
 std::vector<std::string> cueSearchDirs();
 
 // Full path of the first existing cue file in dirs, or "" when there is none.

@@ -11,32 +11,33 @@ LazySounds::LazySounds(QStringList folders, hl::sound::CueFinder finder)
 
 LazySounds::~LazySounds() = default;
 
-bool LazySounds::load() {
-    if (m_tried) return m_impl != nullptr;
-    m_tried = true;
+std::unique_ptr<QLibrary> loadSoundModule(const QStringList& folders, QString* error) {
     QStringList errors;
-    for (const QString& folder : m_folders) {
+    for (const QString& folder : folders) {
         if (folder.isEmpty()) continue;
         auto library = std::make_unique<QLibrary>(
             QDir(folder).filePath(QString::fromLatin1(hl::sound::kModuleName)));
-        if (!library->load()) {
-            errors << library->errorString();
-            continue;
-        }
-        const auto create =
-            reinterpret_cast<hl::sound::CreateSounds>(library->resolve(hl::sound::kCreateSymbol));
-        if (!create) {
-            errors << library->errorString();
-            continue;
-        }
-        m_impl.reset(create(&m_find));
-        m_library = std::move(library);
-        return true;
+        if (library->load() && library->resolve(hl::sound::kCreateSymbol) != nullptr) return library;
+        errors << library->errorString();
     }
-    m_error = errors.isEmpty() ? QStringLiteral("no folder to look in") : errors.join("; ");
-    // The cues are only decoration; the program goes on silently.
-    qWarning().noquote() << "Hourleaf: sounds are off, the sound module did not load:" << m_error;
-    return false;
+    if (error != nullptr)
+        *error = errors.isEmpty() ? QStringLiteral("no folder to look in") : errors.join("; ");
+    return nullptr;
+}
+
+bool LazySounds::load() {
+    if (m_tried) return m_impl != nullptr;
+    m_tried = true;
+    m_library = loadSoundModule(m_folders, &m_error);
+    if (!m_library) {
+        // The cues are only decoration; the program goes on silently.
+        qWarning().noquote() << "Hourleaf: sounds are off, the sound module did not load:" << m_error;
+        return false;
+    }
+    const auto create =
+        reinterpret_cast<hl::sound::CreateSounds>(m_library->resolve(hl::sound::kCreateSymbol));
+    m_impl.reset(create(&m_find));
+    return true;
 }
 
 void LazySounds::play(hl::prefs::Cue cue) {

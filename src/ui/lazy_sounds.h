@@ -14,6 +14,10 @@ class QLibrary;
 
 namespace hl::ui {
 
+// Loads the sound module from the first of the folders that has a loadable
+// one with the entry point, or gives null and says why for each folder.
+std::unique_ptr<QLibrary> loadSoundModule(const QStringList& folders, QString* error);
+
 class LazySounds : public hl::form::Sounds {
   public:
     // The module is looked for in the folders in turn.

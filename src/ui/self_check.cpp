@@ -1,0 +1,81 @@
+#include "self_check.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include "lazy_sounds.h"
+#include "pictures.h"
+#include "prefs/cues.h"
+#include "prefs/program_folders.h"
+
+namespace hl::ui {
+
+std::vector<ResourceCheck> checkResources(const QString& programFolder) {
+    std::vector<ResourceCheck> checks;
+    const QString data = hl::prefs::dataFolder(programFolder);
+
+    // The help window opens this file (see Form1::Form_Load).
+    const QString help = data + QStringLiteral("/help/index.html");
+    checks.push_back({QStringLiteral("help index"), help, QFileInfo(help).isFile(), {}});
+
+    // Cue files are looked up as the sound module does.
+    const std::vector<std::string> cueDirs = hl::prefs::cueSearchDirs(programFolder.toStdString());
+    for (const hl::prefs::Cue cue : hl::prefs::kAllCues) {
+        const std::string_view name = hl::prefs::cueFileName(cue);
+        const QString qname = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        const std::string found = hl::prefs::findCueFile(cue, cueDirs);
+        checks.push_back({QStringLiteral("sound cue"),
+                          found.empty() ? data + QStringLiteral("/sounds/") + qname
+                                        : QString::fromStdString(found),
+                          !found.empty(),
+                          {}});
+    }
+
+    // The pictures read from files: the About box's two logo frames, and the
+    // program icon it shows when the window has none.
+    const QStringList pictures = hl::prefs::pictureFolders(programFolder);
+    const struct {
+        const char* what;
+        const char* name;
+    } pictureFiles[] = {{"About logo", "logo1.png"},
+                        {"About logo", "logo2.png"},
+                        {"program icon", "hourleaf.png"}};
+    for (const auto& p : pictureFiles) {
+        const QString name = QString::fromLatin1(p.name);
+        const QString found = findPicture(pictures, name);
+        checks.push_back({QString::fromLatin1(p.what),
+                          found.isEmpty() ? data + QStringLiteral("/icons/") + name : found,
+                          !found.isEmpty(),
+                          {}});
+    }
+
+    // The module is loaded, not only looked for: a module whose libraries are
+    // missing is as silent as no module.
+    const QStringList modules = hl::prefs::moduleFolders(programFolder);
+    QString error;
+    const auto library = loadSoundModule(modules, &error);
+    if (library)
+        checks.push_back({QStringLiteral("sound module"), library->fileName(), true, {}});
+    else
+        checks.push_back({QStringLiteral("sound module"),
+                          QDir(modules.isEmpty() ? QString() : modules.back())
+                              .filePath(QString::fromLatin1(hl::sound::kModuleName)),
+                          false, error});
+    return checks;
+}
+
+bool reportResources(const std::vector<ResourceCheck>& checks, QTextStream& out) {
+    bool all = true;
+    for (const ResourceCheck& c : checks) {
+        all = all && c.found;
+        out << (c.found ? "found   " : "missing ") << qSetFieldWidth(14) << Qt::left << c.what
+            << qSetFieldWidth(0) << ' ' << c.path;
+        if (!c.error.isEmpty()) out << " (" << c.error << ')';
+        out << '\n';
+    }
+    out.flush();
+    return all;
+}
+
+}  // namespace hl::ui
