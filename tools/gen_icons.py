@@ -2,6 +2,8 @@
 """Renders the program's pictures into data/icons/.
 
 - hourleaf.png: the 48 x 48 program icon, from data/icons/hourleaf.svg.
+- application-x-hourleaf.png: the 48 x 48 icon of the .hlc file type, from
+  data/icons/application-x-hourleaf.svg.
 - logo1.png, logo2.png: the two frames of the About box's logo, 120 x 74,
   drawn here as SVG (a clock whose minute hand ticks between two angles).
 
@@ -62,7 +64,8 @@ def main():
     if not rsvg:
         sys.exit("rsvg-convert not found: apt-get install librsvg2-bin")
 
-    render(rsvg, os.path.join(out, "hourleaf.svg"), os.path.join(out, "hourleaf.png"), 48, 48)
+    for name in ("hourleaf", "application-x-hourleaf"):
+        render(rsvg, os.path.join(out, name + ".svg"), os.path.join(out, name + ".png"), 48, 48)
     with tempfile.TemporaryDirectory() as tmp:
         # Two frames a few minutes apart: flipped ten times a second, the hand ticks.
         for name, angle in (("logo1", 0), ("logo2", 30)):
