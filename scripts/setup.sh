@@ -10,7 +10,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time bc
-    desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev
+    desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev lintian
     openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
     cups cups-client printer-driver-cups-pdf poppler-utils
     clang libclang-rt-14-dev)

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and checks what a desktop
 # needs from it: the program, its data, a valid menu entry whose command,
-# icon and file type exist, a MIME package that maps *.hlc, valid AppStream
-# metadata, and help pages whose links all resolve.
+# icon and file type exist, a MIME package that maps *.hlc to its own icon,
+# valid AppStream metadata, and help pages whose links all resolve. The
+# program itself must find all its files (--self-check) from the build tree,
+# from the temporary prefix (not the one configured) and from the installed
+# tree once moved elsewhere, and must report a file taken away as missing.
 #
 #   tests/install/check_install.sh <build-dir>
 set -uo pipefail
@@ -22,6 +25,9 @@ share=$prefix/share
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
+. "$(dirname "$0")/self_check.sh"
+
+expect_all_found "$build/app/hourleaf" "$build/app" "build tree"
 
 if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
   cat "$tmp/install.log"
@@ -35,6 +41,8 @@ expected=(
   share/applications/hourleaf.desktop
   share/icons/hicolor/48x48/apps/hourleaf.png
   share/icons/hicolor/scalable/apps/hourleaf.svg
+  share/icons/hicolor/48x48/mimetypes/application-x-hourleaf.png
+  share/icons/hicolor/scalable/mimetypes/application-x-hourleaf.svg
   share/mime/packages/hourleaf.xml
   share/metainfo/org.example.Hourleaf.metainfo.xml
   share/hourleaf/help/index.html
@@ -43,6 +51,7 @@ expected=(
   share/hourleaf/icons/logo2.png
   share/hourleaf/sounds/chord.wav
   share/doc/hourleaf/copyright
+  share/doc/hourleaf/changelog.gz
 )
 for f in "${expected[@]}"; do
   [ -s "$prefix/$f" ] || fail "missing or empty: $f"
@@ -65,12 +74,22 @@ fi
 
 # PNG size from the IHDR chunk: width and height, 4 bytes each, at offset 16.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
-png=$share/icons/hicolor/48x48/apps/hourleaf.png
-if [ -s "$png" ]; then
-  size=$(png_size "$png")
-  [ "$size" = 48x48 ] && pass "icon is 48x48" || fail "48x48 icon is $size"
+for icon in apps/hourleaf mimetypes/application-x-hourleaf; do
+  png=$share/icons/hicolor/48x48/$icon.png
+  if [ -s "$png" ]; then
+    size=$(png_size "$png")
+    [ "$size" = 48x48 ] && pass "$icon icon is 48x48" || fail "48x48 $icon icon is $size"
+  fi
+  xmllint --noout "$share/icons/hicolor/scalable/$icon.svg" 2>&1 || fail "scalable $icon icon is not well-formed XML"
+done
+# Debian keeps the change log compressed with gzip -9n: no name, no time stamp.
+log=$share/doc/hourleaf/changelog.gz
+if [ -s "$log" ]; then
+  gzip -t "$log" || fail "changelog.gz is not valid gzip"
+  [ "$(od -An -tu1 -j4 -N4 "$log" | tr -s ' ')" = " 0 0 0 0" ] || fail "changelog.gz carries a time stamp"
+  [ "$(od -An -tu1 -j3 -N1 "$log" | tr -d ' ')" = 0 ] || fail "changelog.gz carries a file name"
+  zcat "$log" | head -n1 | grep -q '^hourleaf (' || fail "changelog does not begin with a hourleaf entry"
 fi
-xmllint --noout "$share/icons/hicolor/scalable/apps/hourleaf.svg" 2>&1 || fail "scalable icon is not well-formed XML"
 
 # Desktop entry: valid, and naming things that the install provides.
 entry=$share/applications/hourleaf.desktop
@@ -96,6 +115,12 @@ if [ -s "$share/mime/packages/hourleaf.xml" ]; then
     fi
     grep -q '<comment>Hourleaf time card</comment>' "$share/mime/application/x-hourleaf.xml" \
       || fail "MIME type lacks its comment"
+    # The type's own icon, which the install provides; not the generic one.
+    if grep -qx 'application/x-hourleaf:application-x-hourleaf' "$share/mime/icons"; then
+      pass "application/x-hourleaf has its own icon"
+    else
+      fail "MIME database names no icon of its own for application/x-hourleaf"
+    fi
   else
     cat "$tmp/mime.log"
     fail "update-mime-database"
@@ -134,6 +159,31 @@ for page in "$help"/*.html; do
   done < <(grep -o -E '(href)="[^"]*"' "$page" | sed -E 's/^href="(.*)"$/\1/')
 done
 [ "$links" -gt 0 ] && pass "$links help links checked" || fail "no help links found"
+
+# The program finds its files from where it was installed: the configured
+# prefix is not this one.
+expect_all_found "$prefix/bin/hourleaf" "$prefix" "installed to $prefix"
+
+# Moved as a whole (as an AppImage is), it still finds them.
+moved=$tmp/moved/opt/elsewhere
+mkdir -p "$(dirname "$moved")"
+if mv "$prefix" "$moved"; then
+  expect_all_found "$moved/bin/hourleaf" "$moved" "moved to $moved"
+
+  # Taken away, a cue and the module are reported missing, and the check fails.
+  rm -f "$moved/share/hourleaf/sounds/wipe.wav"
+  find "$moved" -name 'libhourleaf_sound.so' -delete
+  out=$(QT_QPA_PLATFORM=offscreen "$moved/bin/hourleaf" --self-check 2>&1)
+  status=$?
+  [ "$status" -eq 1 ] || fail "--self-check exit status $status with files missing, not 1"
+  grep -qE '^missing +sound cue +.*/share/hourleaf/sounds/wipe\.wav$' <<<"$out" ||
+    { echo "$out"; fail "a missing cue is not reported"; }
+  grep -qE '^missing +sound module ' <<<"$out" || { echo "$out"; fail "a missing module is not reported"; }
+  [ "$(grep -c '^missing' <<<"$out")" -eq 2 ] || { echo "$out"; fail "other resources reported missing"; }
+  grep -qE '^found +sound cue +.*/chord\.wav$' <<<"$out" || fail "the cues still there are not found"
+else
+  fail "could not move the installed tree"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
