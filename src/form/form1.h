@@ -159,7 +159,9 @@ public:
 
     // --- shared variables ---------------------------------------------
     std::string cr;
-    // Kept as the texts they were stored as; compared as numbers.
+    // Kept as the texts they were stored as, and stored back unchanged; read as
+    // numbers only through clockFormat(), rounding(), reportFont() and
+    // soundSwitch(), the break values only through their boxes.
     std::string clockfrmat;
     std::string Totrnd;
     std::string breakadd;
@@ -184,9 +186,12 @@ public:
     // The variable a stored setting is read into and saved from.
     std::string& setting(prefs::Setting key);
 
-    // The clock format and rounding as numbers; -1 when the text is not one.
-    int clockFormat() const;
-    int rounding() const;
+    // The stored choices above, read one way wherever they are used: the text
+    // as a number, so "01" is 1; -1 when it is not one of the values.
+    int clockFormat() const;  // 12, 24 or 0 (decimal)
+    int rounding() const;     // 1, 4 or 41
+    int reportFont() const;   // 1 small or 2 large
+    int soundSwitch() const;  // 1 on or 2 off
 
     // Moves the focus; a break box that loses it validates itself.
     void setFocus(Control* c);
