@@ -113,6 +113,14 @@ void Form1::openPath(const std::string& path) {
 }
 
 void Form1::showOpenedCard(const std::string& path, const docs::CardCells& cells) {
+    // The start panel of a card not begun yet closes: the opened card is what
+    // is on screen now, and the panel's OK would write over its header.
+    if (framestart.visible) {
+        framestart.visible = false;
+        txtempl.text.clear();
+        TxtHlcdate.text.clear();
+        setFocus(&cmdstart);
+    }
     frameempl.visible = false;
     Lblsavedfile.visible = true;
     Txtsavedfilename.visible = true;

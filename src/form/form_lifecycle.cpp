@@ -96,6 +96,8 @@ char Form1::TxtHlcdate_KeyPress(char key) {
 }
 
 void Form1::CmdStartOK_Click() {
+    // Only the panel on screen confirms: an opened card closed it.
+    if (!framestart.visible) return;
     // A pasted name may still hold what the key filter keeps out.
     std::string name;
     for (char c : txtempl.text)
