@@ -68,6 +68,7 @@ void Form1::mnufilesave_Click() {
         return;
     }
     List1.items.push_back(lblempl.text);
+    m_savedCard = Grid1.dump();
 }
 
 void Form1::mnuFileOpen_Click() {

@@ -217,8 +217,13 @@ void Form1::mnuexit_Click() {
 }
 
 bool Form1::Form_QueryUnload() {
-    // After the exit command the questions were already asked.
+    // After the exit command the questions were already asked; when the
+    // program is ended from outside, the card is kept and nothing is asked.
     if (closeRequested) return true;
+    if (m_endedFromOutside) {
+        closeRequested = true;
+        return true;
+    }
     if (!confirmExit()) return false;
     closeRequested = true;
     return true;

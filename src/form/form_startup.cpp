@@ -264,10 +264,20 @@ void Form1::checkSoundDevice() {
     }
 }
 
-void Form1::Form_Unload() {
-    m_svc.help.quit();
+void Form1::saveEndOfRunSettings() {
     for (prefs::Setting key : prefs::kEndOfRunWriteOrder)
         m_svc.settings.save(prefs::settingKey(key).written, setting(key));
+}
+
+void Form1::Form_Unload() {
+    m_svc.help.quit();
+    saveEndOfRunSettings();
+    // The exit's questions were answered, so a card kept earlier in this run
+    // (an end of session that was called off) is no longer wanted.
+    if (!m_endedFromOutside && !m_keptName.empty()) {
+        m_svc.recovery.discard(m_keptName);
+        m_keptName.clear();
+    }
     closePasswordWindows();
     About_Command1_Click();
 }
