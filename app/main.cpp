@@ -14,6 +14,7 @@
 #include "prefs/password_store.h"
 #include "prefs/program_folders.h"
 #include "prefs/settings_store.h"
+#include "ui/end_of_session.h"
 #include "ui/lazy_sounds.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
@@ -22,6 +23,7 @@
 #include "ui/qt_help_viewer.h"
 #include "ui/qt_printer.h"
 #include "ui/self_check.h"
+#include "ui/recovery_folder.h"
 #include "ui/system_clock.h"
 
 #ifndef HOURLEAF_VERSION
@@ -107,8 +109,9 @@ int main(int argc, char** argv) {
     hl::ui::SystemClock clock;
     hl::prefs::FilePasswordStore passwords;
     hl::ui::QtPrinter printer;
-    hl::form::Form1 form(
-        hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords, printer});
+    hl::ui::RecoveryFolder recovery;
+    hl::form::Form1 form(hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
+                                            passwords, printer, recovery});
     form.programFolder = hl::prefs::dataFolder(programFolder).toStdString();
     form.soundCheckAfterShow = true;
     // The toolbar's chevron is drawn rather than read from an image file.
@@ -120,9 +123,20 @@ int main(int argc, char** argv) {
     dialogs.setParent(&window);
     QObject::connect(&window, &hl::ui::MainWindow::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // Ended from outside: the settings are saved and an unsaved card is kept
+    // for the next start, without a question. exit(), not quit(): quit()
+    // would close the window, and the window would ask its questions.
+    hl::ui::EndOfSession endOfSession;
+    QObject::connect(&endOfSession, &hl::ui::EndOfSession::keepRequested, &window, [&] {
+        if (!window.isUnloaded()) form.keepForNextStart();
+    });
+    QObject::connect(&endOfSession, &hl::ui::EndOfSession::endRequested, &window, [&] {
+        if (!window.isUnloaded()) form.endFromOutside();
+        QCoreApplication::exit(0);
+    });
     // Loading the sound system and drawing the window icon wait until the
-    // window shows; then the sound device check runs and a file named on the
-    // command line opens.
+    // window shows; then the sound device check runs, a file named on the
+    // command line opens, and cards kept by an earlier run are offered.
     std::string path;
     if (args.size() == 1) path = QFileInfo(args.first()).absoluteFilePath().toStdString();
     AfterFirstPaint settle([&] {
@@ -130,6 +144,7 @@ int main(int argc, char** argv) {
         sounds.load();
         window.perform([&form] { form.checkSoundDevice(); });
         if (!path.empty()) window.perform([&form, &path] { form.openPath(path); });
+        window.perform([&form] { form.offerKeptCards(); });
     });
     window.installEventFilter(&settle);
     window.show();

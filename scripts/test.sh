@@ -14,12 +14,12 @@ fuzz/run.sh -j 2 "${HOURLEAF_FUZZ_SECONDS:-60}"
 echo "== Tests under AddressSanitizer and UBSan =="
 cmake --preset asan -DHOURLEAF_WERROR=ON >/dev/null
 cmake --build --preset asan
-# Any sanitizer report ends its test with a failure. The desktop, install and
-# start-up checks drive the program from outside and run once, in the
-# ordinary build. Leaks are checked by the fuzz targets; Qt keeps one-time
+# Any sanitizer report ends its test with a failure. The desktop, end of
+# session, install and start-up checks drive the program from outside and run
+# once, in the ordinary build. Leaks are checked by the fuzz targets; Qt keeps one-time
 # allocations to the end.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --preset asan -j2 -E '^(e2e_desktop|install_layout|install_package|startup_first_paint)$'
+  ctest --preset asan -j2 -E '^(e2e_desktop|end_of_session|install_layout|install_package|startup_first_paint)$'
 
 echo "== Tests =="
 cmake --preset dev -DHOURLEAF_WERROR=ON >/dev/null

@@ -2,7 +2,10 @@
 
 #include "card_file.h"
 
+#include <QCalendar>
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace hl::docs {
@@ -40,17 +43,26 @@ std::vector<Token> tokenize(const QString& format) {
 
 bool isWeekday(const Token& t) { return t.field && t.text.startsWith(u'd') && t.text.size() >= 3; }
 
+// A format worth trying on typed text. With a two-digit year the weekday is
+// left out of the format: it is taken off the text and judged separately.
+struct Variant {
+    QString format;
+    bool twoDigitYear = false;
+    bool weekdayTyped = false;
+};
+
 // Variants of a locale format worth trying on typed text.
-QStringList variants(const QString& format) {
+std::vector<Variant> variants(const QString& format) {
     const std::vector<Token> tokens = tokenize(format);
-    QStringList out;
+    const bool hasWeekday = std::any_of(tokens.begin(), tokens.end(), isWeekday);
+    std::vector<Variant> out;
     for (bool fourDigitYear : {true, false}) {
         for (bool keepWeekday : {true, false}) {
             for (bool longMonth : {true, false}) {
                 QString f;
                 bool skipSeparators = false;
                 for (const Token& t : tokens) {
-                    if (!keepWeekday && isWeekday(t)) {
+                    if ((!keepWeekday || !fourDigitYear) && isWeekday(t)) {
                         skipSeparators = true;
                         continue;
                     }
@@ -70,20 +82,66 @@ QStringList variants(const QString& format) {
                         f += t.text;
                     }
                 }
-                if (!out.contains(f)) out << f;
+                const Variant v{f, !fourDigitYear, !fourDigitYear && keepWeekday && hasWeekday};
+                const bool known = std::any_of(out.begin(), out.end(), [&](const Variant& o) {
+                    return o.format == v.format && o.weekdayTyped == v.weekdayTyped;
+                });
+                if (!known) out.push_back(v);
             }
         }
     }
     return out;
 }
 
-// Qt reads "yy" as 19yy; move it into the window around today.
-QDate pivotTwoDigitYear(QDate d, QDate today) {
-    const int yy = d.year() % 100;
+// A two-digit year lands from 80 years before today's year to 19 after it.
+int windowedYear(int twoDigits, QDate today) {
     const int first = today.year() - 80;
-    int year = first - first % 100 + yy;
+    int year = first - first % 100 + twoDigits;
     if (year < first) year += 100;
-    return QDate(year, d.month(), d.day());
+    return year;
+}
+
+// No letter on both sides of the position: a name found there is a whole word.
+bool isWordEdge(const QString& text, qsizetype at) {
+    return at <= 0 || at >= text.size() || !text[at].isLetter() || !text[at - 1].isLetter();
+}
+
+// Takes a weekday name (long or short, any letter case) and the separators
+// after it off the text; the day is 1 (Monday) to 7, or 0 when none is there.
+std::pair<QString, int> takeWeekday(const QString& text, const QLocale& locale) {
+    for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+        for (int day = 1; day <= 7; ++day) {
+            for (const QString& name :
+                 {locale.dayName(day, type), locale.standaloneDayName(day, type)}) {
+                if (name.isEmpty()) continue;
+                const qsizetype at = text.indexOf(name, 0, Qt::CaseInsensitive);
+                if (at < 0 || !isWordEdge(text, at) || !isWordEdge(text, at + name.size()))
+                    continue;
+                qsizetype end = at + name.size();
+                while (end < text.size() && !text[end].isLetterOrNumber()) ++end;
+                return {QString(text).remove(at, end - at), day};
+            }
+        }
+    }
+    return {text, 0};
+}
+
+// Qt reads a two-digit year as 19yy and judges the date in that year, which
+// refuses 29 February 2000. The Julian calendar, where every fourth year is a
+// leap year, reads day and month without judging them; the date and a typed
+// weekday are judged once the year is in the window.
+std::optional<QDate> readTwoDigitYear(const QString& typed, const Variant& v,
+                                      const QLocale& locale, QDate today) {
+    const auto [text, weekday] =
+        v.weekdayTyped ? takeWeekday(typed, locale) : std::pair<QString, int>{typed, 0};
+    if (v.weekdayTyped && weekday == 0) return std::nullopt;
+    const QCalendar julian(QCalendar::System::Julian);
+    const QDate read = locale.toDate(text, v.format, julian);
+    if (!read.isValid()) return std::nullopt;
+    const QCalendar::YearMonthDay parts = julian.partsFromDate(read);
+    const QDate date(windowedYear(parts.year % 100, today), parts.month, parts.day);
+    if (!date.isValid() || (weekday != 0 && date.dayOfWeek() != weekday)) return std::nullopt;
+    return date;
 }
 
 QString withFourDigitYear(const QString& format) {
@@ -102,15 +160,18 @@ QString todayForNameBox(QDate today, const QLocale& locale) {
 std::optional<QDate> parseDateBox(const QString& text, const QLocale& locale, QDate today) {
     const QString typed = text.trimmed();
     if (typed.isEmpty()) return std::nullopt;
-    QStringList formats = variants(locale.dateFormat(QLocale::ShortFormat));
-    formats += variants(locale.dateFormat(QLocale::LongFormat));
-    formats << QStringLiteral("yyyy-M-d");
-    for (const QString& f : formats) {
-        const QDate d = locale.toDate(typed, f);
+    std::vector<Variant> formats = variants(locale.dateFormat(QLocale::ShortFormat));
+    for (Variant& v : variants(locale.dateFormat(QLocale::LongFormat)))
+        formats.push_back(std::move(v));
+    formats.push_back({QStringLiteral("yyyy-M-d")});
+    for (const Variant& v : formats) {
+        if (v.twoDigitYear) {
+            if (const auto d = readTwoDigitYear(typed, v, locale, today)) return d;
+            continue;
+        }
+        const QDate d = locale.toDate(typed, v.format);
         // Qt takes a signed year; the sheet keeps four digits.
-        if (!d.isValid() || d.year() < 1 || d.year() > 9999) continue;
-        const bool twoDigitYear = !f.contains(QStringLiteral("yyyy"));
-        return twoDigitYear ? pivotTwoDigitYear(d, today) : d;
+        if (d.isValid() && d.year() >= 1 && d.year() <= 9999) return d;
     }
     return std::nullopt;
 }

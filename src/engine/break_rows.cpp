@@ -10,26 +10,6 @@ namespace hl {
 
 namespace {
 
-// The whole text, blanks around it aside, is a number by the leading-number rule.
-bool readsAsNumber(std::string_view t) {
-    const auto first = t.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return false;
-    t = t.substr(first, t.find_last_not_of(" \t") - first + 1);
-    if (t.front() == '-') t.remove_prefix(1);
-    bool digit = false;
-    bool dot = false;
-    for (char c : t) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !dot) {
-            dot = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
-
 // Whole minutes as the "##" pattern rounds them (half away from zero).
 int wholeMinutes(double v) { return static_cast<int>(leadingNumber(formatNumber(v, "##"))); }
 

@@ -120,4 +120,11 @@ double leadingNumber(std::string_view text) {
 
 bool startsWithNumber(std::string_view text) { return scanLeading(text).hasDigits; }
 
+bool readsAsNumber(std::string_view text) {
+    const NumberSpan s = scanLeading(text);
+    if (!s.hasDigits) return false;
+    const std::string_view rest = text.substr(s.start + s.length);
+    return rest.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 }  // namespace hl

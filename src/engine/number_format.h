@@ -19,4 +19,7 @@ double leadingNumber(std::string_view text);
 // Whether the text begins with a number by the same rule (after blanks).
 bool startsWithNumber(std::string_view text);
 
+// Whether the whole text, blanks around it aside, is one number by that rule.
+bool readsAsNumber(std::string_view text);
+
 }  // namespace hl

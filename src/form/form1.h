@@ -31,6 +31,7 @@ struct Services {
     Clock& clock;
     prefs::PasswordStore& passwords;
     Printer& printer;
+    CardRecovery& recovery;
 };
 
 // Window sizes in twips.
@@ -159,7 +160,9 @@ public:
 
     // --- shared variables ---------------------------------------------
     std::string cr;
-    // Kept as the texts they were stored as; compared as numbers.
+    // Kept as the texts they were stored as, and stored back unchanged; read as
+    // numbers only through clockFormat(), rounding(), reportFont() and
+    // soundSwitch(), the break values only through their boxes.
     std::string clockfrmat;
     std::string Totrnd;
     std::string breakadd;
@@ -184,9 +187,12 @@ public:
     // The variable a stored setting is read into and saved from.
     std::string& setting(prefs::Setting key);
 
-    // The clock format and rounding as numbers; -1 when the text is not one.
-    int clockFormat() const;
-    int rounding() const;
+    // The stored choices above, read one way wherever they are used: the text
+    // as a number, so "01" is 1; -1 when it is not one of the values.
+    int clockFormat() const;  // 12, 24 or 0 (decimal)
+    int rounding() const;     // 1, 4 or 41
+    int reportFont() const;   // 1 small or 2 large
+    int soundSwitch() const;  // 1 on or 2 off
 
     // Moves the focus; a break box that loses it validates itself.
     void setFocus(Control* c);
@@ -304,6 +310,24 @@ public:
     void mnuPrint_Click();
     void mnuExportPdf_Click();
 
+    // --- the end of the program from outside --------------------------
+    // The session is ending (the session manager asks for unsaved work): the
+    // settings are saved and an unsaved card is kept for the next start, in
+    // place of one kept earlier in this run. No question is asked; the
+    // program goes on.
+    void keepForNextStart();
+    // A signal or the session manager ends the program now: as
+    // keepForNextStart, and from then on closing asks nothing and keeps the
+    // kept card.
+    void endFromOutside();
+    bool endedFromOutside() const { return m_endedFromOutside; }
+    // At start: offers the cards kept by earlier runs, oldest first, to be
+    // put back as the working card or discarded.
+    void offerKeptCards();
+    // The working card when it holds entries not saved as they are, with its
+    // total in the spare row as a saved card has it.
+    std::optional<docs::CardCells> unsavedCard() const;
+
 protected:
     Services m_svc;
 
@@ -329,6 +353,8 @@ protected:
     void fullErase();
     void shortErase();
     void showOpenedCard(const std::string& path, const docs::CardCells& cells);
+    // The cells of the last successful save, to tell an unsaved card.
+    std::optional<docs::CardCells> m_savedCard;
 
     // row editor
     void openRowEditor(int row);
@@ -336,6 +362,11 @@ protected:
     void paintRow(int row, Colour colour);
 
 private:
+    // The settings the end of the program saves, in their order.
+    void saveEndOfRunSettings();
+    void restoreCard(docs::CardCells cells);
+    std::string m_keptName;  // the card this run kept for the next start
+    bool m_endedFromOutside = false;
     // The report's pages after the checks Print and Export make; empty when refused.
     std::vector<docs::ReportPage> preparedReport();
     void readPassword();

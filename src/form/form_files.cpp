@@ -68,6 +68,7 @@ void Form1::mnufilesave_Click() {
         return;
     }
     List1.items.push_back(lblempl.text);
+    m_savedCard = Grid1.dump();
 }
 
 void Form1::mnuFileOpen_Click() {
@@ -113,6 +114,14 @@ void Form1::openPath(const std::string& path) {
 }
 
 void Form1::showOpenedCard(const std::string& path, const docs::CardCells& cells) {
+    // The start panel of a card not begun yet closes: the opened card is what
+    // is on screen now, and the panel's OK would write over its header.
+    if (framestart.visible) {
+        framestart.visible = false;
+        txtempl.text.clear();
+        TxtHlcdate.text.clear();
+        setFocus(&cmdstart);
+    }
     frameempl.visible = false;
     Lblsavedfile.visible = true;
     Txtsavedfilename.visible = true;

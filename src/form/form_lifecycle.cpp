@@ -96,6 +96,8 @@ char Form1::TxtHlcdate_KeyPress(char key) {
 }
 
 void Form1::CmdStartOK_Click() {
+    // Only the panel on screen confirms: an opened card closed it.
+    if (!framestart.visible) return;
     // A pasted name may still hold what the key filter keeps out.
     std::string name;
     for (char c : txtempl.text)
@@ -215,8 +217,13 @@ void Form1::mnuexit_Click() {
 }
 
 bool Form1::Form_QueryUnload() {
-    // After the exit command the questions were already asked.
+    // After the exit command the questions were already asked; when the
+    // program is ended from outside, the card is kept and nothing is asked.
     if (closeRequested) return true;
+    if (m_endedFromOutside) {
+        closeRequested = true;
+        return true;
+    }
     if (!confirmExit()) return false;
     closeRequested = true;
     return true;

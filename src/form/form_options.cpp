@@ -15,14 +15,14 @@ void Form1::mnuOpt_Click() {
         warn(std::string(texts::kOptionsInUse1) + cr + cr + texts::kOptionsInUse2);
         return;
     }
-    if (noise != "2") m_svc.sounds.play(prefs::Cue::OptionsOpen);
+    if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsOpen);
     width = kWideWidth;
     height = kWideHeight;
     Center_Form();
 }
 
 void Form1::CmdCloseOptions_Click() {
-    if (noise != "2") m_svc.sounds.play(prefs::Cue::OptionsClose);
+    if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsClose);
     width = kNarrowWidth;
     height = kNarrowHeight;
     Center_Form();

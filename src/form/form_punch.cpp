@@ -30,7 +30,7 @@ void Form1::txtin_KeyDown(int keyCode) {
     if (keyCode == kEnter) {
         const int clock = clockFormat();
         if (clock == 12 || clock == 24) Twelve24HIN_();
-        if (clock == 0 && !clockfrmat.empty()) DecimalIN_();
+        if (clock == 0) DecimalIN_();
     }
 }
 
@@ -43,7 +43,7 @@ void Form1::txtout_KeyDown(int keyCode) {
     if (keyCode == kEnter) {
         const int clock = clockFormat();
         if (clock == 12 || clock == 24) Twelve24HOUT_();
-        if (clock == 0 && !clockfrmat.empty()) DecimalOUT_();
+        if (clock == 0) DecimalOUT_();
     }
 }
 

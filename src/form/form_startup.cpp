@@ -19,9 +19,14 @@ std::string popup(std::initializer_list<std::string> lines) {
     return out;
 }
 
-bool sameNumber(const std::string& text, double value) {
-    return hl::startsWithNumber(text) && hl::leadingNumber(text) == value &&
-           text.find_first_not_of(" -.0123456789") == std::string::npos;
+// A stored choice is compared as a number, so "01" and "1.0" are 1; a text
+// that is not a number as a whole (empty, "x", "1a") is none of the values.
+int storedChoice(const std::string& text, std::initializer_list<int> values) {
+    if (!hl::readsAsNumber(text)) return -1;
+    const double read = hl::leadingNumber(text);
+    for (int v : values)
+        if (read == v) return v;
+    return -1;
 }
 }  // namespace
 
@@ -111,17 +116,10 @@ std::string& Form1::setting(prefs::Setting key) {
     throw std::logic_error("unknown setting");
 }
 
-int Form1::clockFormat() const {
-    for (int v : {12, 24, 0})
-        if (sameNumber(clockfrmat, v)) return v;
-    return -1;
-}
-
-int Form1::rounding() const {
-    for (int v : {1, 4, 41})
-        if (sameNumber(Totrnd, v)) return v;
-    return -1;
-}
+int Form1::clockFormat() const { return storedChoice(clockfrmat, {12, 24, 0}); }
+int Form1::rounding() const { return storedChoice(Totrnd, {1, 4, 41}); }
+int Form1::reportFont() const { return storedChoice(repfont, {1, 2}); }
+int Form1::soundSwitch() const { return storedChoice(noise, {1, 2}); }
 
 std::string Form1::lines(std::initializer_list<const char*> parts) const {
     std::string out;
@@ -214,10 +212,10 @@ void Form1::Form_Load() {
     if (repfont.empty()) {
         repfont = "1";
         mnuRepSmFont.checked = true;
-    } else if (sameNumber(repfont, 1)) {
+    } else if (reportFont() == 1) {
         mnuRepSmFont.checked = true;
         mnuRepLrgFont.checked = false;
-    } else if (sameNumber(repfont, 2)) {
+    } else if (reportFont() == 2) {
         mnuRepLrgFont.checked = true;
         mnuRepSmFont.checked = false;
     }
@@ -240,12 +238,12 @@ void Form1::Form_Load() {
 }
 
 void Form1::checkSoundDevice() {
-    if (noise != "2") {
+    if (soundSwitch() != 2) {
         if (m_svc.sounds.hasOutputDevice()) {
             noise = "1";
             mnuSoundsOn.checked = true;
             mnuSoundsOff.checked = false;
-        } else if (sameNumber(noise, 1)) {
+        } else if (soundSwitch() == 1) {
             m_svc.dialogs.message(std::string(texts::kSoundTest1) + cr + texts::kSoundTest2,
                                   Icon::Information, texts::kSoundTestTitle);
             mnuSoundsOff.checked = true;
@@ -257,7 +255,7 @@ void Form1::checkSoundDevice() {
         noise = "2";
         mnuSoundsOff.checked = true;
         mnuSoundsOn.checked = false;
-    } else if (sameNumber(noise, 1)) {
+    } else if (soundSwitch() == 1) {
         mnuSoundsOn.checked = true;
         mnuSoundsOff.checked = false;
     } else {
@@ -266,10 +264,20 @@ void Form1::checkSoundDevice() {
     }
 }
 
-void Form1::Form_Unload() {
-    m_svc.help.quit();
+void Form1::saveEndOfRunSettings() {
     for (prefs::Setting key : prefs::kEndOfRunWriteOrder)
         m_svc.settings.save(prefs::settingKey(key).written, setting(key));
+}
+
+void Form1::Form_Unload() {
+    m_svc.help.quit();
+    saveEndOfRunSettings();
+    // The exit's questions were answered, so a card kept earlier in this run
+    // (an end of session that was called off) is no longer wanted.
+    if (!m_endedFromOutside && !m_keptName.empty()) {
+        m_svc.recovery.discard(m_keptName);
+        m_keptName.clear();
+    }
     closePasswordWindows();
     About_Command1_Click();
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "documents/card_file.h"
+
 namespace hl::prefs {
 enum class Cue;
 }
@@ -101,6 +103,20 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
+};
+
+// Cards kept when the program is ended from outside (a signal, the end of the
+// session) before they were saved, for the next start to offer.
+class CardRecovery {
+public:
+    virtual ~CardRecovery() = default;
+    // Keeps the card under a new name and returns it; "" when it could not be kept.
+    virtual std::string keep(const docs::CardCells& cells) = 0;
+    // The names of the kept cards, oldest first.
+    virtual std::vector<std::string> kept() = 0;
+    // nullopt when the card cannot be read.
+    virtual std::optional<docs::CardCells> read(const std::string& name) = 0;
+    virtual void discard(const std::string& name) = 0;
 };
 
 }  // namespace hl::form

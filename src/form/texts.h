@@ -104,6 +104,15 @@ inline constexpr const char* kRoundOpenFile =
     "Total Hours for an opened file reflects how rounding was when saved.";
 inline constexpr const char* kOpenRefused = "The Hourleaf could not be opened.";
 
+// A card kept when the program was ended from outside, offered at the next start.
+inline constexpr const char* kRecovered =
+    "A card was recovered: it was not saved when the program last ended.";
+inline constexpr const char* kRecoveredEmployee = "Employee: ";
+inline constexpr const char* kRecoveredDate = "Date Tabulated: ";
+inline constexpr const char* kRecoveredTotal = "Total Hours: ";
+inline constexpr const char* kRecoveredChoice =
+    "Do you want to open it? Yes puts it back on screen to be saved; No discards it.";
+
 // Row editor.
 inline constexpr const char* kTimeEditor = "Time Editor";
 inline constexpr const char* kRowNumber = "     Row #";

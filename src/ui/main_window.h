@@ -35,6 +35,9 @@ class MainWindow : public QMainWindow {
     // Makes every widget equal to the model's state.
     void render();
 
+    // The model's Unload has run: the program is ending by its own way.
+    bool isUnloaded() const { return m_unloaded; }
+
     QWidget* widgetFor(const hl::form::Control& control) const;
     SheetView* grid() const { return m_grid; }
 

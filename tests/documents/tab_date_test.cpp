@@ -74,6 +74,41 @@ TEST(TabDate, DateBoxReadsShortLongAndIsoForms) {
     }
 }
 
+// A two-digit year is moved into the window before the date is judged, so
+// 29 February counts in the leap years of the window only.
+TEST(TabDate, TwoDigitYearIsWindowedBeforeTheDateIsJudged) {
+    const QDate in2090(2090, 6, 1);  // the window runs from 2010 to 2109
+    const struct {
+        const QLocale& locale;
+        const char* text;
+        QDate today;
+        const char* expected;
+    } cases[] = {
+        {kUS, "2/29/00", kToday, "2000-02-29"},
+        {kUS, "02/29/00", kToday, "2000-02-29"},
+        {kUS, "2/29/04", kToday, "2004-02-29"},
+        {kUS, "2/29/48", kToday, "1948-02-29"},
+        {kUS, "2/29/01", kToday, "none"},
+        {kUS, "2/30/00", kToday, "none"},
+        {kUS, "2/29/00", in2090, "none"},  // 2100 is no leap year
+        {kUS, "2/29/04", in2090, "2104-02-29"},
+        {kDE, "29.02.00", kToday, "2000-02-29"},
+        {kDE, "29.2.01", kToday, "none"},
+        {kUK, "29/02/00", kToday, "2000-02-29"},
+        // A weekday is judged against the windowed date, in any letter case.
+        {kUS, "Tuesday, February 29, 00", kToday, "2000-02-29"},
+        {kUS, "sunday, december 13, 26", kToday, "2026-12-13"},
+        {kUS, "Monday, December 13, 26", kToday, "none"},
+        {kUS, "Sunday, February 29, 00", kToday, "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " \"" + c.text + "\" in " +
+                     std::to_string(c.today.year()));
+        EXPECT_EQ(show(hl::docs::parseDateBox(QString::fromUtf8(c.text), c.locale, c.today)),
+                  c.expected);
+    }
+}
+
 TEST(TabDate, SheetDateIsFullMonthTwoDigitDayFourDigitYear) {
     EXPECT_EQ(hl::docs::sheetDate(QDate(1999, 2, 12), kC), "February,12,1999");
     EXPECT_EQ(hl::docs::sheetDate(QDate(1999, 3, 5), kUS), "March,05,1999");

@@ -46,4 +46,16 @@ TEST(LeadingNumber, ReadsTheLeadingNumberOnly) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(hl::leadingNumber(c.text), c.value) << c.text;
 }
 
+TEST(ReadsAsNumber, TheWholeTextIsOneNumber) {
+    const struct {
+        const char* text;
+        bool number;
+    } cases[] = {
+        {"1", true},   {"01", true},  {"1.0", true},  {" -15\t", true}, {".5", true},
+        {"7.", true},  {"", false},   {"  ", false},  {"-", false},      {".", false},
+        {"1a", false}, {"1 2", false}, {"- 5", false}, {"1.2.3", false}, {"--5", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hl::readsAsNumber(c.text), c.number) << c.text;
+}
+
 }  // namespace

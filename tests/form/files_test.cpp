@@ -58,8 +58,9 @@ struct Files : ::testing::Test {
     hl::test::FakeClock clock;
     hl::test::FakePasswordStore passwords;
     hl::test::FakePrinter printer;
+    hl::test::FakeCardRecovery recovery;
     hl::form::Form1 form{hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
-                                            passwords, printer}};
+                                            passwords, printer, recovery}};
     QTemporaryDir dir;
 
     void SetUp() override {

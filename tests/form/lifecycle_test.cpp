@@ -286,6 +286,40 @@ TEST_F(Lifecycle, EraseOfAnOpenedFileAsksNothingAndAlwaysSounds) {
     EXPECT_TRUE(form.txtGrandtot.text.empty());
 }
 
+// Open while the start panel waits for its OK: the panel closes with its
+// texts, and its OK cannot write a name or date over the opened card.
+TEST_F(Lifecycle, OpeningAFileClosesTheStartPanel) {
+    QString data = QString::fromLocal8Bit(qgetenv("HOURLEAF_TEST_DATA"));
+    if (data.isEmpty()) data = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../data");
+    form.cmdstart_Click();
+    form.txtempl.text = "Somebody Else";
+    form.txtempl_KeyPress('\r');
+    ASSERT_TRUE(form.framestart.visible);
+    ASSERT_FALSE(form.TxtHlcdate.text.empty());
+    dialogs.openAnswers = {QDir(data).filePath("crew12.hlc").toStdString()};
+    form.mnuFileOpen_Click();
+    ASSERT_TRUE(form.Lblsavedfile.visible);
+    EXPECT_FALSE(form.framestart.visible);
+    EXPECT_TRUE(form.txtempl.text.empty());
+    EXPECT_TRUE(form.TxtHlcdate.text.empty());
+    EXPECT_EQ(form.focused, &form.cmdstart);
+
+    const auto opened = form.Grid1.dump();
+    form.CmdStartOK_Click();
+    EXPECT_EQ(form.Grid1.dump(), opened);
+    EXPECT_EQ(form.Grid1.TextMatrix(1, 3), "Crew 12");
+    EXPECT_EQ(form.lblempl.text, "Crew 12");
+    EXPECT_TRUE(form.Lblsavedfile.visible);
+    EXPECT_FALSE(form.frameempl.visible);
+    EXPECT_FALSE(form.txtin.enabled);
+
+    // Start begins a new card from a fresh panel.
+    form.cmdstart_Click();
+    EXPECT_TRUE(form.framestart.visible);
+    EXPECT_FALSE(form.Lblsavedfile.visible);
+    EXPECT_FALSE(form.Grid1.hasAnyEntry());
+}
+
 TEST_F(Lifecycle, ExitWithATotalAsksOnlyToSave) {
     cardWithEntry();
     form.mnuexit_Click();  // No

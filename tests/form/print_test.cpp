@@ -11,7 +11,9 @@ using hl::prefs::Cue;
 using hl::test::FormFixture;
 
 struct PrintCard : FormFixture {
-    PrintCard() {
+    // reports: the stored report font, when the test gives one.
+    explicit PrintCard(const char* reports = nullptr) {
+        if (reports) settings.save("Reports", reports);
         form.Form_Load();
         form.Grid1.setTextMatrix(0, 3, "December,13,2026");
         form.lblempl.text = "Crew 12";
@@ -105,6 +107,35 @@ TEST(Print, LargeFontAndSoundsOff) {
     ASSERT_EQ(f.printer.printed.size(), 1u);
     EXPECT_EQ(f.printer.printed[0][0].lines[0].pointSize, 12);
     EXPECT_EQ(f.sounds.count(Cue::Print), 0);
+}
+
+// Start-up and Print read the stored text the same way, as a number; the
+// text itself is stored back unchanged.
+TEST(Print, TheStoredReportFontIsReadAsANumber) {
+    const struct {
+        const char* stored;
+        bool small, large;
+        int pointSize;  // 0: nothing printed
+    } cases[] = {
+        {"01", true, false, 8},    {"1.0", true, false, 8}, {" 2 ", false, true, 12},
+        {"2.00", false, true, 12}, {"1a", false, false, 0}, {"3", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("stored '") + c.stored + "'");
+        PrintCard f(c.stored);
+        EXPECT_EQ(f.form.mnuRepSmFont.checked, c.small);
+        EXPECT_EQ(f.form.mnuRepLrgFont.checked, c.large);
+        f.form.mnuPrint_Click();
+        if (c.pointSize == 0) {
+            EXPECT_TRUE(f.printer.printed.empty());
+        } else {
+            ASSERT_EQ(f.printer.printed.size(), 1u);
+            EXPECT_EQ(f.printer.printed[0][0].lines[0].pointSize, c.pointSize);
+        }
+        EXPECT_TRUE(f.dialogs.shown.empty());
+        f.form.Form_Unload();
+        EXPECT_EQ(f.settings.get("Reports"), c.stored);
+    }
 }
 
 TEST(ExportPdf, WritesTheSameReportToTheChosenFile) {

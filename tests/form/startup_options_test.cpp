@@ -97,10 +97,13 @@ TEST(SoundCheck, DeviceAndStoredSetting) {
         const char* noise;
         bool onChecked;
         bool message;
+        int deviceChecks;
     } cases[] = {
-        {"", true, "1", true, false},  {"", false, "2", false, false},
-        {"1", true, "1", true, false}, {"1", false, "2", false, true},
-        {"2", true, "2", false, false}, {"2", false, "2", false, false},
+        {"", true, "1", true, false, 1},    {"", false, "2", false, false, 1},
+        {"1", true, "1", true, false, 1},   {"1", false, "2", false, true, 1},
+        {"2", true, "2", false, false, 0},  {"2", false, "2", false, false, 0},
+        // Read as numbers: "02" is off, and stays as stored; "1.0" is on.
+        {"02", true, "02", false, false, 0}, {"1.0", false, "2", false, true, 1},
     };
     // The window defers the check until it is on screen; the outcome is the same.
     for (const bool afterShow : {false, true})
@@ -117,7 +120,7 @@ TEST(SoundCheck, DeviceAndStoredSetting) {
             EXPECT_TRUE(f.dialogs.shown.empty());
             f.form.checkSoundDevice();
         }
-        EXPECT_EQ(f.sounds.deviceChecks, std::string(c.stored) == "2" ? 0 : 1);
+        EXPECT_EQ(f.sounds.deviceChecks, c.deviceChecks);
         EXPECT_EQ(f.form.noise, c.noise);
         EXPECT_EQ(f.form.mnuSoundsOn.checked, c.onChecked);
         EXPECT_NE(f.form.mnuSoundsOff.checked, c.onChecked);
@@ -130,6 +133,17 @@ TEST(SoundCheck, DeviceAndStoredSetting) {
                               "Settings to \"NO\".");
         }
     }
+}
+
+TEST(SoundCheck, SoundsStoredOffAsAnyNumberTwoPlayNoPanelCues) {
+    FormFixture f;
+    f.settings.save("noise", "2.0");
+    f.form.Form_Load();
+    f.form.mnuOpt_Click();
+    f.form.CmdCloseOptions_Click();
+    EXPECT_TRUE(f.sounds.played.empty());
+    f.form.Form_Unload();
+    EXPECT_EQ(f.settings.get("noise"), "2.0");
 }
 
 TEST(SoundsMenu, OnThenOffLeavesOnlyOffChecked) {

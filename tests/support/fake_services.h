@@ -2,6 +2,7 @@
 // from a script set by the test.
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <optional>
@@ -183,6 +184,37 @@ public:
     }
 };
 
+// Keeps cards in memory under names that sort oldest first.
+class FakeCardRecovery : public form::CardRecovery {
+public:
+    std::map<std::string, docs::CardCells> cards;
+    std::vector<std::string> discarded;
+    bool writable = true;
+    int keeps = 0;
+    std::string keep(const docs::CardCells& cells) override {
+        ++keeps;
+        if (!writable) return {};
+        char name[16];
+        std::snprintf(name, sizeof name, "card%04d", keeps);
+        cards[name] = cells;
+        return name;
+    }
+    std::vector<std::string> kept() override {
+        std::vector<std::string> names;
+        for (const auto& [name, cells] : cards) names.push_back(name);
+        return names;
+    }
+    std::optional<docs::CardCells> read(const std::string& name) override {
+        const auto it = cards.find(name);
+        if (it == cards.end() || it->second.size() != docs::CardRows) return std::nullopt;
+        return it->second;
+    }
+    void discard(const std::string& name) override {
+        discarded.push_back(name);
+        cards.erase(name);
+    }
+};
+
 // A main window model wired to fakes.
 struct FormFixture {
     FakeDialogs dialogs;
@@ -193,8 +225,9 @@ struct FormFixture {
     FakeClock clock;
     FakePasswordStore passwords;
     FakePrinter printer;
-    form::Form1 form{
-        form::Services{dialogs, sounds, settings, desktop, help, clock, passwords, printer}};
+    FakeCardRecovery recovery;
+    form::Form1 form{form::Services{dialogs, sounds, settings, desktop, help, clock, passwords,
+                                    printer, recovery}};
 };
 
 }  // namespace hl::test

@@ -1,6 +1,6 @@
-// Test entry point: every test binary runs with a private, empty config folder
-// so that no test ever reads or writes the user's real settings, in a fixed
-// locale and without a display.
+// Test entry point: every test binary runs with private, empty config and data
+// folders so that no test ever reads or writes the user's real settings or
+// kept cards, in a fixed locale and without a display.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
         qputenv("HOURLEAF_TEST_DATA", HOURLEAF_TEST_DATA_DIR);
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QTemporaryDir data;  // where kept cards would go
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     TestApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -378,7 +378,7 @@ TEST(QtPrinter, WithoutADefaultPrinterPrintingSaysSoAndTheModelWarns) {
 
     hl::test::FormFixture fx;
     hl::form::Form1 form(hl::form::Services{fx.dialogs, fx.sounds, fx.settings, fx.desktop, fx.help,
-                                            fx.clock, fx.passwords, printer});
+                                            fx.clock, fx.passwords, printer, fx.recovery});
     form.Form_Load();
     form.cmdstart_Click();
     form.txtempl.text = "Ann";

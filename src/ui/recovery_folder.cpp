@@ -1,0 +1,74 @@
+#include "ui/recovery_folder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace hl::ui {
+
+namespace {
+const QString kSuffix = QStringLiteral(".hlc");
+
+QString defaultFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // Without a data folder there is nowhere to keep a card.
+    if (data.isEmpty()) return {};
+    return data + QStringLiteral("/hourleaf/recovered");
+}
+}  // namespace
+
+RecoveryFolder::RecoveryFolder() : RecoveryFolder(defaultFolder()) {}
+
+RecoveryFolder::RecoveryFolder(QString folder) : m_folder(std::move(folder)) {}
+
+QString RecoveryFolder::pathOf(const std::string& name) const {
+    const QString file = QString::fromStdString(name);
+    if (m_folder.isEmpty() || !file.endsWith(kSuffix) || file.startsWith(u'.') ||
+        file.contains(u'/'))
+        return {};
+    return m_folder + u'/' + file;
+}
+
+std::string RecoveryFolder::keep(const hl::docs::CardCells& cells) {
+    if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) return {};
+    // The cards name employees and their hours: the owner's only.
+    QFile::setPermissions(m_folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // UTC, so that the names sort in the order the cards were kept; the
+    // process number keeps two programs ended at once apart.
+    const QString stem = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss-zzz") +
+                         u'-' + QString::number(QCoreApplication::applicationPid());
+    // Two cards kept in the same millisecond still sort in order.
+    QString name;
+    for (int n = 0; name.isEmpty() || QFileInfo::exists(m_folder + u'/' + name); ++n)
+        name = stem + QStringLiteral("-%1").arg(n, 2, 10, QLatin1Char('0')) + kSuffix;
+    const auto written = hl::docs::writeCardFile(m_folder + u'/' + name, cells);
+    return written.ok ? name.toStdString() : std::string();
+}
+
+std::vector<std::string> RecoveryFolder::kept() {
+    std::vector<std::string> names;
+    if (m_folder.isEmpty()) return names;
+    const QStringList files =
+        QDir(m_folder).entryList({QStringLiteral("*.hlc")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) names.push_back(f.toStdString());
+    return names;
+}
+
+std::optional<hl::docs::CardCells> RecoveryFolder::read(const std::string& name) {
+    const QString path = pathOf(name);
+    if (path.isEmpty()) return std::nullopt;
+    hl::docs::DecodeResult card = hl::docs::readCardFile(path);
+    if (!card.ok) return std::nullopt;
+    return std::move(card.cells);
+}
+
+void RecoveryFolder::discard(const std::string& name) {
+    const QString path = pathOf(name);
+    if (!path.isEmpty()) QFile::remove(path);
+}
+
+}  // namespace hl::ui
