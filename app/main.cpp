@@ -22,8 +22,8 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_help_viewer.h"
 #include "ui/qt_printer.h"
-#include "ui/self_check.h"
 #include "ui/recovery_folder.h"
+#include "ui/self_check.h"
 #include "ui/system_clock.h"
 
 #ifndef HOURLEAF_VERSION
