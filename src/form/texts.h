@@ -103,6 +103,16 @@ inline constexpr const char* kFilePath = "File Path = ";
 inline constexpr const char* kRoundOpenFile =
     "Total Hours for an opened file reflects how rounding was when saved.";
 inline constexpr const char* kOpenRefused = "The Hourleaf could not be opened.";
+// Our own: a file name holding one of these is refused before anything is
+// written. A file dialog reads a double quote as the edge of a name, and the
+// file's path is shown on one line.
+inline constexpr const char* kFileNameRefused =
+    "The Hourleaf cannot be saved: a file name cannot hold ";
+inline constexpr const char* kFileNameRefusedEnd = ". Please choose another name.";
+inline constexpr const char* kDoubleQuote = "a double quote (\")";
+inline constexpr const char* kTab = "a tab";
+inline constexpr const char* kLineBreak = "a line break";
+inline constexpr const char* kControlCharacter = "a control character";
 
 // Row editor.
 inline constexpr const char* kTimeEditor = "Time Editor";

@@ -80,6 +80,11 @@ std::optional<std::string> QtDialogs::save(const QString& filter, const QString&
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
+    // The dialog reads a typed double quote as the edge of a file name
+    // ("a" "b" is two files): my"~/x would save as ~/x.hlc. The name box
+    // refuses it, as the employee name boxes do.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setValidator(new ForbiddenCharacters(QStringLiteral("\""), name));
     if (!suggested.isEmpty()) dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

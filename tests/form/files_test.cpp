@@ -400,6 +400,42 @@ TEST_F(Files, SaveOntoAFullDiskFailsAndKeepsTheOldCard) {
     }
 }
 
+// A file dialog reads a typed double quote as the edge of a name, so such a
+// name may stand for another file; a line break cannot be shown on the path
+// line. A folder's name is not the card's business.
+TEST_F(Files, FileNamesTheDialogOrThePathLineWouldMisreadAreRefused) {
+    cardWithEntry();
+    const struct {
+        const char* name;
+        const char* told;
+    } refused[] = {{"my\"card.hlc", "a double quote (\")"},
+                   {"my\tcard.hlc", "a tab"},
+                   {"my\ncard.hlc", "a line break"},
+                   {"my\rcard.hlc", "a line break"},
+                   {"my\acard.hlc", "a control character"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.told);
+        form.cnclsave = 0;
+        dialogs.saveAnswers = {file(c.name)};
+        form.mnufilesave_Click();
+        EXPECT_EQ(dialogs.last(), std::string("The Hourleaf cannot be saved: a file name cannot "
+                                              "hold ") +
+                                      c.told + ". Please choose another name.");
+        EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
+        EXPECT_EQ(sounds.played.back(), Cue::Warning);
+        EXPECT_EQ(form.cnclsave, 1);
+        EXPECT_TRUE(form.List1.items.empty());
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Crew \"A\""));
+    form.cnclsave = 0;
+    dialogs.saveAnswers = {file("Crew \"A\"/card.hlc")};
+    form.mnufilesave_Click();
+    EXPECT_EQ(form.cnclsave, 0);
+    EXPECT_EQ(form.List1.items.size(), 1u);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(file("Crew \"A\"/card.hlc"))));
+}
+
 // Not regular files: each is refused before it is opened, from the command
 // line and from the Open dialog alike, and the card on screen stays.
 TEST_F(Files, PipesDevicesAndHugeFilesAreRefusedUnread) {

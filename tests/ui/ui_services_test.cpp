@@ -294,4 +294,19 @@ TEST(QtDialogs, SaveOtherFileTakesTheFilterAddsTheSuffixAndAsksBeforeReplacing) 
     EXPECT_TRUE(stillOpen);
 }
 
+// The file dialog reads a double quote as the edge of a name: my"other would
+// save as other.hlc. The name box takes no double quote, typed or pasted.
+TEST(QtDialogs, SaveNameBoxRefusesADoubleQuote) {
+    hl::ui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        d->setDirectory(dir.path());
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, "my\"other");
+        static_cast<QDialog*>(d)->accept();
+    });
+    EXPECT_EQ(dialogs.saveFile(""), dir.filePath("myother.hlc").toStdString());
+}
+
 }  // namespace
