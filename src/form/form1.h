@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,8 @@ public:
 
     // The variable a stored setting is read into and saved from.
     std::string& setting(prefs::Setting key);
+    // Stores these settings, in this order, in one write of the store.
+    void saveSettings(std::span<const prefs::Setting> keys);
 
     // The clock format and rounding as numbers; -1 when the text is not one.
     int clockFormat() const;

@@ -268,8 +268,7 @@ void Form1::checkSoundDevice() {
 
 void Form1::Form_Unload() {
     m_svc.help.quit();
-    for (prefs::Setting key : prefs::kEndOfRunWriteOrder)
-        m_svc.settings.save(prefs::settingKey(key).written, setting(key));
+    saveSettings(prefs::kEndOfRunWriteOrder);
     closePasswordWindows();
     About_Command1_Click();
 }
