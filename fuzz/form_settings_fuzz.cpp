@@ -114,6 +114,7 @@ class MemoryPasswords : public hl::prefs::PasswordStore {
   public:
     std::string stored;
     std::string hash() const override { return stored; }
+    std::string location() const override { return "password"; }
     bool write(std::string_view h) override {
         stored = std::string(h);
         return true;

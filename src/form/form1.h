@@ -342,6 +342,9 @@ private:
     // The report's pages after the checks Print and Export make; empty when refused.
     std::vector<docs::ReportPage> preparedReport();
     void readPassword();
+    // A stored password that is no hash locks for good: tell where to remove
+    // it. True when told.
+    bool tellIfPasswordUnreadable();
     void selectRoundingButton(int n);
     void showRoundingCaption(int n);
     void paintArea(prefs::ColourArea area, Colour c);

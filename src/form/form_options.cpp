@@ -106,6 +106,9 @@ void Form1::roundingClick(int n, OptionButton& opt) {
         cancelck = 0;
         return;
     }
+    // What the store holds now: a lock removed by hand (the unreadable
+    // password's advice) is gone at once.
+    readPassword();
     if (!password.empty()) {
         openPasswordCheck(n);
         return;

@@ -142,6 +142,11 @@ inline constexpr const char* kReconfirm = "Please reconfirm your password";
 inline constexpr const char* kPasswordSaved = "Your Password has been saved";
 inline constexpr const char* kPasswordNotStored =
     "The password could not be stored. The lock stays as it was.";
+// Our own: the password file holds something that is not a password hash, so
+// no typed password can ever pass.
+inline constexpr const char* kPasswordUnreadable =
+    "The stored password cannot be read; remove the file ";
+inline constexpr const char* kPasswordUnreadableEnd = " to reset it.";
 
 // Printing.
 inline constexpr const char* kNothingToPrint = " There are no entries on the Hourleaf to print.";

@@ -158,6 +158,7 @@ public:
     bool writable = true;
     int writes = 0;
     std::string hash() const override { return stored; }
+    std::string location() const override { return "/home/clerk/.config/Hourleaf/password"; }
     bool write(std::string_view h) override {
         ++writes;
         if (!writable) return false;
