@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "ui/font_fit.h"
 #include "ui/key_codes.h"
@@ -307,6 +308,25 @@ TEST(QtDialogs, SaveNameBoxRefusesADoubleQuote) {
         static_cast<QDialog*>(d)->accept();
     });
     EXPECT_EQ(dialogs.saveFile(""), dir.filePath("myother.hlc").toStdString());
+}
+
+// Every file dialog draws with the same icons: new ones each time left their
+// pixmaps in Qt's pixmap cache for good.
+TEST(QtDialogs, FileDialogsShareTheirIcons) {
+    hl::ui::QtDialogs dialogs;
+    std::vector<qint64> backIcons;
+    const auto record = [&](QFileDialog* d) {
+        auto* back = d->findChild<QToolButton*>(QStringLiteral("backButton"));
+        ASSERT_NE(back, nullptr);
+        backIcons.push_back(back->icon().cacheKey());
+        d->reject();
+    };
+    whenShown<QFileDialog>(record);
+    EXPECT_EQ(dialogs.saveFile(""), std::nullopt);
+    whenShown<QFileDialog>(record);
+    EXPECT_EQ(dialogs.openFile(), std::nullopt);
+    ASSERT_EQ(backIcons.size(), 2u);
+    EXPECT_EQ(backIcons[0], backIcons[1]);
 }
 
 }  // namespace
