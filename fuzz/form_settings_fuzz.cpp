@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +64,12 @@ class FuzzedSettings : public hl::prefs::SettingsStore {
         const std::size_t i = indexOf(key);
         return i < values.size() ? values[i] : std::string();
     }
-    void save(std::string_view key, std::string_view value) override {
-        const std::size_t i = indexOf(key);
-        if (i >= values.size()) __builtin_trap();  // the program writes only its own keys
-        values[i] = std::string(value);
+    void saveAll(std::span<const hl::prefs::SettingText> texts) override {
+        for (const auto& t : texts) {
+            const std::size_t i = indexOf(t.key);
+            if (i >= values.size()) __builtin_trap();  // the program writes only its own keys
+            values[i] = std::string(t.value);
+        }
     }
 
   private:
@@ -111,6 +114,7 @@ class MemoryPasswords : public hl::prefs::PasswordStore {
   public:
     std::string stored;
     std::string hash() const override { return stored; }
+    std::string location() const override { return "password"; }
     bool write(std::string_view h) override {
         stored = std::string(h);
         return true;

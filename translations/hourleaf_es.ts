@@ -964,5 +964,49 @@
         <source>Do you want to open it? Yes puts it back on screen to be saved; No discards it.</source>
         <translation>¿Desea abrirla? Sí la vuelve a poner en pantalla para guardarla; No la descarta.</translation>
     </message>
+    <message>
+        <source>The Hourleaf could not be saved: the file %1 could not be written to the disk (%2).</source>
+        <translation>No se pudo guardar la hoja: el archivo %1 no se pudo escribir en el disco (%2).</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file.</source>
+        <translation>es una tubería con nombre, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file.</source>
+        <translation>es un dispositivo, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file.</source>
+        <translation>es un socket, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file.</source>
+        <translation>es una carpeta, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The Hourleaf cannot be saved: a file name cannot hold </source>
+        <translation>No se puede guardar la hoja: un nombre de archivo no puede contener </translation>
+    </message>
+    <message>
+        <source>. Please choose another name.</source>
+        <translation>. Elija otro nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>un carácter de control</translation>
+    </message>
+    <message>
+        <source>The stored password cannot be read; remove the file </source>
+        <translation>No se puede leer la contraseña guardada; elimine el archivo </translation>
+    </message>
+    <message>
+        <source> to reset it.</source>
+        <translation> para restablecerla.</translation>
+    </message>
 </context>
 </TS>

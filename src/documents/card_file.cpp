@@ -1,8 +1,13 @@
 #include "card_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <optional>
 
 namespace hl::docs {
@@ -29,11 +34,20 @@ const char* const kCannotCreate = QT_TRANSLATE_NOOP(
     "Hourleaf", "The Hourleaf could not be saved: the file %1 could not be created (%2).");
 const char* const kCannotWrite =
     QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be saved: writing %1 failed (%2).");
+const char* const kCannotSync = QT_TRANSLATE_NOOP(
+    "Hourleaf",
+    "The Hourleaf could not be saved: the file %1 could not be written to the disk (%2).");
 const char* const kCannotCommit = QT_TRANSLATE_NOOP(
     "Hourleaf", "The Hourleaf could not be saved: the file %1 could not be completed (%2).");
 const char* const kCannotRead =
     QT_TRANSLATE_NOOP("Hourleaf", "The file %1 could not be read (%2).");
 const char* const kSimulated = QT_TRANSLATE_NOOP("Hourleaf", "simulated fault");
+const char* const kIsPipe =
+    QT_TRANSLATE_NOOP("Hourleaf", "it is a named pipe, not a regular file.");
+const char* const kIsDevice = QT_TRANSLATE_NOOP("Hourleaf", "it is a device, not a regular file.");
+const char* const kIsSocket = QT_TRANSLATE_NOOP("Hourleaf", "it is a socket, not a regular file.");
+const char* const kIsFolder = QT_TRANSLATE_NOOP("Hourleaf", "it is a folder, not a regular file.");
+const char* const kIsOther = QT_TRANSLATE_NOOP("Hourleaf", "it is not a regular file.");
 
 QString shown(const char* text) { return QCoreApplication::translate("Hourleaf", text); }
 
@@ -126,6 +140,14 @@ EncodeResult refuse(char32_t cp, std::string utf8) {
 }
 
 QString notACard(const QString& why) { return shown(kNotACard).arg(why); }
+
+QString notRegular(mode_t mode) {
+    if (S_ISFIFO(mode)) return shown(kIsPipe);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return shown(kIsDevice);
+    if (S_ISSOCK(mode)) return shown(kIsSocket);
+    if (S_ISDIR(mode)) return shown(kIsFolder);
+    return shown(kIsOther);
+}
 
 DecodeResult refuseFile(QString reason) {
     DecodeResult r;
@@ -228,40 +250,65 @@ WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaul
         result.reason = encoded.reason;
         return result;
     }
-    QSaveFile file(path);
-    if (faults.failAtStep == 1 || !file.open(QIODevice::WriteOnly)) {
-        const QString why = faults.failAtStep == 1 ? shown(kSimulated) : file.errorString();
-        result.reason = shown(kCannotCreate).arg(path, why);
+    const auto fail = [&](const char* text, const QString& why) {
+        result.reason = shown(text).arg(path, why);
         return result;
-    }
+    };
+    // Unbuffered: QSaveFile::commit() ignores a failed flush of its own buffer
+    // and would rename an empty file over the old card (a full disk). So every
+    // write reaches the system here, where its result is checked.
+    QSaveFile file(path);
+    if (faults.failAtStep == 1) return fail(kCannotCreate, shown(kSimulated));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(kCannotCreate, file.errorString());
     if (faults.failAtStep == 2) {
         // A write that breaks off half way; the unfinished file is discarded.
         file.write(encoded.bytes.left(encoded.bytes.size() / 2));
-        result.reason = shown(kCannotWrite).arg(path, shown(kSimulated));
-        return result;
+        return fail(kCannotWrite, shown(kSimulated));
     }
-    if (file.write(encoded.bytes) != encoded.bytes.size()) {
-        result.reason = shown(kCannotWrite).arg(path, file.errorString());
-        return result;
+    // A short write is followed by another, so the system names the cause
+    // (a full disk, a file-size limit) with the error of the one that fails.
+    for (qsizetype done = 0; done < encoded.bytes.size();) {
+        const qint64 n = file.write(encoded.bytes.constData() + done, encoded.bytes.size() - done);
+        if (n <= 0) return fail(kCannotWrite, file.errorString());
+        done += n;
     }
-    if (faults.failAtStep == 3) file.cancelWriting();
-    if (!file.commit()) {
-        result.reason = shown(kCannotCommit).arg(path, file.errorString());
-        return result;
-    }
+    if (!file.flush()) return fail(kCannotWrite, file.errorString());
+    // commit() ignores a failed sync too; sync here, before the rename.
+    if (faults.failAtStep == 3) return fail(kCannotSync, shown(kSimulated));
+    if (::fsync(file.handle()) != 0) return fail(kCannotSync, qt_error_string(errno));
+    if (faults.failAtStep == 4) file.cancelWriting();
+    if (!file.commit()) return fail(kCannotCommit, file.errorString());
     result.ok = true;
     return result;
 }
 
 DecodeResult readCardFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuseFile(shown(kCannotRead).arg(path, file.errorString()));
-    if (file.size() > MaxCardFileBytes) return refuseFile(shown(kTooLarge));
-    // One byte more than allowed, so that a file growing or without a size is caught.
+    const auto cannotRead = [&](const QString& why) {
+        return refuseFile(shown(kCannotRead).arg(path, why));
+    };
+    // Only a regular file is opened: a named pipe would hold the open until
+    // some writer came, and a device never ends. A link counts as its target.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0) return cannotRead(qt_error_string(errno));
+    if (!S_ISREG(st.st_mode)) return refuseFile(notACard(notRegular(st.st_mode)));
+    if (st.st_size > MaxCardFileBytes) return refuseFile(shown(kTooLarge));
+    // Non-blocking, should the path have been swapped for a pipe meanwhile;
+    // what was opened is checked again.
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return cannotRead(qt_error_string(errno));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return cannotRead(file.errorString());
+    }
+    if (::fstat(fd, &st) != 0) return cannotRead(qt_error_string(errno));
+    if (!S_ISREG(st.st_mode)) return refuseFile(notACard(notRegular(st.st_mode)));
+    if (st.st_size > MaxCardFileBytes) return refuseFile(shown(kTooLarge));
+    // One byte more than allowed, so that a file growing meanwhile is caught.
     const QByteArray bytes = file.read(MaxCardFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refuseFile(shown(kCannotRead).arg(path, file.errorString()));
+    if (file.error() != QFileDevice::NoError) return cannotRead(file.errorString());
     return decodeCard(bytes);
 }
 

@@ -47,13 +47,15 @@ struct WriteResult {
     QString reason;  // for the user when the save failed
 };
 
-// Test seam: make step k of the save fail (1 open, 2 write, 3 commit).
+// Test seam: make step k of the save fail (1 open, 2 write, 3 sync, 4 rename).
 struct WriteFaults {
     int failAtStep = 0;
 };
 
 // Encodes first, so a refused character writes nothing; then writes through
-// QSaveFile so the previous file stays whole on any failure.
+// QSaveFile so the previous file stays whole on any failure. Every write, the
+// sync and the rename are checked: a full disk or a file-size limit is a
+// failed save, never an empty file.
 WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaults faults = {});
 
 DecodeResult readCardFile(const QString& path);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,8 @@ public:
 
     // The variable a stored setting is read into and saved from.
     std::string& setting(prefs::Setting key);
+    // Stores these settings, in this order, in one write of the store.
+    void saveSettings(std::span<const prefs::Setting> keys);
 
     // The stored choices above, read one way wherever they are used: the text
     // as a number, so "01" is 1; -1 when it is not one of the values.
@@ -386,6 +389,9 @@ private:
     // The report's pages after the checks Print and Export make; empty when refused.
     std::vector<docs::ReportPage> preparedReport();
     void readPassword();
+    // A stored password that is no hash locks for good: tell where to remove
+    // it. True when told.
+    bool tellIfPasswordUnreadable();
     void selectRoundingButton(int n);
     void showRoundingCaption(int n);
     void paintArea(prefs::ColourArea area, Colour c);

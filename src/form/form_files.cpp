@@ -13,6 +13,21 @@ namespace hl::form {
 
 namespace {
 constexpr int kSpare = hl::Sheet::SpareRow;
+
+// What the file name (the path's last part) holds that no card's name may:
+// an empty text when nothing.
+std::string forbiddenInFileName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (const char ch : name) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"') return texts::kDoubleQuote;
+        if (c == '\t') return texts::kTab;
+        if (c == '\r' || c == '\n') return texts::kLineBreak;
+        if (c < 0x20 || c == 0x7F) return texts::kControlCharacter;
+    }
+    return {};
+}
 }  // namespace
 
 void Form1::mnufilesave_Click() {
@@ -54,6 +69,11 @@ void Form1::mnufilesave_Click() {
         cnclsave = 1;
         txtin.enabled = true;
         txtout.enabled = false;
+        return;
+    }
+    if (const std::string what = forbiddenInFileName(*path); !what.empty()) {
+        warn(texts::kFileNameRefused + what + texts::kFileNameRefusedEnd);
+        cnclsave = 1;
         return;
     }
     Grid1.setTextMatrix(kSpare, 3, txtGrandtot.text);

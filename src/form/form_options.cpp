@@ -29,8 +29,14 @@ void Form1::CmdCloseOptions_Click() {
     Txtkeypad.visible = false;
     Txtkeyboard.visible = false;
     setFocus(&cmdstart);
-    for (prefs::Setting key : prefs::kOptionsCloseWriteOrder)
-        m_svc.settings.save(prefs::settingKey(key).written, setting(key));
+    saveSettings(prefs::kOptionsCloseWriteOrder);
+}
+
+void Form1::saveSettings(std::span<const prefs::Setting> keys) {
+    std::vector<prefs::SettingText> texts;
+    texts.reserve(keys.size());
+    for (prefs::Setting key : keys) texts.push_back({prefs::settingKey(key).written, setting(key)});
+    m_svc.settings.saveAll(texts);
 }
 
 void Form1::selectClockOption(OptionButton& opt) {
@@ -100,6 +106,9 @@ void Form1::roundingClick(int n, OptionButton& opt) {
         cancelck = 0;
         return;
     }
+    // What the store holds now: a lock removed by hand (the unreadable
+    // password's advice) is gone at once.
+    readPassword();
     if (!password.empty()) {
         openPasswordCheck(n);
         return;

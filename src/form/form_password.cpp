@@ -18,6 +18,14 @@ std::string lowerCase(const std::string& s) {
 
 void Form1::readPassword() { password = m_svc.passwords.hash(); }
 
+bool Form1::tellIfPasswordUnreadable() {
+    if (password.empty() || prefs::isPasswordHash(password)) return false;
+    m_svc.dialogs.message(
+        texts::kPasswordUnreadable + m_svc.passwords.location() + texts::kPasswordUnreadableEnd,
+        Icon::Exclamation);
+    return true;
+}
+
 void Form1::closePasswordWindows() {
     FrmPasswordhlc.loaded = false;
     FrmPasswordCk.loaded = false;
@@ -25,6 +33,8 @@ void Form1::closePasswordWindows() {
 
 void Form1::Image3_Click() {
     readPassword();
+    // No old password could ever match: say how to get out instead of asking.
+    if (tellIfPasswordUnreadable()) return;
     if (!password.empty()) {
         const auto typed = m_svc.dialogs.inputBox(
             std::string(texts::kChangePassword1) + cr + texts::kChangePassword2,
@@ -106,6 +116,8 @@ void Form1::openPasswordCheck(int clickedOption) {
     w.loaded = true;
     w.TxtPasswordCk.text.clear();
     w.focused = &w.TxtPasswordCk;
+    // The window stays: Cancel puts the option back as ever.
+    tellIfPasswordUnreadable();
     previousrndopts2 = previousrndopts;
     previousrndopts = clickedOption;
     // The clicked button shows selected; the rule in force is unchanged.

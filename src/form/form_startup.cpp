@@ -288,10 +288,7 @@ void Form1::checkSoundDevice() {
     }
 }
 
-void Form1::saveEndOfRunSettings() {
-    for (prefs::Setting key : prefs::kEndOfRunWriteOrder)
-        m_svc.settings.save(prefs::settingKey(key).written, setting(key));
-}
+void Form1::saveEndOfRunSettings() { saveSettings(prefs::kEndOfRunWriteOrder); }
 
 void Form1::Form_Unload() {
     m_svc.help.quit();

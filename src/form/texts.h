@@ -142,6 +142,18 @@ inline constexpr ShownText kRoundOpenFile{QT_TRANSLATE_NOOP(
     "Hourleaf", "Total Hours for an opened file reflects how rounding was when saved.")};
 inline constexpr ShownText kOpenRefused{
     QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be opened.")};
+// Our own: a file name holding one of these is refused before anything is
+// written. A file dialog reads a double quote as the edge of a name, and the
+// file's path is shown on one line.
+inline constexpr ShownText kFileNameRefused{
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf cannot be saved: a file name cannot hold ")};
+inline constexpr ShownText kFileNameRefusedEnd{
+    QT_TRANSLATE_NOOP("Hourleaf", ". Please choose another name.")};
+inline constexpr ShownText kDoubleQuote{QT_TRANSLATE_NOOP("Hourleaf", "a double quote (\")")};
+inline constexpr ShownText kTab{QT_TRANSLATE_NOOP("Hourleaf", "a tab")};
+inline constexpr ShownText kLineBreak{QT_TRANSLATE_NOOP("Hourleaf", "a line break")};
+inline constexpr ShownText kControlCharacter{
+    QT_TRANSLATE_NOOP("Hourleaf", "a control character")};
 
 // A card kept when the program was ended from outside, offered at the next start.
 inline constexpr ShownText kRecovered{QT_TRANSLATE_NOOP(
@@ -195,6 +207,11 @@ inline constexpr ShownText kPasswordSaved{
     QT_TRANSLATE_NOOP("Hourleaf", "Your Password has been saved")};
 inline constexpr ShownText kPasswordNotStored{
     QT_TRANSLATE_NOOP("Hourleaf", "The password could not be stored. The lock stays as it was.")};
+// Our own: the password file holds something that is not a password hash, so
+// no typed password can ever pass.
+inline constexpr ShownText kPasswordUnreadable{
+    QT_TRANSLATE_NOOP("Hourleaf", "The stored password cannot be read; remove the file ")};
+inline constexpr ShownText kPasswordUnreadableEnd{QT_TRANSLATE_NOOP("Hourleaf", " to reset it.")};
 
 // Printing.
 inline constexpr ShownText kNothingToPrint{

@@ -1,13 +1,17 @@
 #include "prefs/password_store.h"
 
 #include <sodium.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <utility>
 
 #include "prefs/settings_store.h"
+#include "prefs/small_file.h"
 
 namespace hl::prefs {
 
@@ -33,28 +37,42 @@ FilePasswordStore::FilePasswordStore() : m_path(configDirectory() + "/password")
 FilePasswordStore::FilePasswordStore(std::string filePath) : m_path(std::move(filePath)) {}
 
 std::string FilePasswordStore::hash() const {
-    QFile f(QString::fromStdString(m_path));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray content = f.read(kMaxStoredBytes).trimmed();
-    return content.toStdString();
+    const SmallFile file = readSmallFile(m_path, kMaxStoredBytes);
+    if (!file.problem.empty()) {
+        // Said once: the store is asked at every check.
+        if (!std::exchange(m_reported, true))
+            reportUnreadable("password file", m_path, file.problem, "no password is in force");
+        return {};
+    }
+    return file.bytes.trimmed().toStdString();
 }
 
 bool FilePasswordStore::write(std::string_view hashOrEmpty) {
     const QString path = QString::fromStdString(m_path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    // Owner only, before a single byte is written.
-    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        f.cancelWriting();
-        return false;
-    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) return false;
+    // A new file beside the old one, owner-only from its creation, renamed
+    // over the old name: a link found there is replaced itself, never
+    // written through, and a failed write leaves the old file as it was.
+    QTemporaryFile f(folder + QStringLiteral("/.password-XXXXXX"));
+    if (!f.open()) return false;
     const auto size = static_cast<qint64>(hashOrEmpty.size());
-    if (size > 0 && f.write(hashOrEmpty.data(), size) != size) {
-        f.cancelWriting();
+    if (size > 0 && f.write(hashOrEmpty.data(), size) != size) return false;
+    if (!f.flush() || ::fsync(f.handle()) != 0) return false;
+    if (::rename(QFile::encodeName(f.fileName()).constData(),
+                 QFile::encodeName(path).constData()) != 0)
         return false;
-    }
-    return f.commit();
+    f.setAutoRemove(false);
+    return true;
+}
+
+std::string FilePasswordStore::location() const { return m_path; }
+
+bool isPasswordHash(std::string_view hash) {
+    if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES || !sodiumReady()) return false;
+    const std::string h(hash);  // the library wants it zero-terminated
+    return crypto_pwhash_str_needs_rehash(h.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
 }
 
 std::string hashPassword(std::string_view password) {

@@ -1,9 +1,12 @@
 #include "prefs/settings_store.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
+
+#include "prefs/small_file.h"
 
 namespace hl::prefs {
 
@@ -30,8 +33,15 @@ QSettingsStore::QSettingsStore(std::string filePath) : m_path(std::move(filePath
 // QSettings parses sections lazily, keeps a parse error for the life of the
 // object, and reports it only to the first object that parses the file (later
 // ones share its cached contents). So parse everything now and take the
-// verdict once, here.
+// verdict once, here. A file unfit to read is never handed to QSettings: it
+// would wait forever on a pipe and parse a huge file for minutes.
 void QSettingsStore::open() {
+    m_settings.reset();
+    if (const std::string problem = unfitToRead(m_path, kMaxSettingsBytes); !problem.empty()) {
+        reportUnreadable("settings file", m_path, problem, "the default settings are used");
+        m_damaged = true;
+        return;
+    }
     m_settings = std::make_unique<QSettings>(QString::fromStdString(m_path), QSettings::IniFormat);
     (void)m_settings->allKeys();
     m_damaged = m_settings->status() != QSettings::NoError;
@@ -56,24 +66,32 @@ std::string QSettingsStore::get(std::string_view key) const {
     return v.toString().toStdString();
 }
 
-void QSettingsStore::save(std::string_view key, std::string_view value) {
+void QSettingsStore::saveAll(std::span<const SettingText> texts) {
     if (m_damaged) {
         // Never build on a damaged file: what it half holds would be kept
         // forever. Start a clean one; if it cannot be written, keep reading empty.
-        m_settings->clear();
-        m_settings->sync();
+        if (m_settings) {
+            m_settings->clear();
+            m_settings->sync();
+        } else {
+            // Not even QSettings may look at it; a folder is not removed.
+            QFile::remove(QString::fromStdString(m_path));
+        }
         open();
         if (m_damaged) return;
     }
-    const QString wanted = qs(key);
     m_settings->beginGroup(qs(kSection));
-    // One entry per key, whatever spellings the file held before.
-    for (const QString& k : m_settings->childKeys()) {
-        if (k.compare(wanted, Qt::CaseInsensitive) == 0) m_settings->remove(k);
+    for (const SettingText& t : texts) {
+        const QString wanted = qs(t.key);
+        // One entry per key, whatever spellings the file held before.
+        for (const QString& k : m_settings->childKeys()) {
+            if (k.compare(wanted, Qt::CaseInsensitive) == 0) m_settings->remove(k);
+        }
+        // Always a QString, so the file holds the text itself, never a @Variant form.
+        m_settings->setValue(wanted, qs(t.value));
     }
-    // Always a QString, so the file holds the text itself, never a @Variant form.
-    m_settings->setValue(wanted, qs(value));
     m_settings->endGroup();
+    // The whole batch in one write of the file.
     m_settings->sync();
 }
 

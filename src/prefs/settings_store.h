@@ -2,8 +2,10 @@
 // section "Settings2", with keys matched without regard to case.
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -94,13 +96,24 @@ inline constexpr std::array<Setting, kSettingCount> kEndOfRunWriteOrder{
     Setting::Listback,    Setting::ListText,
 };
 
+// One text to store under a key.
+struct SettingText {
+    std::string_view key;
+    std::string_view value;
+};
+
 class SettingsStore {
   public:
     virtual ~SettingsStore();
     // The stored text, or "" when the key is missing.
     virtual std::string get(std::string_view key) const = 0;
-    // Stores the text (the empty text too), replacing any spelling of the key.
-    virtual void save(std::string_view key, std::string_view value) = 0;
+    // Stores every text (the empty text too), each replacing any spelling of
+    // its key, in one write of the store.
+    virtual void saveAll(std::span<const SettingText> texts) = 0;
+    void save(std::string_view key, std::string_view value) {
+        const SettingText one{key, value};
+        saveAll({&one, 1});
+    }
 };
 
 // The program's own folder under the user's configuration home
@@ -109,7 +122,11 @@ std::string configDirectory();
 
 // An INI file read and written through QSettings. Every value is plain text.
 // A file found unreadable or corrupt when the store is made reads as empty,
-// and the first save replaces it with a clean one.
+// and the first save replaces it with a clean one. So does a file that is not
+// a regular file or is larger than kMaxSettingsBytes: it is never read, and
+// standard error says why.
+inline constexpr qint64 kMaxSettingsBytes = 64 * 1024;  // the real file is under 1 KiB
+
 class QSettingsStore : public SettingsStore {
   public:
     // $XDG_CONFIG_HOME/Hourleaf/Hourleaf.conf, fixed when constructed.
@@ -120,7 +137,7 @@ class QSettingsStore : public SettingsStore {
     QSettingsStore& operator=(const QSettingsStore&) = delete;
 
     std::string get(std::string_view key) const override;
-    void save(std::string_view key, std::string_view value) override;
+    void saveAll(std::span<const SettingText> texts) override;
 
     const std::string& filePath() const { return m_path; }
 
@@ -128,8 +145,8 @@ class QSettingsStore : public SettingsStore {
     void open();
 
     std::string m_path;
-    std::unique_ptr<QSettings> m_settings;
-    bool m_damaged = false;  // the file could not be read or parsed
+    std::unique_ptr<QSettings> m_settings;  // null while the file is unfit to read
+    bool m_damaged = false;                 // the file could not be read or parsed
 };
 
 }  // namespace hl::prefs

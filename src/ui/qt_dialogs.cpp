@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QIcon>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QToolButton>
 #include <QValidator>
+#include <map>
 
 #include "colours.h"
 #include "line_breaks.h"
@@ -37,6 +43,22 @@ class ForbiddenCharacters : public QValidator {
 
   private:
     QString m_forbidden;
+};
+
+// QFileSystemModel answers the header's icon with a new blank image each time
+// the header paints; the one blank icon of the run is given instead.
+class SteadyHeaderIcon : public QIdentityProxyModel {
+  public:
+    SteadyHeaderIcon(QIcon blank, QObject* parent)
+        : QIdentityProxyModel(parent), m_blank(std::move(blank)) {}
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role == Qt::DecorationRole && section == 0 && orientation == Qt::Horizontal)
+            return m_blank;
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+  private:
+    QIcon m_blank;
 };
 
 }  // namespace
@@ -74,6 +96,38 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     return dialog.textValue().toStdString();
 }
 
+// Qt's file dialog makes its icons anew for every dialog, and the pixmaps
+// drawn from them stay in Qt's process-wide pixmap cache under keys made from
+// those new icons, which no later dialog asks for: the keys are never let go,
+// and the pixmaps only once the cache holds 10 MB. A save and an open cost
+// the program some 36 KB, for good. So every file dialog is given the same
+// icons: the file icons, the header's blank icon and its buttons' icons are
+// made once for the run.
+struct QtDialogs::SharedIcons {
+    QFileIconProvider files;
+    QIcon blankHeader = [] {
+        QPixmap p(16, 1);
+        p.fill(Qt::transparent);
+        return QIcon(p);
+    }();
+    std::map<QString, QIcon> buttons;  // by the button's object name
+};
+
+QtDialogs::QtDialogs(QWidget* parent) : m_parent(parent) {}
+
+QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::shareIcons(QFileDialog& dialog) {
+    if (!m_icons) m_icons = std::make_unique<SharedIcons>();
+    dialog.setIconProvider(&m_icons->files);
+    dialog.setProxyModel(new SteadyHeaderIcon(m_icons->blankHeader, &dialog));
+    for (QToolButton* b : dialog.findChildren<QToolButton*>()) {
+        if (b->objectName().isEmpty() || b->icon().isNull()) continue;
+        const auto [kept, isNew] = m_icons->buttons.try_emplace(b->objectName(), b->icon());
+        if (!isNew) b->setIcon(kept->second);
+    }
+}
+
 std::optional<std::string> QtDialogs::save(const QString& filter, const QString& suffix,
                                            const QString& suggested) {
     // Qt's own dialog: it adds the default suffix before asking about overwriting.
@@ -83,6 +137,12 @@ std::optional<std::string> QtDialogs::save(const QString& filter, const QString&
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
+    shareIcons(dialog);
+    // The dialog reads a typed double quote as the edge of a file name
+    // ("a" "b" is two files): my"~/x would save as ~/x.hlc. The name box
+    // refuses it, as the employee name boxes do.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setValidator(new ForbiddenCharacters(QStringLiteral("\""), name));
     if (!suggested.isEmpty()) dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
@@ -104,6 +164,7 @@ std::optional<std::string> QtDialogs::openFile() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(hourleafFilter());
     dialog.setDefaultSuffix(QStringLiteral("hlc"));
+    shareIcons(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }

@@ -3,15 +3,21 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "form/services.h"
+
+class QFileDialog;
 
 namespace hl::ui {
 
 class QtDialogs : public hl::form::Dialogs {
   public:
     // Boxes are shown over the parent (or the active window while there is none).
-    explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit QtDialogs(QWidget* parent = nullptr);
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
     void setParent(QWidget* parent) { m_parent = parent; }
 
     void message(const std::string& text, hl::form::Icon icon, const std::string& title) override;
@@ -28,7 +34,10 @@ class QtDialogs : public hl::form::Dialogs {
     QWidget* parent() const;
     std::optional<std::string> save(const QString& filter, const QString& suffix,
                                     const QString& suggested);
+    struct SharedIcons;
+    void shareIcons(QFileDialog& dialog);
     QPointer<QWidget> m_parent;
+    std::unique_ptr<SharedIcons> m_icons;  // made with the first file dialog
 };
 
 }  // namespace hl::ui

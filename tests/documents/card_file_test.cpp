@@ -193,7 +193,7 @@ TEST(CardFile, WriteAndReadThroughTheFileSystem) {
 TEST(CardFile, AFailedSaveLeavesThePreviousFileWhole) {
     CardCells other = blankCells();
     other[1][3] = "Someone else";
-    for (int step = 1; step <= 3; ++step) {
+    for (int step = 1; step <= 4; ++step) {
         for (bool hadFile : {true, false}) {
             SCOPED_TRACE(testing::Message()
                          << "step " << step << (hadFile ? " over a file" : " new file"));

@@ -1,15 +1,24 @@
 // Scenarios of the file commands: saving the card, opening a saved one for
 // viewing, the saved list, and what happens when the disk or the file is bad.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "documents/doc_test_util.h"
 #include "form/texts.h"
 #include "support/fake_services.h"
+#include "support/file_guards.h"
 
 namespace {
 
@@ -269,7 +278,7 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
     const QByteArray previous = bytesOf(kCrew12);
     ASSERT_FALSE(previous.isEmpty());
     cardWithEntry("Crew 13");
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         writeBytes(file("card.hlc"), previous);
         form.saveFaults.failAtStep = k;
@@ -292,6 +301,189 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
     form.mnufilesave_Click();
     EXPECT_NE(bytesOf(file("card.hlc")), previous);
     EXPECT_EQ(form.List1.items, std::vector<std::string>{"Crew 13"});
+}
+
+// What a refused save must leave in the form, one bit per fault, so that a
+// child process can report it in its exit status: 0 when all is well.
+int refusedSaveFaults(const hl::form::Form1& f, const hl::test::FakeDialogs& d, size_t shownBefore,
+                      const char* reason) {
+    int faults = 0;
+    if (!f.List1.items.empty()) faults |= 1;
+    if (f.cnclsave != 1) faults |= 2;
+    if (d.shown.size() != shownBefore + 1 || d.shown.back().icon != hl::form::Icon::Exclamation ||
+        d.last().rfind("The Hourleaf could not be saved", 0) != 0)
+        faults |= 4;
+    else if (d.last().find(reason) == std::string::npos)
+        faults |= 8;
+    return faults;
+}
+
+// The folder holds the old card (or nothing) and no leftover of the save.
+void expectOnlyTheOldCard(const QString& folder, const std::string& path,
+                          const QByteArray& previous, const QStringList& others = {}) {
+    EXPECT_EQ(QFile::exists(QString::fromStdString(path)), !previous.isEmpty());
+    EXPECT_EQ(bytesOf(path), previous);
+    QStringList expected = others;
+    if (!previous.isEmpty()) expected << QFileInfo(QString::fromStdString(path)).fileName();
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              expected);
+}
+
+// A file-size limit makes the kernel cut the write short and then refuse it
+// (EFBIG): the save runs in a child process under the limit.
+TEST_F(Files, SaveCutShortByAFileSizeLimitFailsAndKeepsTheOldCard) {
+    cardWithEntry("Crew 13");
+    for (const bool hadCard : {true, false}) {
+        SCOPED_TRACE(hadCard ? "over an older card" : "new file");
+        const std::string path = file("card.hlc");
+        QFile::remove(QString::fromStdString(path));
+        const QByteArray previous = hadCard ? bytesOf(kCrew12) : QByteArray();
+        if (hadCard) writeBytes(path, previous);
+        dialogs.saveAnswers = {path};
+        const size_t shown = dialogs.shown.size();
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0) << std::strerror(errno);
+        if (child == 0) {
+            const rlimit limit{256, 256};  // a quarter of the card
+            ::signal(SIGXFSZ, SIG_IGN);    // the write fails with EFBIG instead
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
+            form.mnufilesave_Click();
+            ::_exit(refusedSaveFaults(form, dialogs, shown, "File too large"));
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "1 listed, 2 cnclsave not 1, 4 no warning, 8 warning without the reason";
+        expectOnlyTheOldCard(dir.path(), path, previous);
+    }
+}
+
+// A real full file system: a 12 KiB tmpfs filled up. Needs root to mount.
+TEST_F(Files, SaveOntoAFullDiskFailsAndKeepsTheOldCard) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString mountPoint = dir.filePath("tiny");
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const QByteArray target = QFile::encodeName(mountPoint);
+    if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=12k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{target};
+
+    cardWithEntry("Crew 13");
+    for (const bool hadCard : {true, false}) {
+        SCOPED_TRACE(hadCard ? "over an older card" : "new file");
+        const std::string path = QDir(mountPoint).filePath("card.hlc").toStdString();
+        const std::string filler = QDir(mountPoint).filePath("filler").toStdString();
+        QFile::remove(QString::fromStdString(path));
+        QFile::remove(QString::fromStdString(filler));
+        const QByteArray previous = hadCard ? bytesOf(kCrew12) : QByteArray();
+        if (hadCard) writeBytes(path, previous);
+        {
+            QFile fill(QString::fromStdString(filler));
+            ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(1024, 'f');
+            while (fill.write(block) == block.size()) {
+            }
+            ASSERT_EQ(fill.error(), QFileDevice::ResourceError) << fill.errorString().toStdString();
+        }
+        dialogs.saveAnswers = {path};
+        const size_t shown = dialogs.shown.size();
+        form.mnufilesave_Click();
+        EXPECT_EQ(refusedSaveFaults(form, dialogs, shown, "No space left on device"), 0)
+            << dialogs.last();
+        expectOnlyTheOldCard(mountPoint, path, previous, {"filler"});
+        form.cnclsave = 0;
+    }
+}
+
+// A file dialog reads a typed double quote as the edge of a name, so such a
+// name may stand for another file; a line break cannot be shown on the path
+// line. A folder's name is not the card's business.
+TEST_F(Files, FileNamesTheDialogOrThePathLineWouldMisreadAreRefused) {
+    cardWithEntry();
+    const struct {
+        const char* name;
+        const char* told;
+    } refused[] = {{"my\"card.hlc", "a double quote (\")"},
+                   {"my\tcard.hlc", "a tab"},
+                   {"my\ncard.hlc", "a line break"},
+                   {"my\rcard.hlc", "a line break"},
+                   {"my\acard.hlc", "a control character"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.told);
+        form.cnclsave = 0;
+        dialogs.saveAnswers = {file(c.name)};
+        form.mnufilesave_Click();
+        EXPECT_EQ(dialogs.last(), std::string("The Hourleaf cannot be saved: a file name cannot "
+                                              "hold ") +
+                                      c.told + ". Please choose another name.");
+        EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
+        EXPECT_EQ(sounds.played.back(), Cue::Warning);
+        EXPECT_EQ(form.cnclsave, 1);
+        EXPECT_TRUE(form.List1.items.empty());
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Crew \"A\""));
+    form.cnclsave = 0;
+    dialogs.saveAnswers = {file("Crew \"A\"/card.hlc")};
+    form.mnufilesave_Click();
+    EXPECT_EQ(form.cnclsave, 0);
+    EXPECT_EQ(form.List1.items.size(), 1u);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(file("Crew \"A\"/card.hlc"))));
+}
+
+// Not regular files: each is refused before it is opened, from the command
+// line and from the Open dialog alike, and the card on screen stays.
+TEST_F(Files, PipesDevicesAndHugeFilesAreRefusedUnread) {
+    const std::string fifo = file("pipe.hlc");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    const std::string zero = file("zero.hlc");
+    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(zero)));
+    const std::string huge = file("huge.hlc");
+    {
+        QFile f(QString::fromStdString(huge));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(2) * 1024 * 1024 * 1024));  // sparse: no disk used
+    }
+    const std::string folder = file("folder.hlc");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {{fifo, "it is a named pipe, not a regular file."},
+                 {zero, "it is a device, not a regular file."},
+                 {huge, "it is larger than 64 KiB."},
+                 {folder, "it is a folder, not a regular file."}};
+
+    hl::test::PipeWatchdog watchdog(fifo);
+    cardWithEntry();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        for (const bool fromDialog : {false, true}) {
+            const Snapshot before = snapshot();
+            const auto shown = dialogs.shown.size();
+            if (fromDialog) {
+                dialogs.openAnswers = {c.path};
+                form.mnuFileOpen_Click();  // the save question is answered No
+            } else {
+                form.openPath(c.path);
+            }
+            ASSERT_EQ(dialogs.shown.size(), shown + (fromDialog ? 2 : 1));
+            EXPECT_EQ(dialogs.last().rfind(texts::kOpenRefused, 0), 0u) << dialogs.last();
+            EXPECT_NE(dialogs.last().find(c.why), std::string::npos) << dialogs.last();
+            EXPECT_TRUE(snapshot() == before);
+        }
+    }
+    EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
+    // The card on screen can still be saved.
+    dialogs.saveAnswers = {file("card.hlc")};
+    form.mnufilesave_Click();
+    EXPECT_EQ(form.List1.items.size(), 1u);
 }
 
 TEST_F(Files, BrokenFilesAreRefusedAndTheCardStays) {

@@ -1,6 +1,8 @@
 // The password lock on the rounding choice and the colour scheme.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "prefs/colours.h"
 #include "support/fake_services.h"
 
@@ -158,6 +160,41 @@ TEST(Password, AnUnwritableStoreIsReported) {
     EXPECT_EQ(f.form.password, "");
     f.form.Optrnd4_Click();
     EXPECT_EQ(f.form.Totrnd, "4");  // still no lock
+}
+
+// A password file holding no hash locks for good: the check says once how to
+// get out, Cancel still restores the rule, and removing the file frees the
+// choice at once.
+TEST(Password, AStoreHoldingNoHashSaysHowToReset) {
+    FormFixture f;
+    f.passwords.stored = "not a hash at all";
+    f.form.Form_Load();
+    const std::string hint =
+        "The stored password cannot be read; remove the file "
+        "/home/clerk/.config/Hourleaf/password to reset it.";
+    EXPECT_TRUE(f.dialogs.shown.empty());  // nothing said until the lock is met
+
+    const auto inForce = std::make_tuple(f.form.Totrnd, f.form.LblRound.text);
+    f.form.Optrnd4_Click();
+    EXPECT_TRUE(f.form.FrmPasswordCk.loaded);
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f.dialogs.last(), hint);
+    EXPECT_EQ(f.dialogs.shown.back().icon, form::Icon::Exclamation);
+    f.form.OptrndT4_Click();  // the open check is only raised: said once
+    EXPECT_EQ(f.dialogs.shown.size(), 1u);
+    f.form.FrmPasswordCk_Cancel_Click();
+    EXPECT_EQ(std::make_tuple(f.form.Totrnd, f.form.LblRound.text), inForce);
+
+    // The padlock cannot ask for an old password no hash can check.
+    f.form.Image3_Click();
+    EXPECT_EQ(f.dialogs.last(), hint);
+    EXPECT_TRUE(f.dialogs.prompts.empty());
+    EXPECT_FALSE(f.form.FrmPasswordhlc.loaded);
+
+    f.passwords.stored.clear();  // the file removed by hand
+    f.form.Optrnd4_Click();
+    EXPECT_FALSE(f.form.FrmPasswordCk.loaded);
+    EXPECT_EQ(f.form.Totrnd, "4");
 }
 
 TEST(Password, AStoredLockDoesNotAskAtStartUp) {

@@ -208,6 +208,7 @@ TEST(OptionsPanel, OpensAndClosesSavingTheFourChoices) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"RoundTotals", "41"}, {"breakdeduct", "0"}, {"breakadd", "0"}, {"clockformat", "24"}};
     EXPECT_EQ(f.settings.saves, expected);
+    EXPECT_EQ(f.settings.writes, 1);  // one write of the store for all four
 }
 
 TEST(OptionsPanel, RefusedWhileACardIsInUse) {
@@ -315,6 +316,7 @@ TEST(EndOfProgram, SettingsWrittenInOrderAndReadBack) {
     first.form.mnuRepLrgFont_Click();
     first.form.Form_Unload();
     EXPECT_EQ(first.help.quits, 1);
+    EXPECT_EQ(first.settings.writes, 1);  // one write of the store for all of them
     ASSERT_EQ(first.settings.saves.size(), 22u);
     const char* order[] = {"RoundTotals", "breakdeduct", "breakadd", "clockformat", "noise",
                            "Reports", "EmpText", "Empback", "GridText", "Gridback",

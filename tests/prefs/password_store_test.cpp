@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+#include "support/file_guards.h"
+
 namespace {
 
 using hl::prefs::FilePasswordStore;
@@ -107,6 +109,80 @@ TEST_F(PasswordStoreTest, TargetThatIsAFolderReportsFailureAndStaysPut) {
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
+// Setting a password where a link stands replaces the link itself: its
+// target is neither written nor made owner-only.
+TEST_F(PasswordStoreTest, ALinkIsReplacedNeverWrittenThrough) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Hourleaf")));
+    const QString target = m_dir.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("my own notes\n"), 13);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(target, path()));
+
+    FilePasswordStore store(path().toStdString());
+    ASSERT_TRUE(store.write(storedHash()));
+    EXPECT_EQ(readAll(target), "my own notes\n");
+    EXPECT_EQ(modeOf(target), 0644u);
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(readAll(path()).toStdString(), storedHash());
+    EXPECT_EQ(modeOf(path()), 0600u);
+    // Nothing else is left in the folder.
+    EXPECT_EQ(QDir(m_dir.filePath(QStringLiteral("Hourleaf")))
+                  .entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"password"});
+}
+
+// A password file that is not a regular file or is larger than any hash is
+// never read: no password, and one line on standard error however often
+// the store is asked.
+TEST_F(PasswordStoreTest, AFileUnfitToReadMeansNoPasswordAndIsToldOnce) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Hourleaf")));
+    const std::string p = path().toStdString();
+    const struct {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* told;
+    } cases[] = {
+        {"named pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "is a named pipe, not a regular file"},
+        {"link to /dev/zero",
+         [](const std::string& f) {
+             ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(f)));
+         },
+         "is a device, not a regular file"},
+        {"1 MB",
+         [](const std::string& f) {
+             QFile file(QString::fromStdString(f));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_EQ(file.write(QByteArray::fromStdString(storedHash())),
+                       static_cast<qint64>(storedHash().size()));
+             ASSERT_TRUE(file.resize(1024 * 1024));
+         },
+         "is larger than 4096 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        c.make(p);
+        hl::test::PipeWatchdog watchdog(p);
+        hl::test::WarningLog log;
+        FilePasswordStore store(p);
+        EXPECT_EQ(store.hash(), "");
+        EXPECT_FALSE(store.exists());
+        EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
+        ASSERT_EQ(log.lines.size(), 1);
+        EXPECT_EQ(log.lines[0], "Hourleaf: the password file " + path() + " " + c.told +
+                                    "; no password is in force");
+        // A new password replaces whatever stood there.
+        ASSERT_TRUE(store.write(storedHash()));
+        EXPECT_EQ(store.hash(), storedHash());
+    }
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/zero")).exists());
+}
+
 TEST(PasswordHash, IsSaltedArgon2id) {
     const std::string again = hl::prefs::hashPassword("tulip42");
     EXPECT_EQ(storedHash().rfind("$argon2id$", 0), 0u) << storedHash();
@@ -138,12 +214,14 @@ INSTANTIATE_TEST_SUITE_P(Typed, VerifyTest,
                                            VerifyCase{"Empty", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PasswordHash, BadHashesVerifyNothing) {
+TEST(PasswordHash, BadHashesVerifyNothingAndAreKnownAsSuch) {
     for (const std::string& bad : {std::string(), std::string("tulip42"),
                                    std::string("$argon2id$v=19$garbage"), std::string(400, 'x')}) {
         EXPECT_FALSE(hl::prefs::verifyPassword(bad, "tulip42")) << bad;
         EXPECT_FALSE(hl::prefs::verifyPassword(bad, "")) << bad;
+        EXPECT_FALSE(hl::prefs::isPasswordHash(bad)) << bad;
     }
+    EXPECT_TRUE(hl::prefs::isPasswordHash(storedHash()));
 }
 
 TEST(PasswordHash, EmptyPasswordStillHashesAndVerifies) {

@@ -1,15 +1,22 @@
 #include "prefs/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "support/file_guards.h"
 
 namespace {
 
@@ -167,6 +174,105 @@ TEST_F(SettingsStoreTest, UnreadableFileReadsEmpty) {
     EXPECT_EQ(store.get("noise"), "");
     store.save("noise", "1");
     EXPECT_EQ(store.get("noise"), "");
+}
+
+// Files renamed into place in a folder under the given name since the watch
+// began: each is one write of the store (QSettings writes a new file and
+// renames it over the old one).
+class FolderWatch {
+  public:
+    explicit FolderWatch(const QString& folder) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_fd >= 0)
+            ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO);
+    }
+    ~FolderWatch() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool ok() const { return m_fd >= 0; }
+    int renamedInto(const char* name) {
+        int n = 0;
+        alignas(inotify_event) char buf[8192];
+        for (ssize_t got; (got = ::read(m_fd, buf, sizeof buf)) > 0;) {
+            for (char* p = buf; p < buf + got;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len > 0 && std::string(e->name) == name) ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return n;
+    }
+
+  private:
+    int m_fd;
+};
+
+TEST_F(SettingsStoreTest, AllTheSettingsAreStoredInOneWrite) {
+    QSettingsStore store(path());
+    store.save("noise", "1");  // the file exists before the watch begins
+    FolderWatch watch(m_dir.path());
+    ASSERT_TRUE(watch.ok());
+
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < hl::prefs::kSettingCount; ++i) values.push_back(std::to_string(i));
+    std::vector<hl::prefs::SettingText> texts;
+    for (hl::prefs::Setting s : hl::prefs::kEndOfRunWriteOrder)
+        texts.push_back({hl::prefs::settingKey(s).written, values[static_cast<std::size_t>(s)]});
+    store.saveAll(texts);
+
+    EXPECT_EQ(watch.renamedInto("Hourleaf.conf"), 1);
+    QSettingsStore reader(path());
+    for (const auto& k : hl::prefs::kSettingKeys)
+        EXPECT_EQ(reader.get(k.read), values[static_cast<std::size_t>(k.setting)]) << k.read;
+}
+
+// A settings file that is not a regular file, or is far larger than any the
+// program writes, is never read: defaults, one line on standard error, and
+// the next save puts a clean file in its place.
+TEST_F(SettingsStoreTest, AFileUnfitToReadGivesTheDefaultsAndIsReplacedOnSave) {
+    const struct {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* told;
+    } cases[] = {
+        {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is a named pipe, not a regular file"},
+        {"link to /dev/zero",
+         [](const std::string& p) {
+             ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(p)));
+         },
+         "is a device, not a regular file"},
+        {"100 MB",
+         [](const std::string& p) {
+             QFile f(QString::fromStdString(p));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.write("[Settings2]\nnoise=1\n") > 0);
+             ASSERT_TRUE(f.resize(100 * 1024 * 1024));  // sparse
+         },
+         "is larger than 65536 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QString::fromStdString(path()));
+        c.make(path());
+        hl::test::PipeWatchdog watchdog(path());
+        hl::test::WarningLog log;
+        {
+            QSettingsStore store(path());
+            for (const auto& k : hl::prefs::kSettingKeys) EXPECT_EQ(store.get(k.read), "");
+            ASSERT_EQ(log.lines.size(), 1);
+            EXPECT_TRUE(log.lines[0].startsWith("Hourleaf: the settings file " +
+                                                QString::fromStdString(path()) + " " + c.told +
+                                                "; the default settings are used"))
+                << log.lines[0].toStdString();
+            store.save("RoundTotals", "4");
+        }
+        EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(path())).isFile());
+        EXPECT_FALSE(QFileInfo(QString::fromStdString(path())).isSymLink());
+        EXPECT_EQ(QSettingsStore(path()).get("roundtotals"), "4");
+        EXPECT_EQ(QSettingsStore(path()).get("noise"), "");
+    }
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/zero")).exists());
 }
 
 TEST(SettingKeysTable, EntriesAreIndexedBySettingAndOrdersAreComplete) {

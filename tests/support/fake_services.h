@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -96,18 +97,23 @@ public:
     }
 };
 
-// Case-blind like the real store; records every save in order.
+// Case-blind like the real store; records every text saved, in order, and
+// counts the writes of the store.
 class FakeSettings : public prefs::SettingsStore {
 public:
     std::map<std::string, std::string> values;  // by lower-case key
     std::vector<std::pair<std::string, std::string>> saves;
+    int writes = 0;
     std::string get(std::string_view key) const override {
         auto it = values.find(lower(key));
         return it == values.end() ? std::string() : it->second;
     }
-    void save(std::string_view key, std::string_view value) override {
-        values[lower(key)] = std::string(value);
-        saves.emplace_back(std::string(key), std::string(value));
+    void saveAll(std::span<const prefs::SettingText> texts) override {
+        ++writes;
+        for (const auto& t : texts) {
+            values[lower(t.key)] = std::string(t.value);
+            saves.emplace_back(std::string(t.key), std::string(t.value));
+        }
     }
     static std::string lower(std::string_view s) {
         std::string out(s);
@@ -153,6 +159,7 @@ public:
     bool writable = true;
     int writes = 0;
     std::string hash() const override { return stored; }
+    std::string location() const override { return "/home/clerk/.config/Hourleaf/password"; }
     bool write(std::string_view h) override {
         ++writes;
         if (!writable) return false;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "ui/font_fit.h"
 #include "ui/key_codes.h"
@@ -292,6 +293,40 @@ TEST(QtDialogs, SaveOtherFileTakesTheFilterAddsTheSuffixAndAsksBeforeReplacing) 
     EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf"), std::nullopt);
     EXPECT_TRUE(asked.contains("old.pdf")) << asked.toStdString();
     EXPECT_TRUE(stillOpen);
+}
+
+// The file dialog reads a double quote as the edge of a name: my"other would
+// save as other.hlc. The name box takes no double quote, typed or pasted.
+TEST(QtDialogs, SaveNameBoxRefusesADoubleQuote) {
+    hl::ui::QtDialogs dialogs;
+    QTemporaryDir dir;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        d->setDirectory(dir.path());
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, "my\"other");
+        static_cast<QDialog*>(d)->accept();
+    });
+    EXPECT_EQ(dialogs.saveFile(""), dir.filePath("myother.hlc").toStdString());
+}
+
+// Every file dialog draws with the same icons: new ones each time left their
+// pixmaps in Qt's pixmap cache for good.
+TEST(QtDialogs, FileDialogsShareTheirIcons) {
+    hl::ui::QtDialogs dialogs;
+    std::vector<qint64> backIcons;
+    const auto record = [&](QFileDialog* d) {
+        auto* back = d->findChild<QToolButton*>(QStringLiteral("backButton"));
+        ASSERT_NE(back, nullptr);
+        backIcons.push_back(back->icon().cacheKey());
+        d->reject();
+    };
+    whenShown<QFileDialog>(record);
+    EXPECT_EQ(dialogs.saveFile(""), std::nullopt);
+    whenShown<QFileDialog>(record);
+    EXPECT_EQ(dialogs.openFile(), std::nullopt);
+    ASSERT_EQ(backIcons.size(), 2u);
+    EXPECT_EQ(backIcons[0], backIcons[1]);
 }
 
 }  // namespace
