@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QSettings;
 
@@ -13,6 +14,11 @@ namespace hl::prefs {
 
 inline constexpr std::string_view kApplication = "Hourleaf";
 inline constexpr std::string_view kSection = "Settings2";
+
+// The cards opened or saved last, newest first, in a section of their own as
+// the keys Card1, Card2, ...
+inline constexpr std::string_view kRecentCardsSection = "RecentCards";
+inline constexpr std::string_view kRecentCardKeyStem = "Card";
 
 // The stored settings, in the order start-up reads them.
 enum class Setting {
@@ -101,7 +107,18 @@ class SettingsStore {
     virtual std::string get(std::string_view key) const = 0;
     // Stores the text (the empty text too), replacing any spelling of the key.
     virtual void save(std::string_view key, std::string_view value) = 0;
+    // A list kept in another section, read and written whole: the texts under
+    // <stem>1, <stem>2, ... up to the first one missing. Writing replaces the
+    // section's keys with exactly <stem>1 to <stem>N. Never the section above:
+    // a list is refused there.
+    virtual std::vector<std::string> readList(std::string_view section,
+                                              std::string_view keyStem) const = 0;
+    virtual void saveList(std::string_view section, std::string_view keyStem,
+                          const std::vector<std::string>& values) = 0;
 };
+
+// Whether a section name is the settings' own (matched without regard to case).
+bool isSettingsSection(std::string_view section);
 
 // The program's own folder under the user's configuration home
 // ($XDG_CONFIG_HOME/Hourleaf, or ~/.config/Hourleaf), read at each call.
@@ -121,11 +138,17 @@ class QSettingsStore : public SettingsStore {
 
     std::string get(std::string_view key) const override;
     void save(std::string_view key, std::string_view value) override;
+    std::vector<std::string> readList(std::string_view section,
+                                      std::string_view keyStem) const override;
+    void saveList(std::string_view section, std::string_view keyStem,
+                  const std::vector<std::string>& values) override;
 
     const std::string& filePath() const { return m_path; }
 
   private:
     void open();
+    // False when the file is damaged and a clean one cannot be started.
+    bool readyToWrite();
 
     std::string m_path;
     std::unique_ptr<QSettings> m_settings;
