@@ -135,6 +135,25 @@ inline constexpr const char* kBreakMinutesRange =
 inline constexpr const char* kInsertCardFull =
     "The Hourleaf is full. Delete a row before you insert one.";
 
+// Undo and redo: the Edit menu's items and the names of the steps.
+inline constexpr const char* kUndoItem = "&Undo";
+inline constexpr const char* kRedoItem = "&Redo";
+inline constexpr const char* kUndo = "Undo ";
+inline constexpr const char* kRedo = "Redo ";
+inline constexpr const char* kStepInPunch = "In Punch";
+inline constexpr const char* kStepOutPunch = "Out Punch";
+inline constexpr const char* kStepBreakAddition = "Break Addition";
+inline constexpr const char* kStepBreakDeduction = "Break Deduction";
+inline constexpr const char* kStepRowEdit = "Row Edit";
+inline constexpr const char* kStepBreakEdit = "Break Edit";
+inline constexpr const char* kStepInsertRow = "Insert Row";
+inline constexpr const char* kStepDeleteRow = "Delete Row";
+
+// Opening a card from the recent list, a drop or the saved list.
+inline constexpr const char* kCardFileMissing = "The Hourleaf file could not be found:";
+inline constexpr const char* kTakenOffRecent = "It has been taken off the list of recent Hourleafs.";
+inline constexpr const char* kMovedOrDeleted = "It may have been moved or deleted.";
+
 // Password lock.
 inline constexpr const char* kIncorrectPassword = "Incorrect Password";
 inline constexpr const char* kReconfirm = "Please reconfirm your password";
