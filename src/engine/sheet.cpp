@@ -79,8 +79,8 @@ void Sheet::load(const std::vector<std::array<std::string, Cols>>& cells) {
 void Sheet::restoreEntries(const Sheet& earlier) {
     for (int r = FirstEntryRow; r < Rows; ++r) m_cells[r] = earlier.m_cells[r];
     m_back = earlier.m_back;
-    Row = earlier.Row;
-    Col = earlier.Col;
+    this->Row = earlier.Row;
+    this->Col = earlier.Col;
     TopRow = earlier.TopRow;
     Enabled = earlier.Enabled;
     ++m_revision;

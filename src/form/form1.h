@@ -436,11 +436,11 @@ private:
         std::vector<Control> controls;  // entryControls(), in order
         std::vector<bool> commands;     // fileCommandFlags(), in order
         std::string total;              // the total box's text
-        std::string timein, timeout;
-        int lastrow = 0;
-        int rwstillopen = 0;
-        Colour rwcolor = kDesigned;
-        Control* focused = nullptr;
+        std::string inText, outText;  // the IN and OUT cells just written
+        int lastRowFlag = 0;
+        int insertedRowFlag = 0;
+        Colour selectionColour = kDesigned;
+        Control* focus = nullptr;
         int rowCursor = 0;
     };
     struct UndoStep {

@@ -28,12 +28,12 @@ Form1::CardState Form1::captureCardState() {
     for (Control* c : entryControls()) s.controls.push_back(*c);
     for (bool* b : fileCommandFlags()) s.commands.push_back(*b);
     s.total = txtGrandtot.text;
-    s.timein = timein;
-    s.timeout = timeout;
-    s.lastrow = lastrow;
-    s.rwstillopen = rwstillopen;
-    s.rwcolor = rwcolor;
-    s.focused = focused;
+    s.inText = timein;
+    s.outText = timeout;
+    s.lastRowFlag = lastrow;
+    s.insertedRowFlag = rwstillopen;
+    s.selectionColour = rwcolor;
+    s.focus = focused;
     s.rowCursor = m_rowCursor;
     return s;
 }
@@ -46,13 +46,13 @@ void Form1::restoreCardState(const CardState& s) {
     const auto flags = fileCommandFlags();
     for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = s.commands[i];
     txtGrandtot.text = s.total;
-    timein = s.timein;
-    timeout = s.timeout;
-    lastrow = s.lastrow;
-    rwstillopen = s.rwstillopen;
-    rwcolor = s.rwcolor;
+    timein = s.inText;
+    timeout = s.outText;
+    lastrow = s.lastRowFlag;
+    rwstillopen = s.insertedRowFlag;
+    rwcolor = s.selectionColour;
     m_rowCursor = s.rowCursor;
-    setFocus(s.focused);
+    setFocus(s.focus);
 }
 
 void Form1::recordStep(const char* name, const CardState& before) {

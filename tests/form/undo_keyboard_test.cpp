@@ -36,9 +36,9 @@ constexpr int kDeleteKey = 46;
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 // The bytes Save would write for the card as it stands.
-QByteArray cardBytes(const form::Form1& f) {
-    auto cells = f.Grid1.dump();
-    cells[hl::Sheet::SpareRow][3] = f.txtGrandtot.text;
+QByteArray cardBytes(const form::Form1& w) {
+    auto cells = w.Grid1.dump();
+    cells[hl::Sheet::SpareRow][3] = w.txtGrandtot.text;
     return hl::docs::encodeCard(cells).bytes;
 }
 
@@ -64,30 +64,30 @@ struct Look {
     int row, col, topRow;
 };
 
-Look lookOf(form::Form1& f) {
+Look lookOf(form::Form1& w) {
     Look l;
-    l.cells = f.Grid1.dump();
+    l.cells = w.Grid1.dump();
     for (int r = 0; r < hl::Sheet::Rows; ++r)
-        for (int c = 0; c < hl::Sheet::Cols; ++c) l.colours.push_back(f.Grid1.CellBackColor(r, c));
-    l.total = f.txtGrandtot.text;
-    l.bytes = cardBytes(f);
+        for (int c = 0; c < hl::Sheet::Cols; ++c) l.colours.push_back(w.Grid1.CellBackColor(r, c));
+    l.total = w.txtGrandtot.text;
+    l.bytes = cardBytes(w);
     for (const form::Control* c :
-         {&f.frameEntry, &f.Txtclock, &f.LblClock, &f.lblIN, &f.txtin, &f.lblOUT, &f.txtout,
-          &f.Lblbreakinst, &f.CmdDel, &f.CmdEdit, &f.CmdInsert, &f.TxtRow, &f.txtGrandtot})
+         {&w.frameEntry, &w.Txtclock, &w.LblClock, &w.lblIN, &w.txtin, &w.lblOUT, &w.txtout,
+          &w.Lblbreakinst, &w.CmdDel, &w.CmdEdit, &w.CmdInsert, &w.TxtRow, &w.txtGrandtot})
         l.controls.push_back({c->text, c->enabled, c->visible, c->locked, c->back});
     for (const form::MenuItem* m :
-         {&f.mnuFileOpen, &f.mnufilesave, &f.mnuWipe, &f.mnuPrint, &f.mnuExportPdf})
+         {&w.mnuFileOpen, &w.mnufilesave, &w.mnuWipe, &w.mnuPrint, &w.mnuExportPdf})
         l.commands.push_back(m->enabled);
-    for (int i : {3, 4, 6, 7}) l.commands.push_back(f.Toolbar1[i].enabled);
-    l.timein = f.timein;
-    l.timeout = f.timeout;
-    l.lastrow = f.lastrow;
-    l.rwstillopen = f.rwstillopen;
-    l.focused = f.focused;
-    l.gridEnabled = f.Grid1.Enabled;
-    l.row = f.Grid1.Row;
-    l.col = f.Grid1.Col;
-    l.topRow = f.Grid1.TopRow;
+    for (int i : {3, 4, 6, 7}) l.commands.push_back(w.Toolbar1[i].enabled);
+    l.timein = w.timein;
+    l.timeout = w.timeout;
+    l.lastrow = w.lastrow;
+    l.rwstillopen = w.rwstillopen;
+    l.focused = w.focused;
+    l.gridEnabled = w.Grid1.Enabled;
+    l.row = w.Grid1.Row;
+    l.col = w.Grid1.Col;
+    l.topRow = w.Grid1.TopRow;
     return l;
 }
 
