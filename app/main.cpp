@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "form/form1.h"
+#include "form/translations.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
 #include "prefs/program_folders.h"
@@ -98,6 +99,11 @@ int main(int argc, char** argv) {
     // window title, and the titles of the boxes must read exactly as given.
     parser.process(app);  // the arguments less Qt's own options
     const QStringList args = parser.positionalArguments();
+    // The texts in the desktop's language when there is a catalogue for it,
+    // installed before the form makes its captions.
+    const hl::form::Translations translations(
+        QLocale::system(),
+        hl::prefs::dataFolder(hl::prefs::programFolder()) + QStringLiteral("/translations"));
 
     hl::prefs::QSettingsStore settings;
     hl::ui::QtDialogs dialogs;

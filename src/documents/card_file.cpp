@@ -1,5 +1,6 @@
 #include "card_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <optional>
@@ -8,25 +9,33 @@ namespace hl::docs {
 
 namespace {
 
-// What the user is told, side by side.
-const char* const kNotACard = "The file is not an Hourleaf card: %1";
-const char* const kNoOpeningQuote = "it does not begin with a double quote.";
-const char* const kNoClosingQuote = "it has no closing double quote.";
-const char* const kTrailingData = "it holds data after the closing double quote.";
-const char* const kRowCount = "it holds %1 rows instead of 104.";
-const char* const kCellCount = "row %1 does not hold 4 cells.";
-const char* const kTooLarge = "The file is not an Hourleaf card: it is larger than 64 KiB.";
-const char* const kCannotStore =
-    "The Hourleaf cannot be saved: %1 cannot be stored in an Hourleaf file.";
-const char* const kBadSheet =
-    "The Hourleaf cannot be saved: the sheet does not hold 104 rows of 4 cells.";
-const char* const kCannotCreate =
-    "The Hourleaf could not be saved: the file %1 could not be created (%2).";
-const char* const kCannotWrite = "The Hourleaf could not be saved: writing %1 failed (%2).";
-const char* const kCannotCommit =
-    "The Hourleaf could not be saved: the file %1 could not be completed (%2).";
-const char* const kCannotRead = "The file %1 could not be read (%2).";
-const char* const kSimulated = "simulated fault";
+// What the user is told, side by side, in the user's language.
+const char* const kNotACard = QT_TRANSLATE_NOOP("Hourleaf", "The file is not an Hourleaf card: %1");
+const char* const kNoOpeningQuote =
+    QT_TRANSLATE_NOOP("Hourleaf", "it does not begin with a double quote.");
+const char* const kNoClosingQuote =
+    QT_TRANSLATE_NOOP("Hourleaf", "it has no closing double quote.");
+const char* const kTrailingData =
+    QT_TRANSLATE_NOOP("Hourleaf", "it holds data after the closing double quote.");
+const char* const kRowCount = QT_TRANSLATE_NOOP("Hourleaf", "it holds %1 rows instead of 104.");
+const char* const kCellCount = QT_TRANSLATE_NOOP("Hourleaf", "row %1 does not hold 4 cells.");
+const char* const kTooLarge =
+    QT_TRANSLATE_NOOP("Hourleaf", "The file is not an Hourleaf card: it is larger than 64 KiB.");
+const char* const kCannotStore = QT_TRANSLATE_NOOP(
+    "Hourleaf", "The Hourleaf cannot be saved: %1 cannot be stored in an Hourleaf file.");
+const char* const kBadSheet = QT_TRANSLATE_NOOP(
+    "Hourleaf", "The Hourleaf cannot be saved: the sheet does not hold 104 rows of 4 cells.");
+const char* const kCannotCreate = QT_TRANSLATE_NOOP(
+    "Hourleaf", "The Hourleaf could not be saved: the file %1 could not be created (%2).");
+const char* const kCannotWrite =
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be saved: writing %1 failed (%2).");
+const char* const kCannotCommit = QT_TRANSLATE_NOOP(
+    "Hourleaf", "The Hourleaf could not be saved: the file %1 could not be completed (%2).");
+const char* const kCannotRead =
+    QT_TRANSLATE_NOOP("Hourleaf", "The file %1 could not be read (%2).");
+const char* const kSimulated = QT_TRANSLATE_NOOP("Hourleaf", "simulated fault");
+
+QString shown(const char* text) { return QCoreApplication::translate("Hourleaf", text); }
 
 // 0x80 to 0x9F; the undefined bytes keep their C1 code point.
 constexpr char32_t kHigh[32] = {
@@ -95,27 +104,28 @@ std::optional<char32_t> nextCodePoint(const std::string& text, size_t& i) {
 QString describe(char32_t cp, const std::string& utf8) {
     switch (cp) {
         case U'"':
-            return QStringLiteral("a double quote (\")");
+            return shown(QT_TRANSLATE_NOOP("Hourleaf", "a double quote (\")"));
         case U'\t':
-            return QStringLiteral("a tab");
+            return shown(QT_TRANSLATE_NOOP("Hourleaf", "a tab"));
         case U'\r':
-            return QStringLiteral("a line break");
+            return shown(QT_TRANSLATE_NOOP("Hourleaf", "a line break"));
         default:
             break;
     }
     const QString code =
         QString::number(static_cast<uint>(cp), 16).toUpper().rightJustified(4, u'0');
-    return QStringLiteral("the character \"%1\" (U+%2)").arg(QString::fromStdString(utf8), code);
+    return shown(QT_TRANSLATE_NOOP("Hourleaf", "the character \"%1\" (U+%2)"))
+        .arg(QString::fromStdString(utf8), code);
 }
 
 EncodeResult refuse(char32_t cp, std::string utf8) {
     EncodeResult r;
-    r.reason = QString::fromLatin1(kCannotStore).arg(describe(cp, utf8));
+    r.reason = shown(kCannotStore).arg(describe(cp, utf8));
     r.badChar = std::move(utf8);
     return r;
 }
 
-QString notACard(const QString& why) { return QString::fromLatin1(kNotACard).arg(why); }
+QString notACard(const QString& why) { return shown(kNotACard).arg(why); }
 
 DecodeResult refuseFile(QString reason) {
     DecodeResult r;
@@ -148,7 +158,7 @@ int unicodeToCp1252(char32_t cp) {
 EncodeResult encodeCard(const CardCells& cells) {
     if (cells.size() != static_cast<size_t>(CardRows)) {
         EncodeResult r;
-        r.reason = QString::fromLatin1(kBadSheet);
+        r.reason = shown(kBadSheet);
         return r;
     }
     QByteArray out;
@@ -178,22 +188,21 @@ EncodeResult encodeCard(const CardCells& cells) {
 }
 
 DecodeResult decodeCard(const QByteArray& bytes) {
-    if (bytes.size() > MaxCardFileBytes) return refuseFile(QString::fromLatin1(kTooLarge));
+    if (bytes.size() > MaxCardFileBytes) return refuseFile(shown(kTooLarge));
     if (bytes.isEmpty() || bytes.front() != '"')
-        return refuseFile(notACard(QString::fromLatin1(kNoOpeningQuote)));
+        return refuseFile(notACard(shown(kNoOpeningQuote)));
     const qsizetype close = bytes.indexOf('"', 1);
-    if (close < 0) return refuseFile(notACard(QString::fromLatin1(kNoClosingQuote)));
+    if (close < 0) return refuseFile(notACard(shown(kNoClosingQuote)));
     const QByteArray tail = bytes.mid(close + 1);
     if (!tail.isEmpty() && tail != "\r\n" && tail != "\n" && tail != "\r")
-        return refuseFile(notACard(QString::fromLatin1(kTrailingData)));
+        return refuseFile(notACard(shown(kTrailingData)));
 
     const QByteArray sheet = bytes.mid(1, close - 1);
     const QList<QByteArray> rows = sheet.split('\r');
-    if (rows.size() != CardRows)
-        return refuseFile(notACard(QString::fromLatin1(kRowCount).arg(rows.size())));
+    if (rows.size() != CardRows) return refuseFile(notACard(shown(kRowCount).arg(rows.size())));
     for (qsizetype r = 0; r < rows.size(); ++r)
         if (rows[r].count('\t') != CardCols - 1)
-            return refuseFile(notACard(QString::fromLatin1(kCellCount).arg(r + 1)));
+            return refuseFile(notACard(shown(kCellCount).arg(r + 1)));
 
     DecodeResult result;
     result.cells.resize(static_cast<size_t>(CardRows));
@@ -221,25 +230,23 @@ WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaul
     }
     QSaveFile file(path);
     if (faults.failAtStep == 1 || !file.open(QIODevice::WriteOnly)) {
-        const QString why =
-            faults.failAtStep == 1 ? QString::fromLatin1(kSimulated) : file.errorString();
-        result.reason = QString::fromLatin1(kCannotCreate).arg(path, why);
+        const QString why = faults.failAtStep == 1 ? shown(kSimulated) : file.errorString();
+        result.reason = shown(kCannotCreate).arg(path, why);
         return result;
     }
     if (faults.failAtStep == 2) {
         // A write that breaks off half way; the unfinished file is discarded.
         file.write(encoded.bytes.left(encoded.bytes.size() / 2));
-        result.reason =
-            QString::fromLatin1(kCannotWrite).arg(path, QString::fromLatin1(kSimulated));
+        result.reason = shown(kCannotWrite).arg(path, shown(kSimulated));
         return result;
     }
     if (file.write(encoded.bytes) != encoded.bytes.size()) {
-        result.reason = QString::fromLatin1(kCannotWrite).arg(path, file.errorString());
+        result.reason = shown(kCannotWrite).arg(path, file.errorString());
         return result;
     }
     if (faults.failAtStep == 3) file.cancelWriting();
     if (!file.commit()) {
-        result.reason = QString::fromLatin1(kCannotCommit).arg(path, file.errorString());
+        result.reason = shown(kCannotCommit).arg(path, file.errorString());
         return result;
     }
     result.ok = true;
@@ -249,12 +256,12 @@ WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaul
 DecodeResult readCardFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuseFile(QString::fromLatin1(kCannotRead).arg(path, file.errorString()));
-    if (file.size() > MaxCardFileBytes) return refuseFile(QString::fromLatin1(kTooLarge));
+        return refuseFile(shown(kCannotRead).arg(path, file.errorString()));
+    if (file.size() > MaxCardFileBytes) return refuseFile(shown(kTooLarge));
     // One byte more than allowed, so that a file growing or without a size is caught.
     const QByteArray bytes = file.read(MaxCardFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return refuseFile(QString::fromLatin1(kCannotRead).arg(path, file.errorString()));
+        return refuseFile(shown(kCannotRead).arg(path, file.errorString()));
     return decodeCard(bytes);
 }
 

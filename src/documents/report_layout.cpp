@@ -1,5 +1,7 @@
 #include "report_layout.h"
 
+#include <QCoreApplication>
+
 #include "engine/number_format.h"
 #include "tab_date.h"
 
@@ -7,20 +9,26 @@ namespace hl::docs {
 
 namespace {
 
-// The report's own texts, side by side.
-const char* const kEmployee = "Employee... ";
-const char* const kDatePrinted = "Date Printed... ";
-const char* const kPage = "  Page ";
-const char* const kDateTabulated = "Date Tabulated.. ";
-const char* const kHeadElapsed = "                   Elapsed";
-const char* const kHeadHours = "------------------  Hours";
-const char* const kPunchIn = "Punch In   ";
+// The report's own texts, side by side. The labels are printed in the user's
+// language; the padding that lines up the columns is no word to translate.
+const char* const kEmployee = QT_TRANSLATE_NOOP("Hourleaf", "Employee... ");
+const char* const kDatePrinted = QT_TRANSLATE_NOOP("Hourleaf", "Date Printed... ");
+const char* const kPage = QT_TRANSLATE_NOOP("Hourleaf", "  Page ");
+const char* const kDateTabulated = QT_TRANSLATE_NOOP("Hourleaf", "Date Tabulated.. ");
+const char* const kHeadElapsed = QT_TRANSLATE_NOOP("Hourleaf", "                   Elapsed");
+const char* const kHeadHours = QT_TRANSLATE_NOOP("Hourleaf", "------------------  Hours");
+const char* const kPunchIn = QT_TRANSLATE_NOOP("Hourleaf", "Punch In   ");
 const char* const kElapsedIndent = "                    ";
-const char* const kPunchOut = "Punch Out  ";
+const char* const kPunchOut = QT_TRANSLATE_NOOP("Hourleaf", "Punch Out  ");
 const char* const kRowRule = "-------------------------";
-const char* const kTotal = "     Total Hours = ";
-const char* const kNoNameCaption = "No name entered.";
-const char* const kNoNamePrinted = "No Name Entered";
+const char* const kTotal = QT_TRANSLATE_NOOP("Hourleaf", "     Total Hours = ");
+// The caption above the grid for a card without a name, as the form shows it.
+const char* const kNoNameCaption = QT_TRANSLATE_NOOP("Hourleaf", "No name entered.");
+const char* const kNoNamePrinted = QT_TRANSLATE_NOOP("Hourleaf", "No Name Entered");
+
+std::string shown(const char* text) {
+    return QCoreApplication::translate("Hourleaf", text).toStdString();
+}
 
 std::string shortDate(QDate d, const QLocale& locale) {
     return locale.toString(d, QLocale::ShortFormat).toStdString();
@@ -63,7 +71,7 @@ std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& 
     const int lineHeight = in.lineHeightTwips > 0 ? in.lineHeightTwips : *pointSize * 24;
 
     const std::string employee =
-        in.employeeCaption == kNoNameCaption ? kNoNamePrinted : in.employeeCaption;
+        in.employeeCaption == shown(kNoNameCaption) ? shown(kNoNamePrinted) : in.employeeCaption;
     const std::string printed = shortDate(in.today, in.locale);
     // A date cell that does not read as a date (a damaged file) prints as it is.
     const std::string& tabCell = sheet.TextMatrix(0, 3);
@@ -73,11 +81,11 @@ std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& 
     PageWriter w(*pointSize, lineHeight);
     const auto header = [&] {
         w.newPage();
-        w.line(kEmployee + employee);
-        w.line(kDatePrinted + printed + kPage + std::to_string(w.pageNumber()));
-        w.line(kDateTabulated + tabulated);
-        w.line(kHeadElapsed);
-        w.line(kHeadHours);
+        w.line(shown(kEmployee) + employee);
+        w.line(shown(kDatePrinted) + printed + shown(kPage) + std::to_string(w.pageNumber()));
+        w.line(shown(kDateTabulated) + tabulated);
+        w.line(shown(kHeadElapsed));
+        w.line(shown(kHeadHours));
     };
 
     header();
@@ -85,13 +93,13 @@ std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& 
         // An inserted row still waiting for its punches is passed over.
         if (sheet.TextMatrix(r, 1).empty()) continue;
         if (w.y() > ReportPageBreakTwips) header();
-        w.line(kPunchIn + sheet.TextMatrix(r, 1));
+        w.line(shown(kPunchIn) + sheet.TextMatrix(r, 1));
         w.line(kElapsedIndent +
                hl::formatNumber(hl::leadingNumber(sheet.TextMatrix(r, 3)), "##.00"));
-        w.line(kPunchOut + sheet.TextMatrix(r, 2));
+        w.line(shown(kPunchOut) + sheet.TextMatrix(r, 2));
         w.line(kRowRule);
     }
-    w.line(kTotal + in.total);
+    w.line(shown(kTotal) + in.total);
     return w.take();
 }
 

@@ -9,13 +9,13 @@ namespace hl::form {
 struct AboutWindow {
     bool loaded = false;
     int raiseRequests = 0;
-    std::string caption = "About Hourleaf Calculator";
+    std::string caption = translated(QT_TRANSLATE_NOOP("Hourleaf", "About Hourleaf Calculator"));
     Control Label9{"Label9"};  // the web site
     Control Label4{"Label4"};  // the support e-mail
     Control Label1{"Label1"};  // the logo word
     Control Image5{"Image5"};
     Control Image6{"Image6"};
-    Control Command1{"Command1", "Exit"};
+    Control Command1{"Command1", QT_TRANSLATE_NOOP("Hourleaf", "Exit")};
     Control LblVersion{"LblVersion"};
     bool timerRunning = false;
     static constexpr int timerIntervalMs = 100;

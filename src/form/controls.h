@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "services.h"
+#include "translate.h"
 
 namespace hl::form {
 
 struct Control {
-    explicit Control(const char* n, std::string t = {}) : name(n), text(std::move(t)) {}
+    // The designed caption, shown in the user's language.
+    explicit Control(const char* n, ShownText caption = "") : name(n), text(caption) {}
     const char* name;
     std::string text;  // a caption or a box's text
     bool enabled = true;
@@ -32,7 +34,7 @@ struct ListBox : Control {
 };
 
 struct MenuItem {
-    MenuItem(const char* n, std::string c) : name(n), caption(std::move(c)) {}
+    MenuItem(const char* n, ShownText c) : name(n), caption(c) {}
     const char* name;
     std::string caption;
     bool enabled = true;

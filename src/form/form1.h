@@ -67,105 +67,122 @@ public:
     std::array<ToolButton, 14> Toolbar1{};  // 1-based; [0] unused
 
     // Menus.
-    MenuItem mnuFile{"mnuFile", "&Hourleaf"};
-    MenuItem mnuFileOpen{"mnuFileOpen", "&Open Hourleaf"};
+    MenuItem mnuFile{"mnuFile", QT_TRANSLATE_NOOP("Hourleaf", "&Hourleaf")};
+    MenuItem mnuFileOpen{"mnuFileOpen", QT_TRANSLATE_NOOP("Hourleaf", "&Open Hourleaf")};
     // The cards opened or saved last: the window lists recentCardCaptions() under it.
-    MenuItem openRecentMenu{"openRecentMenu", "Open &Recent"};
-    MenuItem mnufilesave{"mnufilesave", "&Save Hourleaf"};
-    MenuItem mnuWipe{"mnuWipe", "&Erase Hourleaf"};
-    MenuItem mnuPrint{"mnuPrint", "&Print Hourleaf"};
-    MenuItem mnuExportPdf{"mnuExportPdf", "Export to P&DF\u2026"};
-    MenuItem mnuFileExit{"mnuFileExit", "E&xit"};
-    MenuItem editMenu{"editMenu", "&Edit"};
-    MenuItem undoItem{"undoItem", "&Undo"};  // names the step: "&Undo Break Deduction"
-    MenuItem redoItem{"redoItem", "&Redo"};
-    MenuItem mnuOpt{"mnuOpt", "&Options"};
-    MenuItem mnuSettings{"mnuSettings", "&Settings"};
-    MenuItem mnuReports{"mnuReports", "Reports"};
-    MenuItem mnuRepSmFont{"mnuRepSmFont", "Small Font"};
-    MenuItem mnuRepLrgFont{"mnuRepLrgFont", "Large Font"};
-    MenuItem mnuSounds{"mnuSounds", "Sounds"};
-    MenuItem mnuSoundsOn{"mnuSoundsOn", "On"};
-    MenuItem mnuSoundsOff{"mnuSoundsOff", "Off"};
-    MenuItem mnuHelp{"mnuHelp", "He&lp"};  // Alt+H belongs to the Hourleaf menu
-    MenuItem mnuAbout{"mnuAbout", "&About"};
-    MenuItem mnuHelpHelp{"mnuHelpHelp", "&Help"};
+    MenuItem openRecentMenu{"openRecentMenu", QT_TRANSLATE_NOOP("Hourleaf", "Open &Recent")};
+    MenuItem mnufilesave{"mnufilesave", QT_TRANSLATE_NOOP("Hourleaf", "&Save Hourleaf")};
+    MenuItem mnuWipe{"mnuWipe", QT_TRANSLATE_NOOP("Hourleaf", "&Erase Hourleaf")};
+    MenuItem mnuPrint{"mnuPrint", QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf")};
+    MenuItem mnuExportPdf{"mnuExportPdf", QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026")};
+    MenuItem mnuFileExit{"mnuFileExit", QT_TRANSLATE_NOOP("Hourleaf", "E&xit")};
+    MenuItem editMenu{"editMenu", QT_TRANSLATE_NOOP("Hourleaf", "&Edit")};
+    // Each names its step once there is one: "&Undo Break Deduction".
+    MenuItem undoItem{"undoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Undo")};
+    MenuItem redoItem{"redoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Redo")};
+    MenuItem mnuOpt{"mnuOpt", QT_TRANSLATE_NOOP("Hourleaf", "&Options")};
+    MenuItem mnuSettings{"mnuSettings", QT_TRANSLATE_NOOP("Hourleaf", "&Settings")};
+    MenuItem mnuReports{"mnuReports", QT_TRANSLATE_NOOP("Hourleaf", "Reports")};
+    MenuItem mnuRepSmFont{"mnuRepSmFont", QT_TRANSLATE_NOOP("Hourleaf", "Small Font")};
+    MenuItem mnuRepLrgFont{"mnuRepLrgFont", QT_TRANSLATE_NOOP("Hourleaf", "Large Font")};
+    MenuItem mnuSounds{"mnuSounds", QT_TRANSLATE_NOOP("Hourleaf", "Sounds")};
+    MenuItem mnuSoundsOn{"mnuSoundsOn", QT_TRANSLATE_NOOP("Hourleaf", "On")};
+    MenuItem mnuSoundsOff{"mnuSoundsOff", QT_TRANSLATE_NOOP("Hourleaf", "Off")};
+    // Alt+H belongs to the Hourleaf menu.
+    MenuItem mnuHelp{"mnuHelp", QT_TRANSLATE_NOOP("Hourleaf", "He&lp")};
+    MenuItem mnuAbout{"mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About")};
+    MenuItem mnuHelpHelp{"mnuHelpHelp", QT_TRANSLATE_NOOP("Hourleaf", "&Help")};
 
     // Main area.
-    Control cmdstart{"cmdstart", "Start Hourleaf"};
-    Control frameEntry{"frameEntry", "Time Punched"};
-    Control Txtclock{"Txtclock", "Clock Format"};
+    Control cmdstart{"cmdstart", QT_TRANSLATE_NOOP("Hourleaf", "Start Hourleaf")};
+    Control frameEntry{"frameEntry", QT_TRANSLATE_NOOP("Hourleaf", "Time Punched")};
+    Control Txtclock{"Txtclock", QT_TRANSLATE_NOOP("Hourleaf", "Clock Format")};
     Control LblClock{"LblClock"};
-    Control lblIN{"lblIN", "IN"};
+    Control lblIN{"lblIN", QT_TRANSLATE_NOOP("Hourleaf", "IN")};
     Control txtin{"txtin"};
-    Control lblOUT{"lblOUT", "OUT"};
+    Control lblOUT{"lblOUT", QT_TRANSLATE_NOOP("Hourleaf", "OUT")};
     Control txtout{"txtout"};
-    Control Lblbreakinst{"Lblbreakinst",
-                         "Edit the break time below in minutes, positive or negative"};
-    Control CmdDel{"CmdDel", "Delete Row"};
-    Control CmdEdit{"CmdEdit", "Edit Row"};
-    Control CmdInsert{"CmdInsert", "Insert Row"};
+    Control Lblbreakinst{
+        "Lblbreakinst",
+        QT_TRANSLATE_NOOP("Hourleaf",
+                          "Edit the break time below in minutes, positive or negative")};
+    Control CmdDel{"CmdDel", QT_TRANSLATE_NOOP("Hourleaf", "Delete Row")};
+    Control CmdEdit{"CmdEdit", QT_TRANSLATE_NOOP("Hourleaf", "Edit Row")};
+    Control CmdInsert{"CmdInsert", QT_TRANSLATE_NOOP("Hourleaf", "Insert Row")};
     Control TxtRow{"TxtRow"};
-    Control lblListinst{"lblListinst", "List of Hourleafs Saved."};
+    Control lblListinst{"lblListinst", QT_TRANSLATE_NOOP("Hourleaf", "List of Hourleafs Saved.")};
     ListBox List1{"List1"};
     Control frameempl{"frameempl"};
-    Control Label5{"Label5", "Hourleaf Calculations for:"};
+    Control Label5{"Label5", QT_TRANSLATE_NOOP("Hourleaf", "Hourleaf Calculations for:")};
     Control lblempl{"lblempl"};
-    Control Lblsavedfile{"Lblsavedfile", "The Grid is showing a  previously saved hourleaf."};
+    Control Lblsavedfile{
+        "Lblsavedfile",
+        QT_TRANSLATE_NOOP("Hourleaf", "The Grid is showing a  previously saved hourleaf.")};
     Control Txtsavedfilename{"Txtsavedfilename"};
     Control framestart{"framestart"};
     Control lblEmplInstr{"lblEmplInstr"};
     Control txtempl{"txtempl"};
-    Control Lbltabdate{"Lbltabdate", "Tabulation Date"};
+    Control Lbltabdate{"Lbltabdate", QT_TRANSLATE_NOOP("Hourleaf", "Tabulation Date")};
     Control TxtHlcdate{"TxtHlcdate"};
-    Control CmdStartOK{"CmdStartOK", "OK"};
+    Control CmdStartOK{"CmdStartOK", QT_TRANSLATE_NOOP("Hourleaf", "OK")};
     Control Label2{"Label2"};  // the grid's drop shadow
     Control frametot{"frametot"};
-    Control Label3{"Label3", "Rounding"};
+    Control Label3{"Label3", QT_TRANSLATE_NOOP("Hourleaf", "Rounding")};
     Control LblRound{"LblRound"};
     Control LblRoundopenfile{"LblRoundopenfile"};
     Control txtGrandtot{"txtGrandtot"};
-    Control lbltotHours{"lbltotHours", "Total Hours"};
+    Control lbltotHours{"lbltotHours", QT_TRANSLATE_NOOP("Hourleaf", "Total Hours")};
     Control txtgttip{"txtgttip"};
     Control Txtkeypad{"Txtkeypad"};
     Control Txtkeyboard{"Txtkeyboard"};
 
     // Options panel.
     Control FrameOptions{"FrameOptions"};
-    Control FrameEntryStyle{"FrameEntryStyle", "Clock Format"};
-    Control Lbl12H{"Lbl12H", "            12 Hour"};
-    Control Lbl24H{"Lbl24H", "            24 Hour"};
-    Control LblDec{"LblDec", "            Decimal"};
+    Control FrameEntryStyle{"FrameEntryStyle", QT_TRANSLATE_NOOP("Hourleaf", "Clock Format")};
+    Control Lbl12H{"Lbl12H", QT_TRANSLATE_NOOP("Hourleaf", "            12 Hour")};
+    Control Lbl24H{"Lbl24H", QT_TRANSLATE_NOOP("Hourleaf", "            24 Hour")};
+    Control LblDec{"LblDec", QT_TRANSLATE_NOOP("Hourleaf", "            Decimal")};
     OptionButton Opt12H{"Opt12H"};
     OptionButton Opt24H{"Opt24H"};
     OptionButton OptDec{"OptDec"};
     Control LblEntryinst{"LblEntryinst"};
     Control Image1{"Image1"};
-    Control Lblkeypad{"Lblkeypad", "Keypad Help"};
-    Control FrameRounding{"FrameRounding", "Rounding"};
-    Control lblrnd1{"lblrnd1", "    Round Elapsed         Hours to           nearest minute."};
-    Control Lblrnd4{"Lblrnd4",
-                    "          Round             Elapsed Hours         to nearest        Quarter "
-                    "Hour"};
-    Control LblrndT4{"LblrndT4",
-                     "      Round Total         Hours ONLY           to nearest        Quarter "
-                     "Hour"};
+    Control Lblkeypad{"Lblkeypad", QT_TRANSLATE_NOOP("Hourleaf", "Keypad Help")};
+    Control FrameRounding{"FrameRounding", QT_TRANSLATE_NOOP("Hourleaf", "Rounding")};
+    Control lblrnd1{
+        "lblrnd1",
+        QT_TRANSLATE_NOOP("Hourleaf",
+                          "    Round Elapsed         Hours to           nearest minute.")};
+    Control Lblrnd4{
+        "Lblrnd4",
+        QT_TRANSLATE_NOOP(
+            "Hourleaf",
+            "          Round             Elapsed Hours         to nearest        Quarter "
+            "Hour")};
+    Control LblrndT4{
+        "LblrndT4",
+        QT_TRANSLATE_NOOP(
+            "Hourleaf",
+            "      Round Total         Hours ONLY           to nearest        Quarter "
+            "Hour")};
     OptionButton Optrnd1{"Optrnd1"};
     OptionButton Optrnd4{"Optrnd4"};
     OptionButton OptrndT4{"OptrndT4"};
     Control Image3{"Image3"};
     Control Label14{"Label14"};
-    Control Label13{"Label13", "Set or Change Password"};
-    Control FrameBreaks{"FrameBreaks", "Automatic Break Entries"};
-    Control lblBraddCaption{"lblBraddCaption", "Enter Break Addition in Minutes"};
+    Control Label13{"Label13", QT_TRANSLATE_NOOP("Hourleaf", "Set or Change Password")};
+    Control FrameBreaks{"FrameBreaks", QT_TRANSLATE_NOOP("Hourleaf", "Automatic Break Entries")};
+    Control lblBraddCaption{"lblBraddCaption",
+                            QT_TRANSLATE_NOOP("Hourleaf", "Enter Break Addition in Minutes")};
     Control txtBradd{"txtBradd"};
     Control LblBradd{"LblBradd"};
-    Control lblBrdedCaption{"lblBrdedCaption", "Enter Break Deduction in Minutes"};
+    Control lblBrdedCaption{"lblBrdedCaption",
+                            QT_TRANSLATE_NOOP("Hourleaf", "Enter Break Deduction in Minutes")};
     Control Txtbrded{"Txtbrded"};
     Control LblBrded{"LblBrded"};
     Control Image2{"Image2"};
-    Control Label9{"Label9", "Keyboard help"};
-    Control CmdCloseOptions{"CmdCloseOptions", "Close Options"};
+    Control Label9{"Label9", QT_TRANSLATE_NOOP("Hourleaf", "Keyboard help")};
+    Control CmdCloseOptions{"CmdCloseOptions", QT_TRANSLATE_NOOP("Hourleaf", "Close Options")};
 
     // The sheet and its total.
     hl::Sheet Grid1;
@@ -312,7 +329,7 @@ public:
     // does. False for any other key, and when the grid takes no clicks.
     bool gridKeyPressed(int keyCode);
     int gridPageRows = 10;
-    bool rowEditorOpen() const { return frameEntry.text == "Time Editor"; }
+    bool rowEditorOpen() const;
     // Leaves the row editor as if the row had never been selected: the card,
     // the total, the entry boxes and the commands as they were. False when
     // the editor is not open.
@@ -406,7 +423,7 @@ protected:
     void setTotal(const std::string& total) { txtGrandtot.text = total; }
     void recalcTotal();
     void closeEditor();
-    std::string lines(std::initializer_list<const char*> parts) const;
+    std::string lines(std::initializer_list<ShownText> parts) const;
 
     // Start-up step 12: the stored colours or each area's default.
     void applyColours();
@@ -444,7 +461,7 @@ private:
         int rowCursor = 0;
     };
     struct UndoStep {
-        std::string name;
+        ShownText name;
         CardState state;
     };
     std::vector<Control*> entryControls();
@@ -453,9 +470,9 @@ private:
     void restoreCardState(const CardState& state);
     // Keeps `before` as an undo step named `name` when the card differs from
     // it; changes made inside the row editor wait for the editor's own step.
-    void recordStep(const char* name, const CardState& before);
+    void recordStep(ShownText name, const CardState& before);
     // The row editor closed after a change: one step back to before the selection.
-    void recordEditorStep(const char* name);
+    void recordEditorStep(ShownText name);
     void clearHistory();
     // The Edit menu and Open Recent follow the history, the editor and Open.
     void updateMenus();

@@ -1,9 +1,26 @@
 // Break amounts in the options panel and the break rows the IN box enters.
+#include <QString>
+#include <string_view>
+
 #include "engine/break_rows.h"
 #include "form1.h"
 #include "texts.h"
 
 namespace hl::form {
+
+namespace {
+// The amount's caption ("0.25 Hours") in the user's language. The amount
+// stays in front: the break keys read it back from the caption.
+std::string hoursCaption(const std::string& caption) {
+    constexpr std::string_view unit = " Hours";
+    if (!caption.ends_with(unit)) return caption;
+    const std::string amount = caption.substr(0, caption.size() - unit.size());
+    //: The amount must stay in front: the break keys read it back.
+    return QString::fromStdString(translated(QT_TRANSLATE_NOOP("Hourleaf", "%1 Hours")))
+        .arg(QString::fromStdString(amount))
+        .toStdString();
+}
+}  // namespace
 
 void Form1::validateBreakBox(bool addition) {
     Control& box = addition ? txtBradd : Txtbrded;
@@ -21,7 +38,7 @@ void Form1::validateBreakBox(bool addition) {
         return;
     }
     box.text = result.boxText;
-    label.text = result.caption;
+    label.text = hoursCaption(result.caption);
     (addition ? breakadd : breakdeduct) = box.text;
 }
 

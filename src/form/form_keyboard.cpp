@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "key_codes.h"
+#include "texts.h"
 
 namespace hl::form {
 
@@ -19,6 +20,8 @@ int lastCursorRow(const hl::Sheet& sheet) {
     return kFirst;
 }
 }  // namespace
+
+bool Form1::rowEditorOpen() const { return frameEntry.text == texts::kTimeEditor; }
 
 int Form1::rowCursor() const { return std::clamp(m_rowCursor, kFirst, lastCursorRow(Grid1)); }
 

@@ -168,7 +168,7 @@ void Form1::shortErase() {
 }
 
 void Form1::mnuWipe_Click() {
-    if (frameEntry.text != "Time Punched") {
+    if (frameEntry.text != texts::kTimePunched) {
         warn(texts::kEraseInEditor);
         return;
     }

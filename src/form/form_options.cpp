@@ -54,22 +54,22 @@ void Form1::clockFormatClick(OptionButton& opt, int value, Colour colour, const 
     Lblkeypad.back = colour;
     LblEntryinst.text = instructions;
     LblEntryinst.back = colour;
-    LblClock.text = caption;
+    LblClock.text = translated(caption);
     LblClock.back = colour;
 }
 
 void Form1::Opt12H_Click() {
-    clockFormatClick(Opt12H, 12, rgb(255, 255, 128), "   12 Hour",
+    clockFormatClick(Opt12H, 12, rgb(255, 255, 128), QT_TRANSLATE_NOOP("Hourleaf", "   12 Hour"),
                      std::string(texts::k12Inst1) + cr + cr + texts::k12Inst2);
 }
 
 void Form1::Opt24H_Click() {
-    clockFormatClick(Opt24H, 24, rgb(128, 255, 255), "   24 Hour",
+    clockFormatClick(Opt24H, 24, rgb(128, 255, 255), QT_TRANSLATE_NOOP("Hourleaf", "   24 Hour"),
                      std::string(texts::k24Inst1) + cr + cr + texts::k24Inst2);
 }
 
 void Form1::OptDec_Click() {
-    clockFormatClick(OptDec, 0, rgb(255, 128, 255), "   Decimal",
+    clockFormatClick(OptDec, 0, rgb(255, 128, 255), QT_TRANSLATE_NOOP("Hourleaf", "   Decimal"),
                      std::string(texts::kDecInst1) + cr + cr + texts::kDecInst2);
 }
 
@@ -79,7 +79,7 @@ void Form1::showRoundingOption(int n) {
         Control* label;
         const char* value;
         Colour colour;
-        const char* caption;
+        ShownText caption;
     };
     const Row rows[] = {{&Optrnd1, &lblrnd1, "1", rgb(128, 128, 255), texts::kRound1},
                         {&Optrnd4, &Lblrnd4, "4", rgb(128, 255, 128), texts::kRound2},

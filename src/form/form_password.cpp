@@ -27,9 +27,8 @@ void Form1::Image3_Click() {
     readPassword();
     if (!password.empty()) {
         const auto typed = m_svc.dialogs.inputBox(
-            std::string("      You are about to change your password.") + cr +
-                "Please Enter the Old Password to allow a change.",
-            "Password Change", true);
+            std::string(texts::kChangePassword1) + cr + texts::kChangePassword2,
+            texts::kChangePasswordTitle, true);
         if (!prefs::verifyPassword(password, typed.value_or(std::string()))) {
             m_svc.dialogs.message(texts::kIncorrectPassword, Icon::Exclamation);
             return;
@@ -116,7 +115,7 @@ void Form1::openPasswordCheck(int clickedOption) {
 void Form1::showRoundingCaption(int n) {
     const struct {
         Colour colour;
-        const char* caption;
+        ShownText caption;
     } rows[] = {{rgb(128, 128, 255), texts::kRound1},
                 {rgb(128, 255, 128), texts::kRound2},
                 {rgb(255, 128, 128), texts::kRound3}};

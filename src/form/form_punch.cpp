@@ -129,7 +129,7 @@ void Form1::outAccepted(const std::string& text) {
     setTotal(hl::CalcElapsed(Grid1, timein, timeout, clockFormat(), rounding()));
     txtout.text.clear();
     txtout.enabled = false;
-    if (frameEntry.text == "Time Editor") closeEditor();
+    if (frameEntry.text == texts::kTimeEditor) closeEditor();
     rwstillopen = 0;
     setFileCommands(true);
     if (lastrow != 1) {
@@ -210,7 +210,7 @@ void Form1::closeEditor() {
     // Open and Save go back on with their buttons, menu items included.
     mnuFileOpen.enabled = true;
     mnufilesave.enabled = true;
-    frameEntry.text = "Time Punched";
+    frameEntry.text = texts::kTimePunched;
     for (Control* c : {&frameEntry, &Txtclock, &lblIN, &lblOUT}) c->back = kSysButtonFace;
     Grid1.resetCellBackColors();
     updateMenus();

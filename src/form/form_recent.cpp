@@ -58,7 +58,7 @@ bool Form1::openFromList(const std::string& path, bool fromRecentList) {
     if (!mnuFileOpen.enabled || modalOpen()) return false;
     if (!QFileInfo(QString::fromStdString(path)).isFile()) {
         warningCue();
-        const char* after = fromRecentList ? texts::kTakenOffRecent : texts::kMovedOrDeleted;
+        const ShownText& after = fromRecentList ? texts::kTakenOffRecent : texts::kMovedOrDeleted;
         if (fromRecentList) {
             std::erase(m_recentCards, path);
             m_svc.settings.saveList(prefs::kRecentCardsSection, prefs::kRecentCardKeyStem,

@@ -13,10 +13,11 @@
 namespace hl::form {
 
 namespace {
-// The pop-ups' texts: every line ends with CR LF.
+// The pop-ups' texts: every line ends with CR LF. Lines of blanks pad the
+// layout; the others are translated one by one.
 std::string popup(std::initializer_list<std::string> lines) {
     std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
+    for (const auto& l : lines) out += translated(l) + "\r\n";
     return out;
 }
 
@@ -46,23 +47,37 @@ Form1::Form1(Services services)
     undoItem.shortcuts = {"Ctrl+Z"};
     redoItem.shortcuts = {"Ctrl+Shift+Z", "Ctrl+Y"};
     updateMenus();
-    Txtkeypad.text = popup({"Certain Keys on the ", "Keypad of your ", "keyboard can be used ",
-                            "to speed up entry of ", "special characters.      ",
-                            std::string(35, ' '), "( / ) slash = \"a\"  for AM ",
-                            std::string(17, ' '), "( * ) asterisk = \"p\"      ",
-                            "       for PM                   ", std::string(29, ' '),
-                            "( + ) plus = ( : ) colon", std::string(36, ' '),
-                            "( . ) decimal = decimal", std::string(36, ' '),
-                            "   Click here  to close   ", "         this window"});
+    Txtkeypad.text = popup({QT_TRANSLATE_NOOP("Hourleaf", "Certain Keys on the "),
+                            QT_TRANSLATE_NOOP("Hourleaf", "Keypad of your "),
+                            QT_TRANSLATE_NOOP("Hourleaf", "keyboard can be used "),
+                            QT_TRANSLATE_NOOP("Hourleaf", "to speed up entry of "),
+                            QT_TRANSLATE_NOOP("Hourleaf", "special characters.      "),
+                            std::string(35, ' '),
+                            QT_TRANSLATE_NOOP("Hourleaf", "( / ) slash = \"a\"  for AM "),
+                            std::string(17, ' '),
+                            QT_TRANSLATE_NOOP("Hourleaf", "( * ) asterisk = \"p\"      "),
+                            QT_TRANSLATE_NOOP("Hourleaf", "       for PM                   "),
+                            std::string(29, ' '),
+                            QT_TRANSLATE_NOOP("Hourleaf", "( + ) plus = ( : ) colon"),
+                            std::string(36, ' '),
+                            QT_TRANSLATE_NOOP("Hourleaf", "( . ) decimal = decimal"),
+                            std::string(36, ' '),
+                            QT_TRANSLATE_NOOP("Hourleaf", "   Click here  to close   "),
+                            QT_TRANSLATE_NOOP("Hourleaf", "         this window")});
     // Insert enters the addition and Delete the deduction, as the keys do.
-    Txtkeyboard.text = popup({"The Insert Key to the left of the Home and ",
-                              "End keys on your keyboard will enter your ",
-                              "Break Addition to the Hourleaf.              ",
-                              std::string(66, ' '), "The Delete key will enter your Break ",
-                              "Deduction to the Hourleaf.", std::string(68, ' '),
-                              "Click here to close this window."});
-    txtgttip.text = popup({"Multiply this number by the ", "Employee's hourly wage to give ",
-                           "you the Total wage earned for ", "the Employee's Hourleaf."});
+    Txtkeyboard.text =
+        popup({QT_TRANSLATE_NOOP("Hourleaf", "The Insert Key to the left of the Home and "),
+               QT_TRANSLATE_NOOP("Hourleaf", "End keys on your keyboard will enter your "),
+               QT_TRANSLATE_NOOP("Hourleaf", "Break Addition to the Hourleaf.              "),
+               std::string(66, ' '),
+               QT_TRANSLATE_NOOP("Hourleaf", "The Delete key will enter your Break "),
+               QT_TRANSLATE_NOOP("Hourleaf", "Deduction to the Hourleaf."),
+               std::string(68, ' '),
+               QT_TRANSLATE_NOOP("Hourleaf", "Click here to close this window.")});
+    txtgttip.text = popup({QT_TRANSLATE_NOOP("Hourleaf", "Multiply this number by the "),
+                           QT_TRANSLATE_NOOP("Hourleaf", "Employee's hourly wage to give "),
+                           QT_TRANSLATE_NOOP("Hourleaf", "you the Total wage earned for "),
+                           QT_TRANSLATE_NOOP("Hourleaf", "the Employee's Hourleaf.")});
     lblEmplInstr.text = texts::kEmplInstr;
     FrameOptions.text = texts::kOptionsCaption;
     for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard, &TxtRow, &txtGrandtot}) c->locked = true;
@@ -90,15 +105,24 @@ Form1::Form1(Services services)
 
 void Form1::initToolbar() {
     const ToolButton table[] = {
-        {1, ToolKind::Separator, "", 0},        {2, ToolKind::Separator, "", 0},
-        {3, ToolKind::Button, "Open Hourleaf", 0}, {4, ToolKind::Button, "Save Hourleaf", 0},
-        {5, ToolKind::Spacer, "", 500},         {6, ToolKind::Button, "Erase Hourleaf", 0},
-        {7, ToolKind::Button, "Print Hourleaf", 0}, {8, ToolKind::Spacer, "", 500},
-        {9, ToolKind::Button, "Options", 0},    {10, ToolKind::Button, "Calculator", 0},
-        {11, ToolKind::Button, "Help", 0},      {12, ToolKind::Spacer, "", 950},
-        {13, ToolKind::Button, "Exit", 0},
+        {1, ToolKind::Separator, "", 0},
+        {2, ToolKind::Separator, "", 0},
+        {3, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Open Hourleaf"), 0},
+        {4, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Save Hourleaf"), 0},
+        {5, ToolKind::Spacer, "", 500},
+        {6, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Erase Hourleaf"), 0},
+        {7, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Print Hourleaf"), 0},
+        {8, ToolKind::Spacer, "", 500},
+        {9, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Options"), 0},
+        {10, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Calculator"), 0},
+        {11, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Help"), 0},
+        {12, ToolKind::Spacer, "", 950},
+        {13, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Exit"), 0},
     };
-    for (const auto& b : table) Toolbar1[b.index] = b;
+    for (const auto& b : table) {
+        Toolbar1[b.index] = b;
+        Toolbar1[b.index].tip = translated(b.tip);
+    }
 }
 
 std::string& Form1::setting(prefs::Setting key) {
@@ -135,10 +159,10 @@ int Form1::rounding() const { return storedChoice(Totrnd, {1, 4, 41}); }
 int Form1::reportFont() const { return storedChoice(repfont, {1, 2}); }
 int Form1::soundSwitch() const { return storedChoice(noise, {1, 2}); }
 
-std::string Form1::lines(std::initializer_list<const char*> parts) const {
+std::string Form1::lines(std::initializer_list<ShownText> parts) const {
     std::string out;
     bool first = true;
-    for (const char* p : parts) {
+    for (const ShownText& p : parts) {
         if (!first) out += cr;
         out += p;
         first = false;

@@ -2,12 +2,20 @@
 // touched (the entry rows, the total, the entry boxes and their flags, the
 // file commands, the focus) from just before it; undoing puts that copy back
 // and keeps the present one for redo.
+#include <QString>
 #include <string>
 
 #include "form1.h"
 #include "texts.h"
 
 namespace hl::form {
+
+namespace {
+// "Undo %1" with the step's name, both in the user's language.
+std::string withStep(const ShownText& pattern, const ShownText& step) {
+    return QString::fromStdString(pattern).arg(QString::fromStdString(step)).toStdString();
+}
+}  // namespace
 
 std::vector<Control*> Form1::entryControls() {
     return {&frameEntry,   &Txtclock, &LblClock, &lblIN,     &txtin,  &lblOUT, &txtout,
@@ -55,7 +63,7 @@ void Form1::restoreCardState(const CardState& s) {
     setFocus(s.focus);
 }
 
-void Form1::recordStep(const char* name, const CardState& before) {
+void Form1::recordStep(ShownText name, const CardState& before) {
     if (rowEditorOpen() || Grid1.sameEntries(before.sheet)) return;
     m_undoSteps.push_back({name, before});
     if (m_undoSteps.size() > kUndoDepth) m_undoSteps.pop_front();
@@ -63,7 +71,7 @@ void Form1::recordStep(const char* name, const CardState& before) {
     updateMenus();
 }
 
-void Form1::recordEditorStep(const char* name) {
+void Form1::recordEditorStep(ShownText name) {
     if (!m_editorStart) return;
     const CardState before = std::move(*m_editorStart);
     m_editorStart.reset();
@@ -90,11 +98,13 @@ bool Form1::canRedo() const {
 }
 
 std::string Form1::undoText() const {
-    return m_undoSteps.empty() ? std::string() : texts::kUndo + m_undoSteps.back().name;
+    return m_undoSteps.empty() ? std::string()
+                               : withStep(texts::kUndoStep, m_undoSteps.back().name);
 }
 
 std::string Form1::redoText() const {
-    return m_redoSteps.empty() ? std::string() : texts::kRedo + m_redoSteps.back().name;
+    return m_redoSteps.empty() ? std::string()
+                               : withStep(texts::kRedoStep, m_redoSteps.back().name);
 }
 
 void Form1::undo() {
@@ -119,10 +129,12 @@ void Form1::updateMenus() {
     undoItem.enabled = canUndo();
     redoItem.enabled = canRedo();
     // The captions name the step even while it waits (the editor is open).
-    undoItem.caption =
-        m_undoSteps.empty() ? texts::kUndoItem : texts::kUndoItem + (" " + m_undoSteps.back().name);
-    redoItem.caption =
-        m_redoSteps.empty() ? texts::kRedoItem : texts::kRedoItem + (" " + m_redoSteps.back().name);
+    undoItem.caption = m_undoSteps.empty()
+                           ? std::string(texts::kUndoItem)
+                           : withStep(texts::kUndoStepItem, m_undoSteps.back().name);
+    redoItem.caption = m_redoSteps.empty()
+                           ? std::string(texts::kRedoItem)
+                           : withStep(texts::kRedoStepItem, m_redoSteps.back().name);
     openRecentMenu.enabled = !m_recentCards.empty() && mnuFileOpen.enabled;
 }
 

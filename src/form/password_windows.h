@@ -10,12 +10,12 @@ struct PasswordSetWindow {
     bool loaded = false;
     int raiseRequests = 0;  // asks the window to come to the front
     Control* focused = nullptr;
-    Control Label1{"Label1", "Please enter a Password"};
+    Control Label1{"Label1", QT_TRANSLATE_NOOP("Hourleaf", "Please enter a Password")};
     Control Txtpassword{"Txtpassword"};
-    Control Label3{"Label3", "Leave as Blank to disable password"};
-    Control Label2{"Label2", "Confirm your Password and enter"};
+    Control Label3{"Label3", QT_TRANSLATE_NOOP("Hourleaf", "Leave as Blank to disable password")};
+    Control Label2{"Label2", QT_TRANSLATE_NOOP("Hourleaf", "Confirm your Password and enter")};
     Control TxtPassconfirm{"TxtPassconfirm"};
-    Control Command1{"Command1", "Cancel"};
+    Control Command1{"Command1", QT_TRANSLATE_NOOP("Hourleaf", "Cancel")};
     PasswordSetWindow() { Txtpassword.maxLength = TxtPassconfirm.maxLength = 15; }
 };
 
@@ -23,9 +23,12 @@ struct PasswordCheckWindow {
     bool loaded = false;
     int raiseRequests = 0;
     Control* focused = nullptr;
-    Control Label1{"Label1", "Please enter the password to allow changes to the Rounding Setting."};
+    Control Label1{
+        "Label1",
+        QT_TRANSLATE_NOOP("Hourleaf",
+                          "Please enter the password to allow changes to the Rounding Setting.")};
     Control TxtPasswordCk{"TxtPasswordCk"};
-    Control Command1{"Command1", "Cancel"};
+    Control Command1{"Command1", QT_TRANSLATE_NOOP("Hourleaf", "Cancel")};
     PasswordCheckWindow() { TxtPasswordCk.maxLength = 15; }
 };
 

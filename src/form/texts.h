@@ -1,177 +1,243 @@
 // Texts the user sees, collected per area so that they can be read side by side.
-// Lines of a multi-line text are listed separately and joined with cr.
+// Lines of a multi-line text are listed separately and joined with cr. Each is
+// translated where it is used (translate.h). The two plain constants are no
+// words to translate: the characters refused in a name, and the placeholder in
+// the total box, whose text is the card's total.
 #pragma once
 
 #include <initializer_list>
-#include <string>
+
+#include "translate.h"
 
 namespace hl::form::texts {
 
 // Options panel.
-inline constexpr const char* kOptionsInUse1 = "You cannot change Options when a Hourleaf is in use.";
-inline constexpr const char* kOptionsInUse2 = "Erase the Hourleaf first to change the Options.";
-inline constexpr const char* k12Inst1 =
-    "Select this format if your Time Clock prints in 12 hour time entries.";
-inline constexpr const char* k12Inst2 =
-    "You must enter \"a\" for AM and \"p\" for PM with this format.";
-inline constexpr const char* k24Inst1 =
-    "Select this format if your Time Clock prints in 24 hour time entries.";
-inline constexpr const char* k24Inst2 = "You do not need to use AM or PM with this format.";
-inline constexpr const char* kDecInst1 =
+inline constexpr ShownText kOptionsInUse1{
+    QT_TRANSLATE_NOOP("Hourleaf", "You cannot change Options when a Hourleaf is in use.")};
+inline constexpr ShownText kOptionsInUse2{
+    QT_TRANSLATE_NOOP("Hourleaf", "Erase the Hourleaf first to change the Options.")};
+inline constexpr ShownText k12Inst1{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Select this format if your Time Clock prints in 12 hour time entries.")};
+inline constexpr ShownText k12Inst2{QT_TRANSLATE_NOOP(
+    "Hourleaf", "You must enter \"a\" for AM and \"p\" for PM with this format.")};
+inline constexpr ShownText k24Inst1{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Select this format if your Time Clock prints in 24 hour time entries.")};
+inline constexpr ShownText k24Inst2{
+    QT_TRANSLATE_NOOP("Hourleaf", "You do not need to use AM or PM with this format.")};
+inline constexpr ShownText kDecInst1{QT_TRANSLATE_NOOP(
+    "Hourleaf",
     "Select this format if your time clock prints the In and Out entries in decimal format "
-    "already.";
-inline constexpr const char* kDecInst2 = "That is Hours and hundreths of an hour for the minutes.";
-inline constexpr const char* kRound1 = "Elapsed Hours will be rounded to nearest Minute";
-inline constexpr const char* kRound2 = "Elapsed Hours will be rounded to nearest Quarter Hour";
-inline constexpr const char* kRound3 = "Total Hours ONLY will be rounded to nearest Quarter Hour ";
-inline constexpr const char* kOptionsCaption = "                                   Options";
+    "already.")};
+inline constexpr ShownText kDecInst2{
+    QT_TRANSLATE_NOOP("Hourleaf", "That is Hours and hundreths of an hour for the minutes.")};
+inline constexpr ShownText kRound1{
+    QT_TRANSLATE_NOOP("Hourleaf", "Elapsed Hours will be rounded to nearest Minute")};
+inline constexpr ShownText kRound2{
+    QT_TRANSLATE_NOOP("Hourleaf", "Elapsed Hours will be rounded to nearest Quarter Hour")};
+inline constexpr ShownText kRound3{
+    QT_TRANSLATE_NOOP("Hourleaf", "Total Hours ONLY will be rounded to nearest Quarter Hour ")};
+inline constexpr ShownText kOptionsCaption{
+    QT_TRANSLATE_NOOP("Hourleaf", "                                   Options")};
 
 // Break boxes.
-inline constexpr const char* kB1_1 = "Please enter a positive number from 1 to 60 minutes.";
-inline constexpr const char* kB1_3 = "You can place a \"0\" zero to cancel this option";
-inline constexpr const char* kB2_1 = "Please enter a negative number from 1 to 60 minutes.";
-inline constexpr const char* kB2_3 = "You can place a \"0\" zero to cancel this option.";
+inline constexpr ShownText kB1_1{
+    QT_TRANSLATE_NOOP("Hourleaf", "Please enter a positive number from 1 to 60 minutes.")};
+inline constexpr ShownText kB1_3{
+    QT_TRANSLATE_NOOP("Hourleaf", "You can place a \"0\" zero to cancel this option")};
+inline constexpr ShownText kB2_1{
+    QT_TRANSLATE_NOOP("Hourleaf", "Please enter a negative number from 1 to 60 minutes.")};
+inline constexpr ShownText kB2_3{
+    QT_TRANSLATE_NOOP("Hourleaf", "You can place a \"0\" zero to cancel this option.")};
 
 // Sound test.
-inline constexpr const char* kSoundTestTitle = "Sound Test";
-inline constexpr const char* kSoundTest1 = "Your system cannot play Sound Files.";
-inline constexpr const char* kSoundTest2 = "Make sure you set the Sound Settings to \"NO\".";
+inline constexpr ShownText kSoundTestTitle{QT_TRANSLATE_NOOP("Hourleaf", "Sound Test")};
+inline constexpr ShownText kSoundTest1{
+    QT_TRANSLATE_NOOP("Hourleaf", "Your system cannot play Sound Files.")};
+inline constexpr ShownText kSoundTest2{
+    QT_TRANSLATE_NOOP("Hourleaf", "Make sure you set the Sound Settings to \"NO\".")};
 
 // Calculator (our own: the desktop may have none).
-inline constexpr const char* kNoCalculator =
+inline constexpr ShownText kNoCalculator{QT_TRANSLATE_NOOP(
+    "Hourleaf",
     "No calculator could be started. Install a desktop calculator such as GNOME Calculator, "
-    "KCalc or Galculator.";
+    "KCalc or Galculator.")};
 
 // Exit.
-inline constexpr const char* kExitQuestion = "Are you sure you want to Exit the Program?";
-inline constexpr const char* kSaveQuestion = "Do you want to save the Hourleaf?";
+inline constexpr ShownText kExitQuestion{
+    QT_TRANSLATE_NOOP("Hourleaf", "Are you sure you want to Exit the Program?")};
+inline constexpr ShownText kSaveQuestion{
+    QT_TRANSLATE_NOOP("Hourleaf", "Do you want to save the Hourleaf?")};
 
 // The start panel's instruction.
-inline constexpr const char* kEmplInstr =
+inline constexpr ShownText kEmplInstr{QT_TRANSLATE_NOOP(
+    "Hourleaf",
     "   Press enter after you add the name of       the Employee on the time card.    (You may "
-    "subtitute any other identification reference)";
+    "subtitute any other identification reference)")};
 
 // Punch entry. Lines of multi-line texts; "" is an empty line.
-inline constexpr const char* kW1 = "********** Not a Valid Entry **********";
-inline constexpr const char* kW2Title = "12 Hour Clock Format";
-inline constexpr std::initializer_list<const char*> kW2 = {
-    "You must place \"a\" for AM or \"p\" for PM to Enter a time.",
-    "Use the slash ( / ) on the keypad to enter \"a\" for AM",
-    "or the asterisk ( * ) on the keypad to enter a \"p\" for PM.",
+inline constexpr ShownText kW1{
+    QT_TRANSLATE_NOOP("Hourleaf", "********** Not a Valid Entry **********")};
+inline constexpr ShownText kW2Title{QT_TRANSLATE_NOOP("Hourleaf", "12 Hour Clock Format")};
+inline constexpr std::initializer_list<ShownText> kW2 = {
+    QT_TRANSLATE_NOOP("Hourleaf", "You must place \"a\" for AM or \"p\" for PM to Enter a time."),
+    QT_TRANSLATE_NOOP("Hourleaf", "Use the slash ( / ) on the keypad to enter \"a\" for AM"),
+    QT_TRANSLATE_NOOP("Hourleaf", "or the asterisk ( * ) on the keypad to enter a \"p\" for PM."),
     "",
-    "There is no need for \"a\" or \"p\" in 24 Hour Format.",
-    " You can change to 24 Hour format through the Options menu."};
-inline constexpr std::initializer_list<const char*> kW2Out = {
-    "You must place \"a\" for AM or \"p\" for PM to Enter.",
-    " Use the slash ( / ) on the keypad to enter \"a\" for AM",
-    "or the asterisk ( * ) on the keypad to enter a \"p\" for PM.",
+    QT_TRANSLATE_NOOP("Hourleaf", "There is no need for \"a\" or \"p\" in 24 Hour Format."),
+    QT_TRANSLATE_NOOP("Hourleaf", " You can change to 24 Hour format through the Options menu.")};
+inline constexpr std::initializer_list<ShownText> kW2Out = {
+    QT_TRANSLATE_NOOP("Hourleaf", "You must place \"a\" for AM or \"p\" for PM to Enter."),
+    QT_TRANSLATE_NOOP("Hourleaf", " Use the slash ( / ) on the keypad to enter \"a\" for AM"),
+    QT_TRANSLATE_NOOP("Hourleaf", "or the asterisk ( * ) on the keypad to enter a \"p\" for PM."),
     "",
-    "There is no need for \"a\" or \"p\" in 24 Hour Format.",
-    " You can change to 24 Hour format through Time Format menu."};
-inline constexpr std::initializer_list<const char*> kW3 = {
-    "Please do not use \"a\" for AM or", "\"p\" for PM with 24 Hour format.", "",
-    "If you want to use AM or PM with your entries,",
-    "then change the entry format to 12 Hour."};
-inline constexpr std::initializer_list<const char*> kW4 = {
-    " This is not a proper 12 Hour clock format.",
-    " Redo the entry or change the Format settings to", " 24 Hour and redo the Hourleaf."};
-inline constexpr const char* kW5 = "This is the last entry for the hourleaf";
-inline constexpr std::initializer_list<const char*> kW6 = {
-    "You cannot enter a Break time with the OUT Entry button.", "",
-    "Please enter the Break time during the IN Entry."};
-inline constexpr const char* kW7 =
-    "You cannot edit a previously saved file....See the help file for more details.";
-inline constexpr const char* kD1 = " You must use a decimal point for Decimal Entry";
-inline constexpr const char* kD2 = " This is not a valid time for decimal entry";
-inline constexpr const char* kD3 = "Not a Valid Time for Decimal Entry";
+    QT_TRANSLATE_NOOP("Hourleaf", "There is no need for \"a\" or \"p\" in 24 Hour Format."),
+    QT_TRANSLATE_NOOP("Hourleaf", " You can change to 24 Hour format through Time Format menu.")};
+inline constexpr std::initializer_list<ShownText> kW3 = {
+    QT_TRANSLATE_NOOP("Hourleaf", "Please do not use \"a\" for AM or"),
+    QT_TRANSLATE_NOOP("Hourleaf", "\"p\" for PM with 24 Hour format."),
+    "",
+    QT_TRANSLATE_NOOP("Hourleaf", "If you want to use AM or PM with your entries,"),
+    QT_TRANSLATE_NOOP("Hourleaf", "then change the entry format to 12 Hour.")};
+inline constexpr std::initializer_list<ShownText> kW4 = {
+    QT_TRANSLATE_NOOP("Hourleaf", " This is not a proper 12 Hour clock format."),
+    QT_TRANSLATE_NOOP("Hourleaf", " Redo the entry or change the Format settings to"),
+    QT_TRANSLATE_NOOP("Hourleaf", " 24 Hour and redo the Hourleaf.")};
+inline constexpr ShownText kW5{
+    QT_TRANSLATE_NOOP("Hourleaf", "This is the last entry for the hourleaf")};
+inline constexpr std::initializer_list<ShownText> kW6 = {
+    QT_TRANSLATE_NOOP("Hourleaf", "You cannot enter a Break time with the OUT Entry button."),
+    "",
+    QT_TRANSLATE_NOOP("Hourleaf", "Please enter the Break time during the IN Entry.")};
+inline constexpr ShownText kW7{QT_TRANSLATE_NOOP(
+    "Hourleaf", "You cannot edit a previously saved file....See the help file for more details.")};
+inline constexpr ShownText kD1{
+    QT_TRANSLATE_NOOP("Hourleaf", " You must use a decimal point for Decimal Entry")};
+inline constexpr ShownText kD2{
+    QT_TRANSLATE_NOOP("Hourleaf", " This is not a valid time for decimal entry")};
+inline constexpr ShownText kD3{QT_TRANSLATE_NOOP("Hourleaf", "Not a Valid Time for Decimal Entry")};
 
 // Lifecycle: starting, erasing and leaving a card.
-inline constexpr const char* kCloseOptions = "Please close Options.  Thank You.";
-inline constexpr const char* kNoTabDate = "You must enter a Tabulation date to continue.";
-inline constexpr const char* kNoNameEntered = "No name entered.";
-inline constexpr const char* kEraseInEditor = "You cannot Erase a Hourleaf when the Editor is in use.";
-inline constexpr const char* kAlreadyErased = "The Hourleaf is already erased";
+inline constexpr ShownText kCloseOptions{
+    QT_TRANSLATE_NOOP("Hourleaf", "Please close Options.  Thank You.")};
+inline constexpr ShownText kNoTabDate{
+    QT_TRANSLATE_NOOP("Hourleaf", "You must enter a Tabulation date to continue.")};
+inline constexpr ShownText kNoNameEntered{QT_TRANSLATE_NOOP("Hourleaf", "No name entered.")};
+inline constexpr ShownText kEraseInEditor{
+    QT_TRANSLATE_NOOP("Hourleaf", "You cannot Erase a Hourleaf when the Editor is in use.")};
+inline constexpr ShownText kAlreadyErased{
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf is already erased")};
 // Characters the card file cannot carry in a name.
 inline constexpr const char* kNameForbidden = "\"\t\r\n";
 
 // Files: saving, opening and the saved list.
-inline constexpr const char* kNoEntriesToSave = "There are no Entries to be saved";
-inline constexpr std::initializer_list<const char*> kNeedName = {
-    "The Hourleaf must have an Employee name", "or other identification to save the file."};
-inline constexpr const char* kCloseOptionsScreen = "Please close the options screen";
-inline constexpr const char* kFilePath = "File Path = ";
-inline constexpr const char* kRoundOpenFile =
-    "Total Hours for an opened file reflects how rounding was when saved.";
-inline constexpr const char* kOpenRefused = "The Hourleaf could not be opened.";
+inline constexpr ShownText kNoEntriesToSave{
+    QT_TRANSLATE_NOOP("Hourleaf", "There are no Entries to be saved")};
+inline constexpr std::initializer_list<ShownText> kNeedName = {
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf must have an Employee name"),
+    QT_TRANSLATE_NOOP("Hourleaf", "or other identification to save the file.")};
+inline constexpr ShownText kCloseOptionsScreen{
+    QT_TRANSLATE_NOOP("Hourleaf", "Please close the options screen")};
+inline constexpr ShownText kFilePath{QT_TRANSLATE_NOOP("Hourleaf", "File Path = ")};
+inline constexpr ShownText kRoundOpenFile{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Total Hours for an opened file reflects how rounding was when saved.")};
+inline constexpr ShownText kOpenRefused{
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be opened.")};
 
 // A card kept when the program was ended from outside, offered at the next start.
-inline constexpr const char* kRecovered =
-    "A card was recovered: it was not saved when the program last ended.";
-inline constexpr const char* kRecoveredEmployee = "Employee: ";
-inline constexpr const char* kRecoveredDate = "Date Tabulated: ";
-inline constexpr const char* kRecoveredTotal = "Total Hours: ";
-inline constexpr const char* kRecoveredChoice =
-    "Do you want to open it? Yes puts it back on screen to be saved; No discards it.";
+inline constexpr ShownText kRecovered{QT_TRANSLATE_NOOP(
+    "Hourleaf", "A card was recovered: it was not saved when the program last ended.")};
+inline constexpr ShownText kRecoveredEmployee{QT_TRANSLATE_NOOP("Hourleaf", "Employee: ")};
+inline constexpr ShownText kRecoveredDate{QT_TRANSLATE_NOOP("Hourleaf", "Date Tabulated: ")};
+inline constexpr ShownText kRecoveredTotal{QT_TRANSLATE_NOOP("Hourleaf", "Total Hours: ")};
+inline constexpr ShownText kRecoveredChoice{QT_TRANSLATE_NOOP(
+    "Hourleaf",
+    "Do you want to open it? Yes puts it back on screen to be saved; No discards it.")};
 
-// Row editor.
-inline constexpr const char* kTimeEditor = "Time Editor";
-inline constexpr const char* kRowNumber = "     Row #";
+// Row editor. The punch frame's caption tells punching from editing a row.
+inline constexpr ShownText kTimePunched{QT_TRANSLATE_NOOP("Hourleaf", "Time Punched")};
+inline constexpr ShownText kTimeEditor{QT_TRANSLATE_NOOP("Hourleaf", "Time Editor")};
+inline constexpr ShownText kRowNumber{QT_TRANSLATE_NOOP("Hourleaf", "     Row #")};
 inline constexpr const char* kTotalPending = "XXXX";
-inline constexpr std::initializer_list<const char*> kInsertedRowOpen = {
-    "You cannot select another row until you fill the row you inserted.", "",
-    "If you want to delete the inserted row then fill it first and delete it."};
-inline constexpr std::initializer_list<const char*> kNoEditSavedCard = {
-    "You are not allowed to edit a previously saved Hourleaf.",
-    "If you need to recalculate this Hourleaf then Print a copy and ",
-    "re-enter the changes as a New Hourleaf.",
-    "You may then save the new file replacing the old file."};
-inline constexpr const char* kSelectBetween = "You must select a row between #1 and #";
-inline constexpr const char* kSelectBetweenEnd = " to Edit a time entry";
-inline constexpr const char* kNoBreakMinutes =
-    "Please enter a positive or negative number of minutes for the Break Entry";
-inline constexpr const char* kBreakMinutesRange =
-    "Please enter a number from 1 to 60 minutes. Positive or negative";
+inline constexpr std::initializer_list<ShownText> kInsertedRowOpen = {
+    QT_TRANSLATE_NOOP("Hourleaf",
+                      "You cannot select another row until you fill the row you inserted."),
+    "",
+    QT_TRANSLATE_NOOP("Hourleaf",
+                      "If you want to delete the inserted row then fill it first and delete it.")};
+inline constexpr std::initializer_list<ShownText> kNoEditSavedCard = {
+    QT_TRANSLATE_NOOP("Hourleaf", "You are not allowed to edit a previously saved Hourleaf."),
+    QT_TRANSLATE_NOOP("Hourleaf",
+                      "If you need to recalculate this Hourleaf then Print a copy and "),
+    QT_TRANSLATE_NOOP("Hourleaf", "re-enter the changes as a New Hourleaf."),
+    QT_TRANSLATE_NOOP("Hourleaf", "You may then save the new file replacing the old file.")};
+inline constexpr ShownText kSelectBetween{
+    QT_TRANSLATE_NOOP("Hourleaf", "You must select a row between #1 and #")};
+inline constexpr ShownText kSelectBetweenEnd{
+    QT_TRANSLATE_NOOP("Hourleaf", " to Edit a time entry")};
+inline constexpr ShownText kNoBreakMinutes{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Please enter a positive or negative number of minutes for the Break Entry")};
+inline constexpr ShownText kBreakMinutesRange{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Please enter a number from 1 to 60 minutes. Positive or negative")};
 // Our own: a full card has no room to open a row.
-inline constexpr const char* kInsertCardFull =
-    "The Hourleaf is full. Delete a row before you insert one.";
+inline constexpr ShownText kInsertCardFull{
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf is full. Delete a row before you insert one.")};
 
-// Undo and redo: the Edit menu's items and the names of the steps.
-inline constexpr const char* kUndoItem = "&Undo";
-inline constexpr const char* kRedoItem = "&Redo";
-inline constexpr const char* kUndo = "Undo ";
-inline constexpr const char* kRedo = "Redo ";
-inline constexpr const char* kStepInPunch = "In Punch";
-inline constexpr const char* kStepOutPunch = "Out Punch";
-inline constexpr const char* kStepBreakAddition = "Break Addition";
-inline constexpr const char* kStepBreakDeduction = "Break Deduction";
-inline constexpr const char* kStepRowEdit = "Row Edit";
-inline constexpr const char* kStepBreakEdit = "Break Edit";
-inline constexpr const char* kStepInsertRow = "Insert Row";
-inline constexpr const char* kStepDeleteRow = "Delete Row";
+// Undo and redo: the Edit menu's items, which name the step, and the steps.
+inline constexpr ShownText kUndoItem{QT_TRANSLATE_NOOP("Hourleaf", "&Undo")};
+inline constexpr ShownText kRedoItem{QT_TRANSLATE_NOOP("Hourleaf", "&Redo")};
+inline constexpr ShownText kUndoStepItem{QT_TRANSLATE_NOOP("Hourleaf", "&Undo %1")};
+inline constexpr ShownText kRedoStepItem{QT_TRANSLATE_NOOP("Hourleaf", "&Redo %1")};
+inline constexpr ShownText kUndoStep{QT_TRANSLATE_NOOP("Hourleaf", "Undo %1")};
+inline constexpr ShownText kRedoStep{QT_TRANSLATE_NOOP("Hourleaf", "Redo %1")};
+inline constexpr ShownText kStepInPunch{QT_TRANSLATE_NOOP("Hourleaf", "In Punch")};
+inline constexpr ShownText kStepOutPunch{QT_TRANSLATE_NOOP("Hourleaf", "Out Punch")};
+inline constexpr ShownText kStepBreakAddition{QT_TRANSLATE_NOOP("Hourleaf", "Break Addition")};
+inline constexpr ShownText kStepBreakDeduction{
+    QT_TRANSLATE_NOOP("Hourleaf", "Break Deduction")};
+inline constexpr ShownText kStepRowEdit{QT_TRANSLATE_NOOP("Hourleaf", "Row Edit")};
+inline constexpr ShownText kStepBreakEdit{QT_TRANSLATE_NOOP("Hourleaf", "Break Edit")};
+inline constexpr ShownText kStepInsertRow{QT_TRANSLATE_NOOP("Hourleaf", "Insert Row")};
+inline constexpr ShownText kStepDeleteRow{QT_TRANSLATE_NOOP("Hourleaf", "Delete Row")};
 
 // Opening a card from the recent list, a drop or the saved list.
-inline constexpr const char* kCardFileMissing = "The Hourleaf file could not be found:";
-inline constexpr const char* kTakenOffRecent = "It has been taken off the list of recent Hourleafs.";
-inline constexpr const char* kMovedOrDeleted = "It may have been moved or deleted.";
+inline constexpr ShownText kCardFileMissing{
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf file could not be found:")};
+inline constexpr ShownText kTakenOffRecent{
+    QT_TRANSLATE_NOOP("Hourleaf", "It has been taken off the list of recent Hourleafs.")};
+inline constexpr ShownText kMovedOrDeleted{
+    QT_TRANSLATE_NOOP("Hourleaf", "It may have been moved or deleted.")};
 
 // Password lock.
-inline constexpr const char* kIncorrectPassword = "Incorrect Password";
-inline constexpr const char* kReconfirm = "Please reconfirm your password";
-inline constexpr const char* kPasswordSaved = "Your Password has been saved";
-inline constexpr const char* kPasswordNotStored =
-    "The password could not be stored. The lock stays as it was.";
+inline constexpr ShownText kChangePasswordTitle{QT_TRANSLATE_NOOP("Hourleaf", "Password Change")};
+inline constexpr ShownText kChangePassword1{
+    QT_TRANSLATE_NOOP("Hourleaf", "      You are about to change your password.")};
+inline constexpr ShownText kChangePassword2{
+    QT_TRANSLATE_NOOP("Hourleaf", "Please Enter the Old Password to allow a change.")};
+inline constexpr ShownText kIncorrectPassword{QT_TRANSLATE_NOOP("Hourleaf", "Incorrect Password")};
+inline constexpr ShownText kReconfirm{
+    QT_TRANSLATE_NOOP("Hourleaf", "Please reconfirm your password")};
+inline constexpr ShownText kPasswordSaved{
+    QT_TRANSLATE_NOOP("Hourleaf", "Your Password has been saved")};
+inline constexpr ShownText kPasswordNotStored{
+    QT_TRANSLATE_NOOP("Hourleaf", "The password could not be stored. The lock stays as it was.")};
 
 // Printing.
-inline constexpr const char* kNothingToPrint = " There are no entries on the Hourleaf to print.";
-inline constexpr const char* kSelectReportFont = "Please Select \"Report Font\" under Settings Menu.";
-inline constexpr const char* kNoPrinter =
+inline constexpr ShownText kNothingToPrint{
+    QT_TRANSLATE_NOOP("Hourleaf", " There are no entries on the Hourleaf to print.")};
+inline constexpr ShownText kSelectReportFont{
+    QT_TRANSLATE_NOOP("Hourleaf", "Please Select \"Report Font\" under Settings Menu.")};
+inline constexpr ShownText kNoPrinter{QT_TRANSLATE_NOOP(
+    "Hourleaf",
     "No printer is installed. Install a printer, or use Export to PDF to keep the Hourleaf as a "
-    "file.";
-inline constexpr const char* kPrintFailed = "The Hourleaf could not be printed: ";
-inline constexpr const char* kPdfFilter = "PDF files (*.pdf)";
-inline constexpr const char* kPdfFailed = "The PDF file could not be written: ";
+    "file.")};
+inline constexpr ShownText kPrintFailed{
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be printed: ")};
+inline constexpr ShownText kPdfFilter{QT_TRANSLATE_NOOP("Hourleaf", "PDF files (*.pdf)")};
+inline constexpr ShownText kPdfFailed{
+    QT_TRANSLATE_NOOP("Hourleaf", "The PDF file could not be written: ")};
 
 // About.
-inline const std::string kLinkFailed = "The desktop could not open ";
+inline constexpr ShownText kLinkFailed{
+    QT_TRANSLATE_NOOP("Hourleaf", "The desktop could not open ")};
 
 }  // namespace hl::form::texts

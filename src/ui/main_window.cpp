@@ -232,7 +232,7 @@ QWidget* MainWindow::image(Control& c, QWidget* parent, int x, int y, int w, int
 void MainWindow::buildToolbar(QWidget* canvas) {
     m_toolbar = new QToolBar(canvas);
     m_toolbar->setObjectName("Toolbar1");
-    m_toolbar->setAccessibleName("Toolbar");
+    m_toolbar->setAccessibleName(QCoreApplication::translate("Hourleaf", "Toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setGeometry(0, 0, twipsToPixels(hl::form::kNarrowWidth), twipsToPixels(660));
@@ -506,40 +506,51 @@ void MainWindow::buildMenus() {
     addItem(nullptr, f.mnuOpt, call(&Form1::mnuOpt_Click));
 
     QMenu* settings = addMenu(nullptr, f.mnuSettings);
-    QMenu* colour = settings->addMenu("Color");
+    // The colour items' captions are translated here, where they are made.
+    const auto shown = [](const char* caption) {
+        return QCoreApplication::translate("Hourleaf", caption);
+    };
+    QMenu* colour = settings->addMenu(shown(QT_TRANSLATE_NOOP("Hourleaf", "Color")));
     colour->setObjectName("mnuColorMenu");
     colour->menuAction()->setObjectName("mnuColor");
     using hl::prefs::ColourArea;
-    const auto area = [this](QMenu* menu, ColourArea a, const char* caption) {
+    const auto area = [this, shown](QMenu* menu, ColourArea a, const char* caption) {
         const std::string_view name = hl::prefs::colourArea(a).menuItem;
         addAction(menu, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-                  caption, [this, a] { m_form.mnuColour_Click(a); });
+                  shown(caption), [this, a] { m_form.mnuColour_Click(a); });
     };
-    QMenu* employee = colour->addMenu("Employee");
-    QMenu* current = employee->addMenu("Current Entry");
-    area(current, ColourArea::EmplCurBack, "Background");
-    area(current, ColourArea::EmplCurText, "Text Color");
-    QMenu* savedList = employee->addMenu("Hourleafs Saved List");
-    area(savedList, ColourArea::EmplListBack, "Background");
-    area(savedList, ColourArea::EmplListText, "Text Color");
-    QMenu* grid = colour->addMenu("Grid");
-    area(grid, ColourArea::GridFixed, "Fixed Background");
-    area(grid, ColourArea::GridFixedText, "Fixed Text Color");
-    area(grid, ColourArea::FixedGridlines, "Fixed Grid Line Color");
+    const char* const background = QT_TRANSLATE_NOOP("Hourleaf", "Background");
+    const char* const textColour = QT_TRANSLATE_NOOP("Hourleaf", "Text Color");
+    QMenu* employee = colour->addMenu(shown(QT_TRANSLATE_NOOP("Hourleaf", "Employee")));
+    QMenu* current = employee->addMenu(shown(QT_TRANSLATE_NOOP("Hourleaf", "Current Entry")));
+    area(current, ColourArea::EmplCurBack, background);
+    area(current, ColourArea::EmplCurText, textColour);
+    QMenu* savedList =
+        employee->addMenu(shown(QT_TRANSLATE_NOOP("Hourleaf", "Hourleafs Saved List")));
+    area(savedList, ColourArea::EmplListBack, background);
+    area(savedList, ColourArea::EmplListText, textColour);
+    QMenu* grid = colour->addMenu(shown(QT_TRANSLATE_NOOP("Hourleaf", "Grid")));
+    area(grid, ColourArea::GridFixed, QT_TRANSLATE_NOOP("Hourleaf", "Fixed Background"));
+    area(grid, ColourArea::GridFixedText, QT_TRANSLATE_NOOP("Hourleaf", "Fixed Text Color"));
+    area(grid, ColourArea::FixedGridlines, QT_TRANSLATE_NOOP("Hourleaf", "Fixed Grid Line Color"));
     grid->addSeparator();
-    area(grid, ColourArea::GridBack, "Grid Background");
-    area(grid, ColourArea::GridText, "Grid Text Color");
-    area(grid, ColourArea::Gridlines, "Grid Line Color");
+    area(grid, ColourArea::GridBack, QT_TRANSLATE_NOOP("Hourleaf", "Grid Background"));
+    area(grid, ColourArea::GridText, QT_TRANSLATE_NOOP("Hourleaf", "Grid Text Color"));
+    area(grid, ColourArea::Gridlines, QT_TRANSLATE_NOOP("Hourleaf", "Grid Line Color"));
     for (auto [caption, back, text] :
-         {std::tuple{"Time In", ColourArea::TimeInBack, ColourArea::TimeInText},
-          std::tuple{"Time Out", ColourArea::TimeOutBack, ColourArea::TimeOutText},
-          std::tuple{"Total Hours", ColourArea::TotHoursBack, ColourArea::TotHoursText}}) {
-        QMenu* m = colour->addMenu(caption);
-        area(m, back, "Background");
-        area(m, text, "Text Color");
+         {std::tuple{QT_TRANSLATE_NOOP("Hourleaf", "Time In"), ColourArea::TimeInBack,
+                     ColourArea::TimeInText},
+          std::tuple{QT_TRANSLATE_NOOP("Hourleaf", "Time Out"), ColourArea::TimeOutBack,
+                     ColourArea::TimeOutText},
+          std::tuple{QT_TRANSLATE_NOOP("Hourleaf", "Total Hours"), ColourArea::TotHoursBack,
+                     ColourArea::TotHoursText}}) {
+        QMenu* m = colour->addMenu(shown(caption));
+        area(m, back, background);
+        area(m, text, textColour);
     }
     colour->addSeparator();
-    addAction(colour, "mnuColDefault", "Default Colors (All)", call(&Form1::mnuColDefault_Click));
+    addAction(colour, "mnuColDefault", shown(QT_TRANSLATE_NOOP("Hourleaf", "Default Colors (All)")),
+              call(&Form1::mnuColDefault_Click));
 
     QMenu* reports = addMenu(settings, f.mnuReports);
     addItem(reports, f.mnuRepSmFont, call(&Form1::mnuRepSmFont_Click), true);
@@ -584,9 +595,10 @@ void MainWindow::setAccessibleNames() {
     // Parts not built yet are named when they are.
     for (auto [box, lbl] : beside)
         if (QWidget* w = widgetFor(*box)) w->setAccessibleName(plainCaption(*lbl));
-    widgetFor(f.txtempl)->setAccessibleName("Employee");
-    widgetFor(f.TxtRow)->setAccessibleName("Row");
-    widgetFor(f.Txtsavedfilename)->setAccessibleName("File Path");
+    widgetFor(f.txtempl)->setAccessibleName(QCoreApplication::translate("Hourleaf", "Employee"));
+    widgetFor(f.TxtRow)->setAccessibleName(QCoreApplication::translate("Hourleaf", "Row"));
+    widgetFor(f.Txtsavedfilename)
+        ->setAccessibleName(QCoreApplication::translate("Hourleaf", "File Path"));
 }
 
 // --- rendering --------------------------------------------------------

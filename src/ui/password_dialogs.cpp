@@ -1,5 +1,6 @@
 #include "password_dialogs.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,8 +54,8 @@ bool isEnter(const QEvent* event) {
 // --- setting or changing ------------------------------------------------
 
 PasswordSetDialog::PasswordSetDialog(hl::form::Form1& form, Perform perform, QWidget* parent)
-    : ModelDialog("FrmPasswordhlc", QStringLiteral("Password"), 6045, 2175, std::move(perform),
-                  parent),
+    : ModelDialog("FrmPasswordhlc", QCoreApplication::translate("Hourleaf", "Password"), 6045, 2175,
+                  std::move(perform), parent),
       m_form(form) {
     auto& w = m_form.FrmPasswordhlc;
     bind(w.Label1, plainLabel(this, twipsRect(240, 120, 2655, 255)));
@@ -66,8 +67,8 @@ PasswordSetDialog::PasswordSetDialog(hl::form::Form1& form, Perform perform, QWi
                      passwordBox(this, twipsRect(3120, 420, 2655, 315), w.TxtPassconfirm, this));
     auto* cancelled = bind(w.Command1, cancelButton(this, twipsRect(2280, 1380, 1455, 375)));
     connect(cancelled, &QPushButton::clicked, this, [this] { m_perform([this] { cancel(); }); });
-    m_password->setAccessibleName(QStringLiteral("Password"));
-    m_confirm->setAccessibleName(QStringLiteral("Confirm Password"));
+    m_password->setAccessibleName(QCoreApplication::translate("Hourleaf", "Password"));
+    m_confirm->setAccessibleName(QCoreApplication::translate("Hourleaf", "Confirm Password"));
 }
 
 void PasswordSetDialog::render() {
@@ -97,8 +98,8 @@ bool PasswordSetDialog::eventFilter(QObject* watched, QEvent* event) {
 // --- checking -------------------------------------------------------------
 
 PasswordCheckDialog::PasswordCheckDialog(hl::form::Form1& form, Perform perform, QWidget* parent)
-    : ModelDialog("FrmPasswordCk", QStringLiteral("Check Password"), 4680, 2160, std::move(perform),
-                  parent),
+    : ModelDialog("FrmPasswordCk", QCoreApplication::translate("Hourleaf", "Check Password"), 4680,
+                  2160, std::move(perform), parent),
       m_form(form) {
     auto& w = m_form.FrmPasswordCk;
     bind(w.Label1, plainLabel(this, twipsRect(240, 120, 4200, 495), true));
@@ -106,7 +107,7 @@ PasswordCheckDialog::PasswordCheckDialog(hl::form::Form1& form, Perform perform,
                       passwordBox(this, twipsRect(1080, 720, 2520, 315), w.TxtPasswordCk, this));
     auto* cancelled = bind(w.Command1, cancelButton(this, twipsRect(1560, 1320, 1575, 375)));
     connect(cancelled, &QPushButton::clicked, this, [this] { m_perform([this] { cancel(); }); });
-    m_password->setAccessibleName(QStringLiteral("Password"));
+    m_password->setAccessibleName(QCoreApplication::translate("Hourleaf", "Password"));
 }
 
 void PasswordCheckDialog::render() {

@@ -15,7 +15,10 @@ namespace hl::ui {
 
 namespace {
 
-const QString kHourleafFilter = QStringLiteral("Hourleaf files (*.hlc)");
+// Translated where a dialog is made: the catalogue is installed after this is.
+const char* const kHourleafFilter = QT_TRANSLATE_NOOP("Hourleaf", "Hourleaf files (*.hlc)");
+
+QString hourleafFilter() { return QCoreApplication::translate("Hourleaf", kHourleafFilter); }
 
 QString titleOr(const std::string& title) {
     return QString::fromStdString(title.empty() ? std::string(hl::form::kAppTitle) : title);
@@ -86,7 +89,7 @@ std::optional<std::string> QtDialogs::save(const QString& filter, const QString&
 }
 
 std::optional<std::string> QtDialogs::saveFile(const std::string& suggestedName) {
-    return save(kHourleafFilter, QStringLiteral("hlc"), QString::fromStdString(suggestedName));
+    return save(hourleafFilter(), QStringLiteral("hlc"), QString::fromStdString(suggestedName));
 }
 
 std::optional<std::string> QtDialogs::saveOtherFile(const std::string& filter,
@@ -99,7 +102,7 @@ std::optional<std::string> QtDialogs::openFile() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(kHourleafFilter);
+    dialog.setNameFilter(hourleafFilter());
     dialog.setDefaultSuffix(QStringLiteral("hlc"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();

@@ -1,6 +1,7 @@
 #include "qt_help_viewer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStyle>
 #include <QTextBrowser>
@@ -17,15 +18,18 @@ void QtHelpViewer::showContents(const std::string& helpFile) {
         auto* w = new QWidget(nullptr, Qt::Window);
         w->setObjectName("helpViewer");
         w->setAttribute(Qt::WA_DeleteOnClose);
-        w->setWindowTitle(QStringLiteral("Hourleaf Calculator Help"));
+        w->setWindowTitle(QCoreApplication::translate("Hourleaf", "Hourleaf Calculator Help"));
         auto* bar = new QToolBar(w);
         m_browser = new QTextBrowser(w);
         m_browser->setObjectName("helpBrowser");
         m_browser->setOpenExternalLinks(true);
         QStyle* s = w->style();
-        QAction* back = bar->addAction(s->standardIcon(QStyle::SP_ArrowBack), "Back");
-        QAction* forward = bar->addAction(s->standardIcon(QStyle::SP_ArrowForward), "Forward");
-        QAction* home = bar->addAction(s->standardIcon(QStyle::SP_DirHomeIcon), "Home");
+        QAction* back = bar->addAction(s->standardIcon(QStyle::SP_ArrowBack),
+                                       QCoreApplication::translate("Hourleaf", "Back"));
+        QAction* forward = bar->addAction(s->standardIcon(QStyle::SP_ArrowForward),
+                                          QCoreApplication::translate("Hourleaf", "Forward"));
+        QAction* home = bar->addAction(s->standardIcon(QStyle::SP_DirHomeIcon),
+                                       QCoreApplication::translate("Hourleaf", "Home"));
         back->setObjectName("helpBack");
         forward->setObjectName("helpForward");
         home->setObjectName("helpHome");
@@ -47,7 +51,9 @@ void QtHelpViewer::showContents(const std::string& helpFile) {
     if (QFileInfo(file).isFile())
         m_browser->setSource(QUrl::fromLocalFile(file));
     else
-        m_browser->setPlainText(QStringLiteral("The help file %1 could not be found.").arg(file));
+        m_browser->setPlainText(
+            QCoreApplication::translate("Hourleaf", "The help file %1 could not be found.")
+                .arg(file));
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

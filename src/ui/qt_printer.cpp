@@ -1,5 +1,6 @@
 #include "qt_printer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -20,6 +21,14 @@ QFont reportFont(int pointSize) {
     font.setPointSize(pointSize);
     return font;
 }
+
+// The reasons, in the user's language, that follow "could not be printed: ".
+std::string shown(const char* text) {
+    return QCoreApplication::translate("Hourleaf", text).toStdString();
+}
+std::string shown(const char* pattern, const QString& name) {
+    return QCoreApplication::translate("Hourleaf", pattern).arg(name).toStdString();
+}
 }  // namespace
 
 bool QtPrinter::hasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
@@ -34,17 +43,17 @@ int QtPrinter::lineHeightTwips(int pointSize) {
     return static_cast<int>(std::lround(spacing * 1440.0 / device.resolution()));
 }
 
-std::string QtPrinter::render(QPrinter& printer, const std::vector<hl::docs::ReportPage>& pages) {
+std::string QtPrinter::render(QPrinter& printer, const std::vector<hl::docs::ReportPage>& pages,
+                              const std::string& cannotOpen) {
     QPainter painter;
-    if (!painter.begin(&printer))
-        return "the printer " + printer.printerName().toStdString() + " could not be opened.";
+    if (!painter.begin(&printer)) return cannotOpen;
     const double dpiX = printer.resolution();
     const double dpiY = printer.resolution();
     bool first = true;
     for (const auto& page : pages) {
         if (!first && !printer.newPage()) {
             painter.end();
-            return "a new page could not be started.";
+            return shown(QT_TRANSLATE_NOOP("Hourleaf", "a new page could not be started."));
         }
         first = false;
         for (const auto& line : page.lines) {
@@ -57,16 +66,19 @@ std::string QtPrinter::render(QPrinter& printer, const std::vector<hl::docs::Rep
             painter.drawText(QPointF(x, y), QString::fromStdString(line.text));
         }
     }
-    if (!painter.end()) return "the document could not be finished.";
+    if (!painter.end())
+        return shown(QT_TRANSLATE_NOOP("Hourleaf", "the document could not be finished."));
     return {};
 }
 
 std::string QtPrinter::print(const std::vector<hl::docs::ReportPage>& pages) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return "no printer is installed.";
+    if (info.isNull()) return shown(QT_TRANSLATE_NOOP("Hourleaf", "no printer is installed."));
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Hourleaf"));
-    return render(printer, pages);
+    return render(printer, pages,
+                  shown(QT_TRANSLATE_NOOP("Hourleaf", "the printer %1 could not be opened."),
+                        printer.printerName()));
 }
 
 std::string QtPrinter::exportPdf(const std::vector<hl::docs::ReportPage>& pages,
@@ -75,10 +87,9 @@ std::string QtPrinter::exportPdf(const std::vector<hl::docs::ReportPage>& pages,
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
     printer.setDocName(QStringLiteral("Hourleaf"));
-    std::string error = render(printer, pages);
-    if (!error.empty() && error.rfind("the printer", 0) == 0)
-        error = "the file " + path + " could not be written.";
-    return error;
+    return render(printer, pages,
+                  shown(QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be written."),
+                        QString::fromStdString(path)));
 }
 
 }  // namespace hl::ui

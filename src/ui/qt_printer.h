@@ -17,7 +17,10 @@ class QtPrinter : public hl::form::Printer {
                           const std::string& path) override;
 
   private:
-    static std::string render(QPrinter& printer, const std::vector<hl::docs::ReportPage>& pages);
+    // "" when drawn, else why not; cannotOpen is the reason when the device
+    // does not open (a printer, or a file that cannot be written).
+    static std::string render(QPrinter& printer, const std::vector<hl::docs::ReportPage>& pages,
+                              const std::string& cannotOpen);
 };
 
 }  // namespace hl::ui

@@ -50,6 +50,16 @@ std::vector<ResourceCheck> checkResources(const QString& programFolder) {
                           {}});
     }
 
+    // The catalogues of the shown texts, one per language besides English.
+    const QDir translations(data + QStringLiteral("/translations"));
+    const QStringList catalogues =
+        translations.entryList({QStringLiteral("hourleaf_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& name : catalogues)
+        checks.push_back({QStringLiteral("catalogue"), translations.filePath(name), true, {}});
+    if (catalogues.isEmpty())
+        checks.push_back({QStringLiteral("catalogue"),
+                          translations.filePath(QStringLiteral("hourleaf_*.qm")), false, {}});
+
     // The module is loaded, not only looked for: a module whose libraries are
     // missing is as silent as no module.
     const QStringList modules = hl::prefs::moduleFolders(programFolder);

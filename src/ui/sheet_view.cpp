@@ -65,7 +65,7 @@ SheetView::SheetView(SheetTableModel* model, QWidget* parent)
     m_body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusProxy(m_body);
     setObjectName("Grid1");
-    setAccessibleName("Hourleaf");
+    setAccessibleName(QCoreApplication::translate("Hourleaf", "Hourleaf"));
 }
 
 QTableView* SheetView::makeView() {

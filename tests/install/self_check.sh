@@ -7,7 +7,7 @@ sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Every resource is reported found, and found inside <root>, so that files
 # of another install, of the build tree or of the machine do not count:
 # the help index, each cue in data/sounds, both About logos, the program
-# icon and the sound module.
+# icon, the sound module and a catalogue for each translations/*.ts.
 expect_all_found() {
   local program=$1 root label=$3 out status line path name
   root=$(cd "$2" && pwd -P)
@@ -28,6 +28,10 @@ expect_all_found() {
   for wav in "$sources"/data/sounds/*.wav; do
     name=$(basename "$wav")
     wanted+=("sound cue .*/sounds/${name//./\\.}")
+  done
+  for ts in "$sources"/translations/*.ts; do
+    name=$(basename "$ts" .ts)
+    wanted+=("catalogue .*/translations/${name}\.qm")
   done
   for w in "${wanted[@]}"; do
     grep -qE "^found +$w\$" <<<"$out" || { echo "$out"; fail "$label: no line 'found $w'"; }

@@ -1,0 +1,1036 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Hourleaf</name>
+    <message>
+        <source>The file is not an Hourleaf card: %1</source>
+        <translation>El archivo no es una hoja de horas: %1</translation>
+    </message>
+    <message>
+        <source>it does not begin with a double quote.</source>
+        <translation>no empieza con comillas dobles.</translation>
+    </message>
+    <message>
+        <source>it has no closing double quote.</source>
+        <translation>no tiene las comillas dobles de cierre.</translation>
+    </message>
+    <message>
+        <source>it holds data after the closing double quote.</source>
+        <translation>contiene datos después de las comillas dobles de cierre.</translation>
+    </message>
+    <message>
+        <source>it holds %1 rows instead of 104.</source>
+        <translation>contiene %1 filas en lugar de 104.</translation>
+    </message>
+    <message>
+        <source>row %1 does not hold 4 cells.</source>
+        <translation>la fila %1 no tiene 4 celdas.</translation>
+    </message>
+    <message>
+        <source>The file is not an Hourleaf card: it is larger than 64 KiB.</source>
+        <translation>El archivo no es una hoja de horas: ocupa más de 64 KiB.</translation>
+    </message>
+    <message>
+        <source>The Hourleaf cannot be saved: %1 cannot be stored in an Hourleaf file.</source>
+        <translation>No se puede guardar la hoja de horas: %1 no se puede guardar en un archivo de hoja de horas.</translation>
+    </message>
+    <message>
+        <source>The Hourleaf cannot be saved: the sheet does not hold 104 rows of 4 cells.</source>
+        <translation>No se puede guardar la hoja de horas: la tabla no tiene 104 filas de 4 celdas.</translation>
+    </message>
+    <message>
+        <source>The Hourleaf could not be saved: the file %1 could not be created (%2).</source>
+        <translation>No se ha podido guardar la hoja de horas: no se ha podido crear el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The Hourleaf could not be saved: writing %1 failed (%2).</source>
+        <translation>No se ha podido guardar la hoja de horas: ha fallado la escritura de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The Hourleaf could not be saved: the file %1 could not be completed (%2).</source>
+        <translation>No se ha podido guardar la hoja de horas: no se ha podido completar el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2).</source>
+        <translation>No se ha podido leer el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>simulated fault</source>
+        <translation>fallo simulado</translation>
+    </message>
+    <message>
+        <source>a double quote (&quot;)</source>
+        <translation>unas comillas dobles (&quot;)</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un salto de línea</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot; (U+%2)</source>
+        <translation>el carácter &quot;%1&quot; (U+%2)</translation>
+    </message>
+    <message>
+        <source>Employee... </source>
+        <translation>Empleado... </translation>
+    </message>
+    <message>
+        <source>Date Printed... </source>
+        <translation>Fecha de impresión... </translation>
+    </message>
+    <message>
+        <source>  Page </source>
+        <translation>  Página </translation>
+    </message>
+    <message>
+        <source>Date Tabulated.. </source>
+        <translation>Fecha de tabulación.. </translation>
+    </message>
+    <message>
+        <source>                   Elapsed</source>
+        <translation>                   Horas</translation>
+    </message>
+    <message>
+        <source>------------------  Hours</source>
+        <translation>------------------  transcurridas</translation>
+    </message>
+    <message>
+        <source>Punch In   </source>
+        <translation>Entrada    </translation>
+    </message>
+    <message>
+        <source>Punch Out  </source>
+        <translation>Salida     </translation>
+    </message>
+    <message>
+        <source>     Total Hours = </source>
+        <translation>     Total de horas = </translation>
+    </message>
+    <message>
+        <source>No name entered.</source>
+        <translation>Sin nombre introducido.</translation>
+    </message>
+    <message>
+        <source>No Name Entered</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>About Hourleaf Calculator</source>
+        <translation>Acerca de Hourleaf Calculator</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Hourleaf</source>
+        <translation>&amp;Hoja de horas</translation>
+    </message>
+    <message>
+        <source>&amp;Open Hourleaf</source>
+        <translation>&amp;Abrir hoja de horas</translation>
+    </message>
+    <message>
+        <source>&amp;Save Hourleaf</source>
+        <translation>&amp;Guardar hoja de horas</translation>
+    </message>
+    <message>
+        <source>&amp;Erase Hourleaf</source>
+        <translation>&amp;Borrar hoja de horas</translation>
+    </message>
+    <message>
+        <source>&amp;Print Hourleaf</source>
+        <translation>&amp;Imprimir hoja de horas</translation>
+    </message>
+    <message>
+        <source>Export to P&amp;DF…</source>
+        <translation>Exportar a P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Small Font</source>
+        <translation>Letra pequeña</translation>
+    </message>
+    <message>
+        <source>Large Font</source>
+        <translation>Letra grande</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activados</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivados</translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Start Hourleaf</source>
+        <translation>Iniciar hoja</translation>
+    </message>
+    <message>
+        <source>Time Punched</source>
+        <translation>Hora fichada</translation>
+    </message>
+    <message>
+        <source>Clock Format</source>
+        <translation>Formato de hora</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>Ent</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Edit the break time below in minutes, positive or negative</source>
+        <translation>Escriba abajo el descanso en minutos, positivo o negativo</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Borrar fila</translation>
+    </message>
+    <message>
+        <source>Edit Row</source>
+        <translation>Editar fila</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Insertar fila</translation>
+    </message>
+    <message>
+        <source>List of Hourleafs Saved.</source>
+        <translation>Hojas guardadas.</translation>
+    </message>
+    <message>
+        <source>Hourleaf Calculations for:</source>
+        <translation>Cálculo de horas de:</translation>
+    </message>
+    <message>
+        <source>The Grid is showing a  previously saved hourleaf.</source>
+        <translation>La tabla muestra una  hoja de horas ya guardada.</translation>
+    </message>
+    <message>
+        <source>Tabulation Date</source>
+        <translation>Fecha de tabulación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Redondeo</translation>
+    </message>
+    <message>
+        <source>Total Hours</source>
+        <translation>Total de horas</translation>
+    </message>
+    <message>
+        <source>            12 Hour</source>
+        <translation>            12 horas</translation>
+    </message>
+    <message>
+        <source>            24 Hour</source>
+        <translation>            24 horas</translation>
+    </message>
+    <message>
+        <source>            Decimal</source>
+        <translation>            Decimal</translation>
+    </message>
+    <message>
+        <source>Keypad Help</source>
+        <translation>Teclado numérico</translation>
+    </message>
+    <message>
+        <source>    Round Elapsed         Hours to           nearest minute.</source>
+        <translation>    Redondear horas       transcurridas al       minuto más cercano.</translation>
+    </message>
+    <message>
+        <source>          Round             Elapsed Hours         to nearest        Quarter Hour</source>
+        <translation>    Redondear horas       transcurridas al       cuarto de hora        más cercano</translation>
+    </message>
+    <message>
+        <source>      Round Total         Hours ONLY           to nearest        Quarter Hour</source>
+        <translation>    Redondear SOLO        el total de horas      al cuarto de hora     más cercano</translation>
+    </message>
+    <message>
+        <source>Set or Change Password</source>
+        <translation>Poner o cambiar clave</translation>
+    </message>
+    <message>
+        <source>Automatic Break Entries</source>
+        <translation>Descansos automáticos</translation>
+    </message>
+    <message>
+        <source>Enter Break Addition in Minutes</source>
+        <translation>Descanso a sumar (minutos)</translation>
+    </message>
+    <message>
+        <source>Enter Break Deduction in Minutes</source>
+        <translation>Descanso a restar (minutos)</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ayuda teclado</translation>
+    </message>
+    <message>
+        <source>Close Options</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 Hours</source>
+        <extracomment>The amount must stay in front: the break keys read it back.</extracomment>
+        <translation>%1 horas</translation>
+    </message>
+    <message>
+        <source>   12 Hour</source>
+        <translation>   12 horas</translation>
+    </message>
+    <message>
+        <source>   24 Hour</source>
+        <translation>   24 horas</translation>
+    </message>
+    <message>
+        <source>   Decimal</source>
+        <translation>   Decimal</translation>
+    </message>
+    <message>
+        <source>Certain Keys on the </source>
+        <translation>Algunas teclas del </translation>
+    </message>
+    <message>
+        <source>Keypad of your </source>
+        <translation>teclado numérico </translation>
+    </message>
+    <message>
+        <source>keyboard can be used </source>
+        <translation>sirven para escribir </translation>
+    </message>
+    <message>
+        <source>to speed up entry of </source>
+        <translation>más rápido ciertos </translation>
+    </message>
+    <message>
+        <source>special characters.      </source>
+        <translation>caracteres.      </translation>
+    </message>
+    <message>
+        <source>( / ) slash = &quot;a&quot;  for AM </source>
+        <translation>( / ) barra = &quot;a&quot;  para AM </translation>
+    </message>
+    <message>
+        <source>( * ) asterisk = &quot;p&quot;      </source>
+        <translation>( * ) asterisco = &quot;p&quot;      </translation>
+    </message>
+    <message>
+        <source>       for PM                   </source>
+        <translation>       para PM                  </translation>
+    </message>
+    <message>
+        <source>( + ) plus = ( : ) colon</source>
+        <translation>( + ) más = ( : ) dos puntos</translation>
+    </message>
+    <message>
+        <source>( . ) decimal = decimal</source>
+        <translation>( . ) decimal = punto</translation>
+    </message>
+    <message>
+        <source>   Click here  to close   </source>
+        <translation>   Haga clic aquí para   </translation>
+    </message>
+    <message>
+        <source>         this window</source>
+        <translation>      cerrar esta ventana</translation>
+    </message>
+    <message>
+        <source>The Insert Key to the left of the Home and </source>
+        <translation>La tecla Insert, a la izquierda de las </translation>
+    </message>
+    <message>
+        <source>End keys on your keyboard will enter your </source>
+        <translation>teclas Inicio y Fin de su teclado, anota </translation>
+    </message>
+    <message>
+        <source>Break Addition to the Hourleaf.              </source>
+        <translation>el descanso a sumar en la hoja de horas.   </translation>
+    </message>
+    <message>
+        <source>The Delete key will enter your Break </source>
+        <translation>La tecla Supr anota el descanso a </translation>
+    </message>
+    <message>
+        <source>Deduction to the Hourleaf.</source>
+        <translation>restar en la hoja de horas.</translation>
+    </message>
+    <message>
+        <source>Click here to close this window.</source>
+        <translation>Haga clic aquí para cerrar esta ventana.</translation>
+    </message>
+    <message>
+        <source>Multiply this number by the </source>
+        <translation>Multiplique este número por </translation>
+    </message>
+    <message>
+        <source>Employee&apos;s hourly wage to give </source>
+        <translation>el salario por hora del empleado </translation>
+    </message>
+    <message>
+        <source>you the Total wage earned for </source>
+        <translation>y obtendrá el salario total de </translation>
+    </message>
+    <message>
+        <source>the Employee&apos;s Hourleaf.</source>
+        <translation>la hoja de horas del empleado.</translation>
+    </message>
+    <message>
+        <source>Open Hourleaf</source>
+        <translation>Abrir hoja de horas</translation>
+    </message>
+    <message>
+        <source>Save Hourleaf</source>
+        <translation>Guardar hoja de horas</translation>
+    </message>
+    <message>
+        <source>Erase Hourleaf</source>
+        <translation>Borrar hoja de horas</translation>
+    </message>
+    <message>
+        <source>Print Hourleaf</source>
+        <translation>Imprimir hoja de horas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Please enter a Password</source>
+        <translation>Escriba una contraseña</translation>
+    </message>
+    <message>
+        <source>Leave as Blank to disable password</source>
+        <translation>Déjela en blanco para quitar la contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm your Password and enter</source>
+        <translation>Confirme la contraseña y pulse Intro</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please enter the password to allow changes to the Rounding Setting.</source>
+        <translation>Escriba la contraseña para poder cambiar el redondeo.</translation>
+    </message>
+    <message>
+        <source>You cannot change Options when a Hourleaf is in use.</source>
+        <translation>No puede cambiar las opciones con una hoja de horas en uso.</translation>
+    </message>
+    <message>
+        <source>Erase the Hourleaf first to change the Options.</source>
+        <translation>Borre antes la hoja de horas para cambiar las opciones.</translation>
+    </message>
+    <message>
+        <source>Select this format if your Time Clock prints in 12 hour time entries.</source>
+        <translation>Elija este formato si su reloj de fichar marca las horas de 1 a 12.</translation>
+    </message>
+    <message>
+        <source>You must enter &quot;a&quot; for AM and &quot;p&quot; for PM with this format.</source>
+        <translation>Escriba &quot;a&quot; para AM y &quot;p&quot; para PM.</translation>
+    </message>
+    <message>
+        <source>Select this format if your Time Clock prints in 24 hour time entries.</source>
+        <translation>Elija este formato si su reloj de fichar marca las horas de 0 a 23.</translation>
+    </message>
+    <message>
+        <source>You do not need to use AM or PM with this format.</source>
+        <translation>No hace falta usar AM ni PM.</translation>
+    </message>
+    <message>
+        <source>Select this format if your time clock prints the In and Out entries in decimal format already.</source>
+        <translation>Elija este formato si su reloj de fichar ya marca las entradas y salidas en decimal.</translation>
+    </message>
+    <message>
+        <source>That is Hours and hundreths of an hour for the minutes.</source>
+        <translation>Es decir, horas y centésimas de hora.</translation>
+    </message>
+    <message>
+        <source>Elapsed Hours will be rounded to nearest Minute</source>
+        <translation>Horas transcurridas redondeadas al minuto</translation>
+    </message>
+    <message>
+        <source>Elapsed Hours will be rounded to nearest Quarter Hour</source>
+        <translation>Horas transcurridas redondeadas al cuarto de hora</translation>
+    </message>
+    <message>
+        <source>Total Hours ONLY will be rounded to nearest Quarter Hour </source>
+        <translation>SOLO el total de horas se redondea al cuarto de hora </translation>
+    </message>
+    <message>
+        <source>                                   Options</source>
+        <translation>                                   Opciones</translation>
+    </message>
+    <message>
+        <source>Please enter a positive number from 1 to 60 minutes.</source>
+        <translation>Escriba un número positivo de 1 a 60 minutos.</translation>
+    </message>
+    <message>
+        <source>You can place a &quot;0&quot; zero to cancel this option</source>
+        <translation>Puede poner un &quot;0&quot; (cero) para anular esta opción</translation>
+    </message>
+    <message>
+        <source>Please enter a negative number from 1 to 60 minutes.</source>
+        <translation>Escriba un número negativo de 1 a 60 minutos.</translation>
+    </message>
+    <message>
+        <source>You can place a &quot;0&quot; zero to cancel this option.</source>
+        <translation>Puede poner un &quot;0&quot; (cero) para anular esta opción.</translation>
+    </message>
+    <message>
+        <source>Sound Test</source>
+        <translation>Prueba de sonido</translation>
+    </message>
+    <message>
+        <source>Your system cannot play Sound Files.</source>
+        <translation>Su sistema no puede reproducir archivos de sonido.</translation>
+    </message>
+    <message>
+        <source>Make sure you set the Sound Settings to &quot;NO&quot;.</source>
+        <translation>Asegúrese de poner los sonidos en &quot;NO&quot;.</translation>
+    </message>
+    <message>
+        <source>No calculator could be started. Install a desktop calculator such as GNOME Calculator, KCalc or Galculator.</source>
+        <translation>No se ha podido abrir ninguna calculadora. Instale una calculadora de escritorio, como GNOME Calculator, KCalc o Galculator.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Exit the Program?</source>
+        <translation>¿Seguro que desea salir del programa?</translation>
+    </message>
+    <message>
+        <source>Do you want to save the Hourleaf?</source>
+        <translation>¿Desea guardar la hoja de horas?</translation>
+    </message>
+    <message>
+        <source>   Press enter after you add the name of       the Employee on the time card.    (You may subtitute any other identification reference)</source>
+        <translation>   Pulse Intro después de escribir el nombre del       empleado de la tarjeta de horas.    (Puede usar cualquier otra referencia de identificación)</translation>
+    </message>
+    <message>
+        <source>********** Not a Valid Entry **********</source>
+        <translation>********** Entrada no válida **********</translation>
+    </message>
+    <message>
+        <source>12 Hour Clock Format</source>
+        <translation>Formato de 12 horas</translation>
+    </message>
+    <message>
+        <source>You must place &quot;a&quot; for AM or &quot;p&quot; for PM to Enter a time.</source>
+        <translation>Debe poner &quot;a&quot; para AM o &quot;p&quot; para PM al introducir una hora.</translation>
+    </message>
+    <message>
+        <source>Use the slash ( / ) on the keypad to enter &quot;a&quot; for AM</source>
+        <translation>Use la barra ( / ) del teclado numérico para escribir &quot;a&quot; (AM)</translation>
+    </message>
+    <message>
+        <source>or the asterisk ( * ) on the keypad to enter a &quot;p&quot; for PM.</source>
+        <translation>o el asterisco ( * ) del teclado numérico para escribir &quot;p&quot; (PM).</translation>
+    </message>
+    <message>
+        <source>There is no need for &quot;a&quot; or &quot;p&quot; in 24 Hour Format.</source>
+        <translation>En el formato de 24 horas no hacen falta &quot;a&quot; ni &quot;p&quot;.</translation>
+    </message>
+    <message>
+        <source> You can change to 24 Hour format through the Options menu.</source>
+        <translation> Puede cambiar al formato de 24 horas en el menú Opciones.</translation>
+    </message>
+    <message>
+        <source>You must place &quot;a&quot; for AM or &quot;p&quot; for PM to Enter.</source>
+        <translation>Debe poner &quot;a&quot; para AM o &quot;p&quot; para PM al introducirla.</translation>
+    </message>
+    <message>
+        <source> Use the slash ( / ) on the keypad to enter &quot;a&quot; for AM</source>
+        <translation> Use la barra ( / ) del teclado numérico para escribir &quot;a&quot; (AM)</translation>
+    </message>
+    <message>
+        <source> You can change to 24 Hour format through Time Format menu.</source>
+        <translation> Puede cambiar al formato de 24 horas en el formato de hora de Opciones.</translation>
+    </message>
+    <message>
+        <source>Please do not use &quot;a&quot; for AM or</source>
+        <translation>No use &quot;a&quot; para AM ni</translation>
+    </message>
+    <message>
+        <source>&quot;p&quot; for PM with 24 Hour format.</source>
+        <translation>&quot;p&quot; para PM con el formato de 24 horas.</translation>
+    </message>
+    <message>
+        <source>If you want to use AM or PM with your entries,</source>
+        <translation>Si quiere usar AM o PM en sus entradas,</translation>
+    </message>
+    <message>
+        <source>then change the entry format to 12 Hour.</source>
+        <translation>cambie el formato de entrada a 12 horas.</translation>
+    </message>
+    <message>
+        <source> This is not a proper 12 Hour clock format.</source>
+        <translation> Esta hora no es válida en el formato de 12 horas.</translation>
+    </message>
+    <message>
+        <source> Redo the entry or change the Format settings to</source>
+        <translation> Vuelva a escribirla o cambie el formato a</translation>
+    </message>
+    <message>
+        <source> 24 Hour and redo the Hourleaf.</source>
+        <translation> 24 horas y vuelva a hacer la hoja de horas.</translation>
+    </message>
+    <message>
+        <source>This is the last entry for the hourleaf</source>
+        <translation>Esta es la última entrada de la hoja de horas</translation>
+    </message>
+    <message>
+        <source>You cannot enter a Break time with the OUT Entry button.</source>
+        <translation>No puede anotar un descanso en la casilla de SALIDA.</translation>
+    </message>
+    <message>
+        <source>Please enter the Break time during the IN Entry.</source>
+        <translation>Anote el descanso en la casilla de ENTRADA.</translation>
+    </message>
+    <message>
+        <source>You cannot edit a previously saved file....See the help file for more details.</source>
+        <translation>No puede modificar un archivo ya guardado... Consulte la ayuda para más detalles.</translation>
+    </message>
+    <message>
+        <source> You must use a decimal point for Decimal Entry</source>
+        <translation> En el formato decimal debe usar el punto decimal</translation>
+    </message>
+    <message>
+        <source> This is not a valid time for decimal entry</source>
+        <translation> Esta hora no es válida en el formato decimal</translation>
+    </message>
+    <message>
+        <source>Not a Valid Time for Decimal Entry</source>
+        <translation>Hora no válida en el formato decimal</translation>
+    </message>
+    <message>
+        <source>Please close Options.  Thank You.</source>
+        <translation>Cierre las opciones, por favor.  Gracias.</translation>
+    </message>
+    <message>
+        <source>You must enter a Tabulation date to continue.</source>
+        <translation>Debe escribir una fecha de tabulación para continuar.</translation>
+    </message>
+    <message>
+        <source>You cannot Erase a Hourleaf when the Editor is in use.</source>
+        <translation>No puede borrar una hoja de horas mientras el editor está abierto.</translation>
+    </message>
+    <message>
+        <source>The Hourleaf is already erased</source>
+        <translation>La hoja de horas ya está borrada</translation>
+    </message>
+    <message>
+        <source>There are no Entries to be saved</source>
+        <translation>No hay entradas que guardar</translation>
+    </message>
+    <message>
+        <source>The Hourleaf must have an Employee name</source>
+        <translation>La hoja de horas debe tener el nombre del empleado</translation>
+    </message>
+    <message>
+        <source>or other identification to save the file.</source>
+        <translation>u otra identificación para guardar el archivo.</translation>
+    </message>
+    <message>
+        <source>Please close the options screen</source>
+        <translation>Cierre la pantalla de opciones, por favor</translation>
+    </message>
+    <message>
+        <source>File Path = </source>
+        <translation>Ruta del archivo = </translation>
+    </message>
+    <message>
+        <source>Total Hours for an opened file reflects how rounding was when saved.</source>
+        <translation>El total de horas de un archivo abierto refleja el redondeo que había al guardarlo.</translation>
+    </message>
+    <message>
+        <source>The Hourleaf could not be opened.</source>
+        <translation>No se ha podido abrir la hoja de horas.</translation>
+    </message>
+    <message>
+        <source>Time Editor</source>
+        <translation>Editor de horas</translation>
+    </message>
+    <message>
+        <source>     Row #</source>
+        <translation>     Fila n.º </translation>
+    </message>
+    <message>
+        <source>You cannot select another row until you fill the row you inserted.</source>
+        <translation>No puede elegir otra fila hasta que rellene la fila que ha insertado.</translation>
+    </message>
+    <message>
+        <source>If you want to delete the inserted row then fill it first and delete it.</source>
+        <translation>Si quiere borrar la fila insertada, rellénela primero y luego bórrela.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to edit a previously saved Hourleaf.</source>
+        <translation>No se puede modificar una hoja de horas ya guardada.</translation>
+    </message>
+    <message>
+        <source>If you need to recalculate this Hourleaf then Print a copy and </source>
+        <translation>Si necesita recalcular esta hoja de horas, imprima una copia y </translation>
+    </message>
+    <message>
+        <source>re-enter the changes as a New Hourleaf.</source>
+        <translation>vuelva a introducir los cambios en una hoja de horas nueva.</translation>
+    </message>
+    <message>
+        <source>You may then save the new file replacing the old file.</source>
+        <translation>Después puede guardar el archivo nuevo en lugar del antiguo.</translation>
+    </message>
+    <message>
+        <source>You must select a row between #1 and #</source>
+        <translation>Debe elegir una fila entre la n.º 1 y la n.º </translation>
+    </message>
+    <message>
+        <source> to Edit a time entry</source>
+        <translation> para modificar una hora</translation>
+    </message>
+    <message>
+        <source>Please enter a positive or negative number of minutes for the Break Entry</source>
+        <translation>Escriba para el descanso un número de minutos, positivo o negativo</translation>
+    </message>
+    <message>
+        <source>Please enter a number from 1 to 60 minutes. Positive or negative</source>
+        <translation>Escriba un número de 1 a 60 minutos, positivo o negativo</translation>
+    </message>
+    <message>
+        <source>The Hourleaf is full. Delete a row before you insert one.</source>
+        <translation>La hoja de horas está llena. Borre una fila antes de insertar otra.</translation>
+    </message>
+    <message>
+        <source>Password Change</source>
+        <translation>Cambio de contraseña</translation>
+    </message>
+    <message>
+        <source>      You are about to change your password.</source>
+        <translation>      Va a cambiar su contraseña.</translation>
+    </message>
+    <message>
+        <source>Please Enter the Old Password to allow a change.</source>
+        <translation>Escriba la contraseña actual para poder cambiarla.</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Please reconfirm your password</source>
+        <translation>Vuelva a confirmar la contraseña</translation>
+    </message>
+    <message>
+        <source>Your Password has been saved</source>
+        <translation>Se ha guardado la contraseña</translation>
+    </message>
+    <message>
+        <source>The password could not be stored. The lock stays as it was.</source>
+        <translation>No se ha podido guardar la contraseña. El bloqueo sigue como estaba.</translation>
+    </message>
+    <message>
+        <source> There are no entries on the Hourleaf to print.</source>
+        <translation> La hoja de horas no tiene entradas que imprimir.</translation>
+    </message>
+    <message>
+        <source>Please Select &quot;Report Font&quot; under Settings Menu.</source>
+        <translation>Elija la letra de los informes en el menú Configuración.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Install a printer, or use Export to PDF to keep the Hourleaf as a file.</source>
+        <translation>No hay ninguna impresora instalada. Instale una impresora o use Exportar a PDF para guardar la hoja de horas en un archivo.</translation>
+    </message>
+    <message>
+        <source>The Hourleaf could not be printed: </source>
+        <translation>No se ha podido imprimir la hoja de horas: </translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written: </source>
+        <translation>No se ha podido escribir el archivo PDF: </translation>
+    </message>
+    <message>
+        <source>The desktop could not open </source>
+        <translation>El escritorio no ha podido abrir </translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Current Entry</source>
+        <translation>Entrada actual</translation>
+    </message>
+    <message>
+        <source>Hourleafs Saved List</source>
+        <translation>Lista de hojas guardadas</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Fixed Background</source>
+        <translation>Fondo de la cabecera</translation>
+    </message>
+    <message>
+        <source>Fixed Text Color</source>
+        <translation>Color del texto de la cabecera</translation>
+    </message>
+    <message>
+        <source>Fixed Grid Line Color</source>
+        <translation>Color de las líneas de la cabecera</translation>
+    </message>
+    <message>
+        <source>Grid Background</source>
+        <translation>Fondo de la tabla</translation>
+    </message>
+    <message>
+        <source>Grid Text Color</source>
+        <translation>Color del texto de la tabla</translation>
+    </message>
+    <message>
+        <source>Grid Line Color</source>
+        <translation>Color de las líneas de la tabla</translation>
+    </message>
+    <message>
+        <source>Time In</source>
+        <translation>Hora de entrada</translation>
+    </message>
+    <message>
+        <source>Time Out</source>
+        <translation>Hora de salida</translation>
+    </message>
+    <message>
+        <source>Default Colors (All)</source>
+        <translation>Colores predeterminados (todos)</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Ruta del archivo</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Confirmar contraseña</translation>
+    </message>
+    <message>
+        <source>Check Password</source>
+        <translation>Comprobar contraseña</translation>
+    </message>
+    <message>
+        <source>Hourleaf files (*.hlc)</source>
+        <translation>Hojas de horas (*.hlc)</translation>
+    </message>
+    <message>
+        <source>Hourleaf Calculator Help</source>
+        <translation>Ayuda de Hourleaf Calculator</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>No se ha encontrado el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>a new page could not be started.</source>
+        <translation>no se ha podido empezar una página nueva.</translation>
+    </message>
+    <message>
+        <source>the document could not be finished.</source>
+        <translation>no se ha podido terminar el documento.</translation>
+    </message>
+    <message>
+        <source>no printer is installed.</source>
+        <translation>no hay ninguna impresora instalada.</translation>
+    </message>
+    <message>
+        <source>the printer %1 could not be opened.</source>
+        <translation>no se ha podido abrir la impresora %1.</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be written.</source>
+        <translation>no se ha podido escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Hourleaf</source>
+        <translation>Hoja de horas</translation>
+    </message>
+    <message>
+        <source>A card was recovered: it was not saved when the program last ended.</source>
+        <translation>Se ha recuperado una hoja: no estaba guardada cuando el programa terminó la última vez.</translation>
+    </message>
+    <message>
+        <source>Employee: </source>
+        <translation>Empleado: </translation>
+    </message>
+    <message>
+        <source>Date Tabulated: </source>
+        <translation>Fecha de tabulación: </translation>
+    </message>
+    <message>
+        <source>Total Hours: </source>
+        <translation>Total de horas: </translation>
+    </message>
+    <message>
+        <source>Do you want to open it? Yes puts it back on screen to be saved; No discards it.</source>
+        <translation>¿Desea abrirla? Sí la vuelve a poner en pantalla para guardarla; No la descarta.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>In Punch</source>
+        <translation>Fichaje de entrada</translation>
+    </message>
+    <message>
+        <source>Out Punch</source>
+        <translation>Fichaje de salida</translation>
+    </message>
+    <message>
+        <source>Break Addition</source>
+        <translation>Descanso sumado</translation>
+    </message>
+    <message>
+        <source>Break Deduction</source>
+        <translation>Descanso restado</translation>
+    </message>
+    <message>
+        <source>Row Edit</source>
+        <translation>Edición de fila</translation>
+    </message>
+    <message>
+        <source>Break Edit</source>
+        <translation>Edición de descanso</translation>
+    </message>
+    <message>
+        <source>The Hourleaf file could not be found:</source>
+        <translation>No se ha encontrado el archivo de la hoja de horas:</translation>
+    </message>
+    <message>
+        <source>It has been taken off the list of recent Hourleafs.</source>
+        <translation>Se ha quitado de la lista de hojas recientes.</translation>
+    </message>
+    <message>
+        <source>It may have been moved or deleted.</source>
+        <translation>Puede que se haya movido o borrado.</translation>
+    </message>
+</context>
+</TS>
