@@ -71,6 +71,14 @@ class FuzzedSettings : public hl::prefs::SettingsStore {
             values[i] = std::string(t.value);
         }
     }
+    // The recent cards' own section: none to start with, and kept nowhere.
+    std::vector<std::string> readList(std::string_view, std::string_view) const override {
+        return {};
+    }
+    void saveList(std::string_view section, std::string_view,
+                  const std::vector<std::string>&) override {
+        if (hl::prefs::isSettingsSection(section)) __builtin_trap();
+    }
 
   private:
     static bool sameKey(std::string_view a, std::string_view b) {
@@ -134,6 +142,15 @@ class PaperlessPrinter : public hl::form::Printer {
     }
 };
 
+// Nothing is kept for a next start.
+class NoRecovery : public hl::form::CardRecovery {
+  public:
+    std::string keep(const hl::docs::CardCells&) override { return {}; }
+    std::vector<std::string> kept() override { return {}; }
+    std::optional<hl::docs::CardCells> read(const std::string&) override { return std::nullopt; }
+    void discard(const std::string&) override {}
+};
+
 struct World {
     QuietDialogs dialogs;
     QuietSounds sounds;
@@ -143,8 +160,9 @@ struct World {
     FixedClock clock;
     MemoryPasswords passwords;
     PaperlessPrinter printer;
+    NoRecovery recovery;
     hl::form::Services services() {
-        return {dialogs, sounds, settings, desktop, help, clock, passwords, printer};
+        return {dialogs, sounds, settings, desktop, help, clock, passwords, printer, recovery};
     }
 };
 

@@ -1005,6 +1005,74 @@
         <translation>No se puede leer la contraseña guardada; elimine el archivo </translation>
     </message>
     <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>In Punch</source>
+        <translation>Fichaje de entrada</translation>
+    </message>
+    <message>
+        <source>Out Punch</source>
+        <translation>Fichaje de salida</translation>
+    </message>
+    <message>
+        <source>Break Addition</source>
+        <translation>Descanso sumado</translation>
+    </message>
+    <message>
+        <source>Break Deduction</source>
+        <translation>Descanso restado</translation>
+    </message>
+    <message>
+        <source>Row Edit</source>
+        <translation>Edición de fila</translation>
+    </message>
+    <message>
+        <source>Break Edit</source>
+        <translation>Edición de descanso</translation>
+    </message>
+    <message>
+        <source>The Hourleaf file could not be found:</source>
+        <translation>No se ha encontrado el archivo de la hoja de horas:</translation>
+    </message>
+    <message>
+        <source>It has been taken off the list of recent Hourleafs.</source>
+        <translation>Se ha quitado de la lista de hojas recientes.</translation>
+    </message>
+    <message>
+        <source>It may have been moved or deleted.</source>
+        <translation>Puede que se haya movido o borrado.</translation>
+    </message>
+    <message>
         <source> to reset it.</source>
         <translation> para restablecerla.</translation>
     </message>

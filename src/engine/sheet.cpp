@@ -76,6 +76,22 @@ void Sheet::load(const std::vector<std::array<std::string, Cols>>& cells) {
     ++m_revision;
 }
 
+void Sheet::restoreEntries(const Sheet& earlier) {
+    for (int r = FirstEntryRow; r < Rows; ++r) m_cells[r] = earlier.m_cells[r];
+    m_back = earlier.m_back;
+    this->Row = earlier.Row;
+    this->Col = earlier.Col;
+    TopRow = earlier.TopRow;
+    Enabled = earlier.Enabled;
+    ++m_revision;
+}
+
+bool Sheet::sameEntries(const Sheet& other) const {
+    for (int r = FirstEntryRow; r < Rows; ++r)
+        if (m_cells[r] != other.m_cells[r]) return false;
+    return true;
+}
+
 bool Sheet::isCardStarted() const { return !m_cells[0][3].empty(); }
 
 bool Sheet::hasEntries() const { return !m_cells[FirstEntryRow][3].empty(); }

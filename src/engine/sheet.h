@@ -54,6 +54,12 @@ public:
     // All cells, row by row, for the card file.
     std::vector<std::array<std::string, Cols>> dump() const;
     void load(const std::vector<std::array<std::string, Cols>>& cells);
+    // Puts back what an earlier copy held in the entry rows and the spare row
+    // (texts and colours), its cursor, view and enabled flag; the header rows
+    // keep what they hold now. Counts as a change, so a view repaints.
+    void restoreEntries(const Sheet& earlier);
+    // Whether the entry rows and the spare row hold the same texts as another copy.
+    bool sameEntries(const Sheet& other) const;
 
     // The tests other parts of the program make on the sheet.
     bool isCardStarted() const;

@@ -39,6 +39,9 @@ struct MenuItem {
     std::string caption;
     bool enabled = true;
     bool checked = false;
+    // The desktop's keys for the item, in portable form ("Ctrl+O"); the
+    // first is the one the menu shows.
+    std::vector<std::string> shortcuts;
 };
 
 enum class ToolKind { Separator, Button, Spacer };

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "controls.h"
 #include "about_window.h"
+#include "modal_watch.h"
 #include "password_windows.h"
 #include "documents/card_file.h"
 #include "engine/sheet.h"
@@ -35,6 +39,12 @@ struct Services {
     CardRecovery& recovery;
 };
 
+// How many changes of the card can be undone: a whole card of punches (200)
+// and then some.
+inline constexpr std::size_t kUndoDepth = 250;
+// How many cards Open Recent lists.
+inline constexpr std::size_t kRecentCardCount = 8;
+
 // Window sizes in twips.
 inline constexpr int kNarrowWidth = 7100;
 inline constexpr int kNarrowHeight = 7560;
@@ -44,6 +54,8 @@ inline constexpr int kWideHeight = 8550;
 class Form1 {
 public:
     explicit Form1(Services services);
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
 
     // --- the window ---------------------------------------------------
     int width = 0;   // twips
@@ -58,11 +70,17 @@ public:
     // Menus.
     MenuItem mnuFile{"mnuFile", QT_TRANSLATE_NOOP("Hourleaf", "&Hourleaf")};
     MenuItem mnuFileOpen{"mnuFileOpen", QT_TRANSLATE_NOOP("Hourleaf", "&Open Hourleaf")};
+    // The cards opened or saved last: the window lists recentCardCaptions() under it.
+    MenuItem openRecentMenu{"openRecentMenu", QT_TRANSLATE_NOOP("Hourleaf", "Open &Recent")};
     MenuItem mnufilesave{"mnufilesave", QT_TRANSLATE_NOOP("Hourleaf", "&Save Hourleaf")};
     MenuItem mnuWipe{"mnuWipe", QT_TRANSLATE_NOOP("Hourleaf", "&Erase Hourleaf")};
     MenuItem mnuPrint{"mnuPrint", QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf")};
     MenuItem mnuExportPdf{"mnuExportPdf", QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026")};
     MenuItem mnuFileExit{"mnuFileExit", QT_TRANSLATE_NOOP("Hourleaf", "E&xit")};
+    MenuItem editMenu{"editMenu", QT_TRANSLATE_NOOP("Hourleaf", "&Edit")};
+    // Each names its step once there is one: "&Undo Break Deduction".
+    MenuItem undoItem{"undoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Undo")};
+    MenuItem redoItem{"redoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Redo")};
     MenuItem mnuOpt{"mnuOpt", QT_TRANSLATE_NOOP("Hourleaf", "&Options")};
     MenuItem mnuSettings{"mnuSettings", QT_TRANSLATE_NOOP("Hourleaf", "&Settings")};
     MenuItem mnuReports{"mnuReports", QT_TRANSLATE_NOOP("Hourleaf", "Reports")};
@@ -169,6 +187,8 @@ public:
 
     // The sheet and its total.
     hl::Sheet Grid1;
+    // The grid as a control: where the keyboard is while the row cursor moves.
+    Control grid{"Grid1"};
     // The grid's own colours: fixed cells, other cells, and their lines.
     struct GridColours {
         Colour backFixed = kDesigned, foreFixed = kDesigned, gridFixed = kDesigned;
@@ -302,6 +322,53 @@ public:
     void CmdDel_Click();
     char TxtRow_KeyPress(char key);
 
+    // --- the grid's row cursor and the row editor by keyboard ----------
+    // The row Enter or Space selects: an entry row from the first to the last
+    // one holding an IN cell (the first when none does).
+    int rowCursor() const;
+    void moveRowCursor(int row);
+    // Up, Down, Page Up, Page Down, Home and End move the cursor, by
+    // gridPageRows for a page; Enter and Space select its row as a click on it
+    // does. False for any other key, and when the grid takes no clicks.
+    bool gridKeyPressed(int keyCode);
+    int gridPageRows = 10;
+    bool rowEditorOpen() const;
+    // Leaves the row editor as if the row had never been selected: the card,
+    // the total, the entry boxes and the commands as they were. False when
+    // the editor is not open.
+    bool escapePressed();
+
+    // --- undo and redo of the card --------------------------------------
+    // Every change to the card (an accepted punch, a break row, a row edit,
+    // a break edit, Insert Row, Delete Row) is one step. Start, Erase and
+    // Open forget them; nothing is undone while the row editor or a modal
+    // box is open.
+    bool canUndo() const;
+    bool canRedo() const;
+    std::string undoText() const;  // "Undo Break Deduction"; "" when there is none
+    std::string redoText() const;
+    void undo();
+    void redo();
+    // A modal box of this window is open: commands that act behind it wait.
+    bool modalOpen() const { return m_dialogWatch.modalOpen(); }
+
+    // --- other ways to open a card ---------------------------------------
+    // Newest first, at most kRecentCardCount, as full paths.
+    const std::vector<std::string>& recentCards() const { return m_recentCards; }
+    // The captions of the Open Recent items: "&1 /path/card.hlc".
+    std::vector<std::string> recentCardCaptions() const;
+    // Each opens as Open does, its questions first; a file that is gone is
+    // said so (and taken off the recent list).
+    void openRecent(int index);
+    // Whether a file dropped on the window would be taken: an .hlc file while
+    // Open is available.
+    bool acceptsDrop(const std::string& path) const;
+    void openDroppedFile(const std::string& path);
+    // Double click or Enter on an entry of the saved list: the card saved under it.
+    void savedListActivated(int index);
+    // The file each entry of the saved list was saved to, entry by entry.
+    const std::vector<std::string>& savedListPaths() const { return m_savedListPaths; }
+
     // --- password lock ------------------------------------------------
     PasswordSetWindow FrmPasswordhlc;
     PasswordCheckWindow FrmPasswordCk;
@@ -348,6 +415,8 @@ public:
     std::optional<docs::CardCells> unsavedCard() const;
 
 protected:
+    // Declared before m_svc, which reaches the dialogs through it.
+    ModalWatch m_dialogWatch;
     Services m_svc;
 
     void warn(const std::string& text, const std::string& title = kAppTitle);
@@ -381,6 +450,48 @@ protected:
     void paintRow(int row, Colour colour);
 
 private:
+    // What a step of the card changes, to be put back exactly.
+    struct CardState {
+        hl::Sheet sheet;
+        std::vector<Control> controls;  // entryControls(), in order
+        std::vector<bool> commands;     // fileCommandFlags(), in order
+        std::string total;              // the total box's text
+        std::string inText, outText;  // the IN and OUT cells just written
+        int lastRowFlag = 0;
+        int insertedRowFlag = 0;
+        Colour selectionColour = kDesigned;
+        Control* focus = nullptr;
+        int rowCursor = 0;
+    };
+    struct UndoStep {
+        ShownText name;
+        CardState state;
+    };
+    std::vector<Control*> entryControls();
+    std::vector<bool*> fileCommandFlags();
+    CardState captureCardState();
+    void restoreCardState(const CardState& state);
+    // Keeps `before` as an undo step named `name` when the card differs from
+    // it; changes made inside the row editor wait for the editor's own step.
+    void recordStep(ShownText name, const CardState& before);
+    // The row editor closed after a change: one step back to before the selection.
+    void recordEditorStep(ShownText name);
+    void clearHistory();
+    // The Edit menu and Open Recent follow the history, the editor and Open.
+    void updateMenus();
+    std::deque<UndoStep> m_undoSteps;
+    std::deque<UndoStep> m_redoSteps;
+    // The card as it was when the row editor opened, for Escape and the editor's step.
+    std::optional<CardState> m_editorStart;
+    int m_rowCursor = hl::Sheet::FirstEntryRow;
+
+    // Open, the recent list, the drop and the saved list share these.
+    bool readyToReplaceCard();
+    bool openFromList(const std::string& path, bool fromRecentList);
+    void rememberRecentCard(const std::string& path);
+    std::vector<std::string> m_recentCards;
+    std::vector<std::string> m_savedListPaths;
+
     // The settings the end of the program saves, in their order.
     void saveEndOfRunSettings();
     void restoreCard(docs::CardCells cells);

@@ -43,15 +43,21 @@ void Form1::validateBreakBox(bool addition) {
 }
 
 void Form1::Fnbreakadd_() {
+    const CardState before = captureCardState();
     const auto r = hl::Fnbreakadd_(Grid1, LblBradd.text);
     if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kW5);
-    if (r.code == hl::BreakRowCode::Written) recalcTotal();
+    if (r.code != hl::BreakRowCode::Written) return;
+    recalcTotal();
+    recordStep(texts::kStepBreakAddition, before);
 }
 
 void Form1::FnBreakdeduct_() {
+    const CardState before = captureCardState();
     const auto r = hl::FnBreakdeduct_(Grid1, LblBrded.text);
     if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kW5);
-    if (r.code == hl::BreakRowCode::Written) recalcTotal();
+    if (r.code != hl::BreakRowCode::Written) return;
+    recalcTotal();
+    recordStep(texts::kStepBreakDeduction, before);
 }
 
 }  // namespace hl::form

@@ -22,6 +22,9 @@ void Form1::Grid1_Click(int row) {
     // A disabled grid takes no clicks, and before a card is started there is
     // nothing to select.
     if (!Grid1.Enabled || !Grid1.isCardStarted()) return;
+    if (row >= hl::Sheet::FirstEntryRow && row <= hl::Sheet::LastEntryRow) moveRowCursor(row);
+    // Escape puts back the card as it is before the selection touches anything.
+    CardState beforeSelection = captureCardState();
     const auto sel = hl::selectRow(Grid1, row, rwstillopen == 1, Lblsavedfile.visible);
     switch (sel.code) {
         case hl::RowSelectCode::InsertedRowOpen:
@@ -44,6 +47,7 @@ void Form1::Grid1_Click(int row) {
             setFocus(&txtin);
             return;
         case hl::RowSelectCode::Open:
+            m_editorStart = std::move(beforeSelection);
             openRowEditor(row);
             return;
         // An empty card or a header row: the grid shows no highlight of its own.
@@ -80,6 +84,7 @@ void Form1::openRowEditor(int row) {
     Grid1.Col = 1;
     // The editor's buttons are next: keep the keyboard there.
     setFocus(&CmdEdit);
+    updateMenus();
 }
 
 void Form1::CmdEdit_Click() {
@@ -131,6 +136,7 @@ char Form1::TxtRow_KeyPress(char key) {
         Grid1.Enabled = false;
         setFocus(&cmdstart);
     }
+    recordEditorStep(texts::kStepBreakEdit);
     return 0;
 }
 
@@ -155,6 +161,7 @@ void Form1::CmdInsert_Click() {
     recalcTotal();
     closeRowEditor();
     if (code == hl::RowShiftCode::Done) rwstillopen = 1;
+    recordEditorStep(texts::kStepInsertRow);
 }
 
 void Form1::CmdDel_Click() {
@@ -165,6 +172,7 @@ void Form1::CmdDel_Click() {
     hl::deleteRow(Grid1, row);
     recalcTotal();
     closeRowEditor();
+    recordEditorStep(texts::kStepDeleteRow);
 }
 
 }  // namespace hl::form

@@ -88,24 +88,15 @@ void Form1::mnufilesave_Click() {
         return;
     }
     List1.items.push_back(lblempl.text);
+    m_savedListPaths.push_back(
+        QFileInfo(QString::fromStdString(*path)).absoluteFilePath().toStdString());
     m_savedCard = Grid1.dump();
+    rememberRecentCard(*path);
 }
 
 void Form1::mnuFileOpen_Click() {
-    if (isOptionsOpen()) {
-        warningCue();
-        m_svc.dialogs.message(texts::kCloseOptionsScreen, Icon::None);
-        return;
-    }
     // Opening replaces the card on screen: offer to keep a working one first.
-    if (!Lblsavedfile.visible && Grid1.hasAnyEntry() && askToSave()) {
-        mnufilesave_Click();
-        if (cnclsave == 1) {
-            cnclsave = 0;
-            setFocus(&txtin);
-            return;
-        }
-    }
+    if (!readyToReplaceCard()) return;
     Grid1.Enabled = true;
     const auto path = m_svc.dialogs.openFile();
     if (!path || path->empty()) {
@@ -131,6 +122,7 @@ void Form1::openPath(const std::string& path) {
         return;
     }
     showOpenedCard(full.toStdString(), read.cells);
+    rememberRecentCard(full.toStdString());
 }
 
 void Form1::showOpenedCard(const std::string& path, const docs::CardCells& cells) {
@@ -159,8 +151,9 @@ void Form1::showOpenedCard(const std::string& path, const docs::CardCells& cells
     for (Control* c : {&lbltotHours, &txtGrandtot, &frameEntry, &frametot}) c->enabled = true;
     for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT}) c->enabled = false;
     setFileCommands(true);
-    // The card that had an inserted row pending is gone.
+    // The card that had an inserted row pending is gone, and so are its steps.
     rwstillopen = 0;
+    clearHistory();
 }
 
 }  // namespace hl::form

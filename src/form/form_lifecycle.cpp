@@ -24,6 +24,8 @@ bool Form1::askToSave() {
 }
 
 void Form1::cmdstart_Click() {
+    // A row in hand is put back first: the card is saved or cleared as it was.
+    if (rowEditorOpen()) escapePressed();
     if (Lblsavedfile.visible) {
         Grid1.ClearEntryRows(kFirst, kSpare);
         LblRoundopenfile.visible = false;
@@ -42,12 +44,14 @@ void Form1::cmdstart_Click() {
                 Grid1.ClearEntryRows(kFirst, kSpare);
                 Grid1.clearHeaderValues();
                 rwstillopen = 0;
+                clearHistory();
                 return;
             }
             txtGrandtot.text.clear();
             Grid1.ClearEntryRows(kFirst, kSpare);
             Grid1.clearHeaderValues();
             rwstillopen = 0;
+            clearHistory();
         }
         if (isOptionsOpen()) {
             warn(texts::kCloseOptions);
@@ -64,6 +68,7 @@ void Form1::cmdstart_Click() {
     Grid1.Col = 1;
     Grid1.TopRow = kFirst;
     rwstillopen = 0;
+    clearHistory();
     txtin.text.clear();
     txtout.text.clear();
     frameempl.visible = false;
@@ -149,6 +154,7 @@ void Form1::fullErase() {
     Txtsavedfilename.visible = false;
     Grid1.clearHeaderValues();
     rwstillopen = 0;
+    clearHistory();
 }
 
 void Form1::shortErase() {
@@ -158,6 +164,7 @@ void Form1::shortErase() {
     txtGrandtot.text.clear();
     setFocus(&cmdstart);
     rwstillopen = 0;
+    clearHistory();
 }
 
 void Form1::mnuWipe_Click() {
@@ -198,6 +205,8 @@ void Form1::mnuWipe_Click() {
 bool Form1::confirmExit() {
     if (!Lblsavedfile.visible && !txtGrandtot.text.empty()) {
         if (askToSave()) {
+            // A row in hand is put back first, so the card saved is whole.
+            if (rowEditorOpen()) escapePressed();
             mnufilesave_Click();
             if (cnclsave == 1) {
                 cnclsave = 0;

@@ -2,6 +2,7 @@
 #include "engine/hour_math.h"
 #include "engine/punch_entry.h"
 #include "form1.h"
+#include "key_codes.h"
 #include "prefs/cues.h"
 #include "texts.h"
 
@@ -25,6 +26,10 @@ void Form1::txtin_KeyDown(int keyCode) {
         for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT}) c->enabled = false;
         return;
     }
+    if (keyCode == keys::kEscape) {
+        escapePressed();
+        return;
+    }
     if (keyCode == kInsert) Fnbreakadd_();
     if (keyCode == kDelete) FnBreakdeduct_();
     if (keyCode == kEnter) {
@@ -35,6 +40,10 @@ void Form1::txtin_KeyDown(int keyCode) {
 }
 
 void Form1::txtout_KeyDown(int keyCode) {
+    if (keyCode == keys::kEscape) {
+        escapePressed();
+        return;
+    }
     if (keyCode == kInsert || keyCode == kDelete) {
         warn(lines(texts::kW6));
         setFocus(&txtout);
@@ -155,6 +164,8 @@ bool Form1::findOutRow() {
 // The four entries share one shape: a blank box is refused before the row is
 // found, the grammar decides, and the accepted text goes into the row.
 void Form1::enterPunch(bool isIn, bool decimal) {
+    const bool inEditor = rowEditorOpen();
+    const CardState before = captureCardState();
     Control& box = isIn ? txtin : txtout;
     if (isIn) {
         Grid1.Enabled = false;
@@ -181,6 +192,11 @@ void Form1::enterPunch(bool isIn, bool decimal) {
         return isIn ? inRefused() : outRefused();
     }
     isIn ? inAccepted(result.text) : outAccepted(result.text);
+    // A punch that completes an edited row closes the editor: that edit is the step.
+    if (inEditor && !rowEditorOpen())
+        recordEditorStep(texts::kStepRowEdit);
+    else
+        recordStep(isIn ? texts::kStepInPunch : texts::kStepOutPunch, before);
 }
 
 void Form1::Twelve24HIN_() { enterPunch(true, false); }
@@ -197,6 +213,7 @@ void Form1::closeEditor() {
     frameEntry.text = texts::kTimePunched;
     for (Control* c : {&frameEntry, &Txtclock, &lblIN, &lblOUT}) c->back = kSysButtonFace;
     Grid1.resetCellBackColors();
+    updateMenus();
 }
 
 void Form1::recalcTotal() { setTotal(hl::RecalcTotal(Grid1, rounding())); }

@@ -34,9 +34,12 @@ docs::CardCells keepable(docs::CardCells cells) {
 }  // namespace
 
 std::optional<docs::CardCells> Form1::unsavedCard() const {
-    if (Lblsavedfile.visible || !Grid1.isCardStarted() || !Grid1.hasAnyEntry()) return std::nullopt;
-    docs::CardCells cells = Grid1.dump();
-    cells[kSpare][3] = txtGrandtot.text;
+    // With a row in hand, the card is kept as it was before the row was selected.
+    hl::Sheet card = Grid1;
+    if (m_editorStart) card.restoreEntries(m_editorStart->sheet);
+    if (Lblsavedfile.visible || !card.isCardStarted() || !card.hasAnyEntry()) return std::nullopt;
+    docs::CardCells cells = card.dump();
+    cells[kSpare][3] = m_editorStart ? m_editorStart->total : txtGrandtot.text;
     if (m_savedCard && *m_savedCard == cells) return std::nullopt;
     return cells;
 }
@@ -111,6 +114,7 @@ void Form1::restoreCard(docs::CardCells cells) {
     txtin.text.clear();
     txtout.text.clear();
     rwstillopen = 0;
+    clearHistory();
     m_savedCard.reset();
     Grid1.TopRow = kFirst;
     const int nextIn = Grid1.nextInRow();

@@ -1,5 +1,6 @@
 // Start-up, the toolbar, the small pop-ups and the end of the program.
 #include <QString>
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -31,8 +32,21 @@ int storedChoice(const std::string& text, std::initializer_list<int> values) {
 }
 }  // namespace
 
-Form1::Form1(Services services) : m_svc(services) {
+Form1::Form1(Services services)
+    : m_dialogWatch(services.dialogs),
+      m_svc{m_dialogWatch,       services.sounds,  services.settings,
+            services.desktop,    services.help,    services.clock,
+            services.passwords,  services.printer, services.recovery} {
     initToolbar();
+    // The desktop's usual keys.
+    mnuFileOpen.shortcuts = {"Ctrl+O"};
+    mnufilesave.shortcuts = {"Ctrl+S"};
+    mnuPrint.shortcuts = {"Ctrl+P"};
+    mnuFileExit.shortcuts = {"Ctrl+Q"};
+    mnuHelpHelp.shortcuts = {"F1"};
+    undoItem.shortcuts = {"Ctrl+Z"};
+    redoItem.shortcuts = {"Ctrl+Shift+Z", "Ctrl+Y"};
+    updateMenus();
     Txtkeypad.text = popup({QT_TRANSLATE_NOOP("Hourleaf", "Certain Keys on the "),
                             QT_TRANSLATE_NOOP("Hourleaf", "Keypad of your "),
                             QT_TRANSLATE_NOOP("Hourleaf", "keyboard can be used "),
@@ -167,6 +181,7 @@ void Form1::setFileCommands(bool enabled) {
     for (int i : {3, 4, 6, 7}) Toolbar1[i].enabled = enabled;
     for (MenuItem* m : {&mnuFileOpen, &mnufilesave, &mnuWipe, &mnuPrint, &mnuExportPdf})
         m->enabled = enabled;
+    updateMenus();
 }
 
 std::vector<Control*> Form1::controls() {
@@ -183,14 +198,15 @@ std::vector<Control*> Form1::controls() {
             &LblrndT4,     &Optrnd1,      &Optrnd4,        &OptrndT4,        &Image3,
             &Label14,      &Label13,      &FrameBreaks,    &lblBraddCaption, &txtBradd,
             &LblBradd,     &lblBrdedCaption, &Txtbrded,    &LblBrded,        &Image2,
-            &Label9,       &CmdCloseOptions};
+            &Label9,       &CmdCloseOptions, &grid};
 }
 
 std::vector<MenuItem*> Form1::menuItems() {
-    return {&mnuFile,     &mnuFileOpen,  &mnufilesave,   &mnuWipe,     &mnuPrint,
-            &mnuExportPdf, &mnuFileExit, &mnuOpt,        &mnuSettings, &mnuReports,
-            &mnuRepSmFont, &mnuRepLrgFont, &mnuSounds,   &mnuSoundsOn, &mnuSoundsOff,
-            &mnuHelp,     &mnuAbout,     &mnuHelpHelp};
+    return {&mnuFile,      &mnuFileOpen,   &openRecentMenu, &mnufilesave, &mnuWipe,
+            &mnuPrint,     &mnuExportPdf,  &mnuFileExit,    &editMenu,    &undoItem,
+            &redoItem,     &mnuOpt,        &mnuSettings,    &mnuReports,  &mnuRepSmFont,
+            &mnuRepLrgFont, &mnuSounds,    &mnuSoundsOn,    &mnuSoundsOff, &mnuHelp,
+            &mnuAbout,     &mnuHelpHelp};
 }
 
 void Form1::Form_Load() {
@@ -208,6 +224,15 @@ void Form1::Form_Load() {
     readPassword();
     // 7. The settings, each as text.
     for (const auto& key : prefs::kSettingKeys) setting(key.setting) = m_svc.settings.get(key.read);
+    // The cards opened or saved in earlier runs.
+    m_recentCards.clear();
+    for (const std::string& path :
+         m_svc.settings.readList(prefs::kRecentCardsSection, prefs::kRecentCardKeyStem)) {
+        if (path.empty() || m_recentCards.size() == kRecentCardCount) continue;
+        if (std::find(m_recentCards.begin(), m_recentCards.end(), path) == m_recentCards.end())
+            m_recentCards.push_back(path);
+    }
+    updateMenus();
     // 8. The break boxes, confirmed as by Enter.
     Txtbrded.text = breakdeduct.empty() ? "0" : breakdeduct;
     Txtbrded_KeyPress('\r');

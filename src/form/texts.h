@@ -194,6 +194,31 @@ inline constexpr ShownText kBreakMinutesRange{QT_TRANSLATE_NOOP(
 inline constexpr ShownText kInsertCardFull{
     QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf is full. Delete a row before you insert one.")};
 
+// Undo and redo: the Edit menu's items, which name the step, and the steps.
+inline constexpr ShownText kUndoItem{QT_TRANSLATE_NOOP("Hourleaf", "&Undo")};
+inline constexpr ShownText kRedoItem{QT_TRANSLATE_NOOP("Hourleaf", "&Redo")};
+inline constexpr ShownText kUndoStepItem{QT_TRANSLATE_NOOP("Hourleaf", "&Undo %1")};
+inline constexpr ShownText kRedoStepItem{QT_TRANSLATE_NOOP("Hourleaf", "&Redo %1")};
+inline constexpr ShownText kUndoStep{QT_TRANSLATE_NOOP("Hourleaf", "Undo %1")};
+inline constexpr ShownText kRedoStep{QT_TRANSLATE_NOOP("Hourleaf", "Redo %1")};
+inline constexpr ShownText kStepInPunch{QT_TRANSLATE_NOOP("Hourleaf", "In Punch")};
+inline constexpr ShownText kStepOutPunch{QT_TRANSLATE_NOOP("Hourleaf", "Out Punch")};
+inline constexpr ShownText kStepBreakAddition{QT_TRANSLATE_NOOP("Hourleaf", "Break Addition")};
+inline constexpr ShownText kStepBreakDeduction{
+    QT_TRANSLATE_NOOP("Hourleaf", "Break Deduction")};
+inline constexpr ShownText kStepRowEdit{QT_TRANSLATE_NOOP("Hourleaf", "Row Edit")};
+inline constexpr ShownText kStepBreakEdit{QT_TRANSLATE_NOOP("Hourleaf", "Break Edit")};
+inline constexpr ShownText kStepInsertRow{QT_TRANSLATE_NOOP("Hourleaf", "Insert Row")};
+inline constexpr ShownText kStepDeleteRow{QT_TRANSLATE_NOOP("Hourleaf", "Delete Row")};
+
+// Opening a card from the recent list, a drop or the saved list.
+inline constexpr ShownText kCardFileMissing{
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf file could not be found:")};
+inline constexpr ShownText kTakenOffRecent{
+    QT_TRANSLATE_NOOP("Hourleaf", "It has been taken off the list of recent Hourleafs.")};
+inline constexpr ShownText kMovedOrDeleted{
+    QT_TRANSLATE_NOOP("Hourleaf", "It may have been moved or deleted.")};
+
 // Password lock.
 inline constexpr ShownText kChangePasswordTitle{QT_TRANSLATE_NOOP("Hourleaf", "Password Change")};
 inline constexpr ShownText kChangePassword1{

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 
 #include "prefs/small_file.h"
 
@@ -16,9 +17,19 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The value as text; a hand-edited "a,b" comes back from the INI reader as a list.
+std::string textOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',').toStdString();
+    return v.toString().toStdString();
+}
+
 }  // namespace
 
 SettingsStore::~SettingsStore() = default;
+
+bool isSettingsSection(std::string_view section) {
+    return qs(section).compare(qs(kSection), Qt::CaseInsensitive) == 0;
+}
 
 std::string configDirectory() {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -61,12 +72,10 @@ std::string QSettingsStore::get(std::string_view key) const {
         }
     }
     m_settings->endGroup();
-    // A hand-edited "a,b" comes back from the INI reader as a list.
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(u',').toStdString();
-    return v.toString().toStdString();
+    return textOf(v);
 }
 
-void QSettingsStore::saveAll(std::span<const SettingText> texts) {
+bool QSettingsStore::readyToWrite() {
     if (m_damaged) {
         // Never build on a damaged file: what it half holds would be kept
         // forever. Start a clean one; if it cannot be written, keep reading empty.
@@ -78,8 +87,12 @@ void QSettingsStore::saveAll(std::span<const SettingText> texts) {
             QFile::remove(QString::fromStdString(m_path));
         }
         open();
-        if (m_damaged) return;
     }
+    return !m_damaged;
+}
+
+void QSettingsStore::saveAll(std::span<const SettingText> texts) {
+    if (!readyToWrite()) return;
     m_settings->beginGroup(qs(kSection));
     for (const SettingText& t : texts) {
         const QString wanted = qs(t.key);
@@ -92,6 +105,35 @@ void QSettingsStore::saveAll(std::span<const SettingText> texts) {
     }
     m_settings->endGroup();
     // The whole batch in one write of the file.
+    m_settings->sync();
+}
+
+std::vector<std::string> QSettingsStore::readList(std::string_view section,
+                                                  std::string_view keyStem) const {
+    std::vector<std::string> out;
+    if (m_damaged || isSettingsSection(section)) return out;
+    m_settings->beginGroup(qs(section));
+    const QStringList keys = m_settings->childKeys();
+    for (int n = 1;; ++n) {
+        const QString wanted = qs(keyStem) + QString::number(n);
+        auto it = std::find_if(keys.begin(), keys.end(), [&](const QString& k) {
+            return k.compare(wanted, Qt::CaseInsensitive) == 0;
+        });
+        if (it == keys.end()) break;
+        out.push_back(textOf(m_settings->value(*it)));
+    }
+    m_settings->endGroup();
+    return out;
+}
+
+void QSettingsStore::saveList(std::string_view section, std::string_view keyStem,
+                              const std::vector<std::string>& values) {
+    if (isSettingsSection(section) || !readyToWrite()) return;
+    m_settings->beginGroup(qs(section));
+    m_settings->remove(QString());  // the whole section: no stale key outlives a shorter list
+    for (std::size_t i = 0; i < values.size(); ++i)
+        m_settings->setValue(qs(keyStem) + QString::number(i + 1), qs(values[i]));
+    m_settings->endGroup();
     m_settings->sync();
 }
 

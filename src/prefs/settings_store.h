@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QSettings;
 
@@ -15,6 +16,11 @@ namespace hl::prefs {
 
 inline constexpr std::string_view kApplication = "Hourleaf";
 inline constexpr std::string_view kSection = "Settings2";
+
+// The cards opened or saved last, newest first, in a section of their own as
+// the keys Card1, Card2, ...
+inline constexpr std::string_view kRecentCardsSection = "RecentCards";
+inline constexpr std::string_view kRecentCardKeyStem = "Card";
 
 // The stored settings, in the order start-up reads them.
 enum class Setting {
@@ -114,7 +120,18 @@ class SettingsStore {
         const SettingText one{key, value};
         saveAll({&one, 1});
     }
+    // A list kept in another section, read and written whole: the texts under
+    // <stem>1, <stem>2, ... up to the first one missing. Writing replaces the
+    // section's keys with exactly <stem>1 to <stem>N. Never the section above:
+    // a list is refused there.
+    virtual std::vector<std::string> readList(std::string_view section,
+                                              std::string_view keyStem) const = 0;
+    virtual void saveList(std::string_view section, std::string_view keyStem,
+                          const std::vector<std::string>& values) = 0;
 };
+
+// Whether a section name is the settings' own (matched without regard to case).
+bool isSettingsSection(std::string_view section);
 
 // The program's own folder under the user's configuration home
 // ($XDG_CONFIG_HOME/Hourleaf, or ~/.config/Hourleaf), read at each call.
@@ -138,11 +155,17 @@ class QSettingsStore : public SettingsStore {
 
     std::string get(std::string_view key) const override;
     void saveAll(std::span<const SettingText> texts) override;
+    std::vector<std::string> readList(std::string_view section,
+                                      std::string_view keyStem) const override;
+    void saveList(std::string_view section, std::string_view keyStem,
+                  const std::vector<std::string>& values) override;
 
     const std::string& filePath() const { return m_path; }
 
   private:
     void open();
+    // False when the file is damaged and a clean one cannot be started.
+    bool readyToWrite();
 
     std::string m_path;
     std::unique_ptr<QSettings> m_settings;  // null while the file is unfit to read

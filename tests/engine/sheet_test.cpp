@@ -75,3 +75,35 @@ TEST(Sheet, ScrollsOnlyBelowRowTwelve) {
 }
 
 }  // namespace
+
+// Undo puts back the entry rows of an earlier copy; the heading stays as it is now.
+TEST(Sheet, RestoringEntriesKeepsTheHeadingAndCountsAsAChange) {
+    hl::Sheet earlier;
+    earlier.setTextMatrix(3, 1, "08:00");
+    earlier.setCellBackColor(4, 2, 255);
+    earlier.Row = 3;
+    earlier.Col = 1;
+    earlier.TopRow = 7;
+    earlier.Enabled = false;
+
+    hl::Sheet now;
+    now.setTextMatrix(1, 3, "Crew 7");
+    now.setTextMatrix(5, 3, "x");
+    now.setTextMatrix(103, 3, "8.50");
+    EXPECT_FALSE(now.sameEntries(earlier));
+    const auto revision = now.revision();
+    now.restoreEntries(earlier);
+    EXPECT_GT(now.revision(), revision);
+    EXPECT_TRUE(now.sameEntries(earlier));
+    EXPECT_EQ(now.TextMatrix(1, 3), "Crew 7");
+    EXPECT_EQ(now.TextMatrix(3, 1), "08:00");
+    EXPECT_EQ(now.TextMatrix(5, 3), "");
+    EXPECT_EQ(now.TextMatrix(103, 3), "");
+    EXPECT_EQ(now.CellBackColor(4, 2), 255);
+    EXPECT_EQ(now.Row, 3);
+    EXPECT_EQ(now.Col, 1);
+    EXPECT_EQ(now.TopRow, 7);
+    EXPECT_FALSE(now.Enabled);
+    now.setTextMatrix(0, 3, "March,05,1999");
+    EXPECT_TRUE(now.sameEntries(earlier)) << "the heading is not an entry";
+}

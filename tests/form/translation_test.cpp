@@ -184,6 +184,36 @@ TEST(Translation, EveryDesignedCaptionIsInTheCatalogue) {
     expectTranslated(english.form.About.caption, spanish.form.About.caption, "About");
 }
 
+// The Edit menu names the step in Spanish, and the row editor is told by its
+// Spanish caption: Escape leaves it, and undo waits while it is open.
+TEST(Translation, SpanishUndoNamesTheStepAndEscapeLeavesTheEditor) {
+    SpanishForm f;
+    auto& w = f.form;
+    f.settings.save("clockformat", "24");
+    f.settings.save("breakdeduct", "-30");
+    w.Form_Load();
+    w.cmdstart_Click();
+    w.txtempl.text = "Crew 12";
+    w.txtempl_KeyPress('\r');
+    w.CmdStartOK_Click();
+    w.txtin.text = "8";
+    w.txtin_KeyDown(13);
+    w.txtout.text = "12";
+    w.txtout_KeyDown(13);
+    w.txtin_KeyDown(46);  // the break deduction
+    EXPECT_EQ(w.undoItem.caption, "&Deshacer Descanso restado");
+    EXPECT_EQ(w.undoText(), "Deshacer Descanso restado");
+    w.Grid1_Click(3);
+    ASSERT_TRUE(w.rowEditorOpen());
+    EXPECT_FALSE(w.canUndo());
+    EXPECT_TRUE(w.escapePressed());
+    EXPECT_FALSE(w.rowEditorOpen());
+    w.undo();
+    EXPECT_EQ(w.redoItem.caption, "&Rehacer Descanso restado");
+    EXPECT_EQ(w.undoItem.caption, "&Deshacer Fichaje de salida");
+    EXPECT_EQ(w.Grid1.TextMatrix(4, 1), "");
+}
+
 // What one clerk's session leaves behind, and a few things it showed.
 struct Session {
     QByteArray card;

@@ -275,6 +275,64 @@ TEST_F(SettingsStoreTest, AFileUnfitToReadGivesTheDefaultsAndIsReplacedOnSave) {
     EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/zero")).exists());
 }
 
+// ------------------------------------------------ lists in sections of their own
+
+using Paths = std::vector<std::string>;
+
+TEST_F(SettingsStoreTest, ListRoundTripsInItsOwnSectionBesideTheSettings) {
+    const Paths paths = {"/home/clerk/Smith, John.hlc", "/cards/a=b;c #1.hlc",
+                         "/cards/Ünïcödé  two  blanks.hlc", "relative/R&D.hlc", "\\server\\c.hlc"};
+    {
+        QSettingsStore store(path());
+        store.save("noise", "1");
+        store.saveList("RecentCards", "Card", paths);
+        store.save("Reports", "2");
+    }
+    QSettingsStore reader(path());
+    EXPECT_EQ(reader.readList("RecentCards", "Card"), paths);
+    EXPECT_EQ(reader.get("noise"), "1");
+    EXPECT_EQ(reader.get("reports"), "2");
+    EXPECT_EQ(reader.get("Card1"), "") << "the settings' section holds no card";
+    const QByteArray file = readAll(path());
+    EXPECT_EQ(file.indexOf('@'), -1) << file.constData();
+    EXPECT_NE(file.indexOf("[RecentCards]\nCard1="), -1) << file.constData();
+    EXPECT_NE(file.indexOf("\nCard5="), -1) << file.constData();
+}
+
+TEST_F(SettingsStoreTest, AShorterListLeavesNoKeyBehindAndKeysAreReadCaseBlind) {
+    QSettingsStore store(path());
+    store.saveList("RecentCards", "Card", {"/a.hlc", "/b.hlc", "/c.hlc"});
+    store.saveList("RecentCards", "Card", {"/c.hlc"});
+    EXPECT_EQ(QSettingsStore(path()).readList("RecentCards", "Card"), (Paths{"/c.hlc"}));
+    EXPECT_EQ(readAll(path()).indexOf("Card2"), -1);
+    store.saveList("RecentCards", "Card", {});
+    EXPECT_TRUE(QSettingsStore(path()).readList("RecentCards", "Card").empty());
+
+    // Edited by hand: any spelling of a key; the list ends at the first gap.
+    writeAll(path(), "[RecentCards]\ncard1=/x.hlc\nCARD2=/y.hlc\nCard4=/z.hlc\n");
+    EXPECT_EQ(QSettingsStore(path()).readList("RecentCards", "Card"), (Paths{"/x.hlc", "/y.hlc"}));
+}
+
+TEST_F(SettingsStoreTest, NoListInTheSettingsSection) {
+    writeAll(path(), "[Settings2]\nCard1=/x.hlc\nnoise=2\n");
+    QSettingsStore store(path());
+    EXPECT_TRUE(store.readList("Settings2", "Card").empty());
+    store.saveList("settings2", "Card", {"/y.hlc"});
+    store.saveList("Settings2", "noise", {"1"});
+    QSettingsStore reader(path());
+    EXPECT_EQ(reader.get("noise"), "2");
+    EXPECT_EQ(reader.get("Card1"), "/x.hlc");
+    EXPECT_EQ(spellingsInFile(path(), "noise1"), 0);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileHasNoListAndIsReplacedWhenOneIsWritten) {
+    writeAll(path(), "[RecentCards\nCard1=/x.hlc\n");
+    QSettingsStore store(path());
+    EXPECT_TRUE(store.readList("RecentCards", "Card").empty());
+    store.saveList("RecentCards", "Card", {"/y.hlc"});
+    EXPECT_EQ(QSettingsStore(path()).readList("RecentCards", "Card"), (Paths{"/y.hlc"}));
+}
+
 TEST(SettingKeysTable, EntriesAreIndexedBySettingAndOrdersAreComplete) {
     for (std::size_t i = 0; i < hl::prefs::kSettingKeys.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(hl::prefs::kSettingKeys[i].setting), i);

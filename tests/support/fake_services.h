@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -35,12 +36,17 @@ public:
     std::deque<std::optional<std::string>> saveAnswers, openAnswers;
     std::deque<std::optional<form::Colour>> colours;
     std::vector<form::Colour> colourStarts;
+    // Run while the next message or question is open, as a key or a drop the
+    // window would pass on behind the box.
+    std::function<void()> whileOpen;
 
     void message(const std::string& text, form::Icon icon, const std::string& title) override {
         shown.push_back({text, icon, title});
+        runWhileOpen();
     }
     bool question(const std::string& text, const std::string& title) override {
         shown.push_back({text, form::Icon::None, title, true});
+        runWhileOpen();
         return pop(answers, false);
     }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string&, bool,
@@ -66,6 +72,12 @@ public:
     std::string last() const { return shown.empty() ? std::string() : shown.back().text; }
 
 private:
+    void runWhileOpen() {
+        if (!whileOpen) return;
+        const auto run = std::move(whileOpen);
+        whileOpen = nullptr;
+        run();
+    }
     template <class Q, class T>
     static T pop(Q& q, T fallback) {
         if (q.empty()) return fallback;
@@ -114,6 +126,17 @@ public:
             values[lower(t.key)] = std::string(t.value);
             saves.emplace_back(std::string(t.key), std::string(t.value));
         }
+    }
+    // Lists of the other sections, by section as written.
+    std::map<std::string, std::vector<std::string>> lists;
+    std::vector<std::string> readList(std::string_view section,
+                                      std::string_view) const override {
+        auto it = lists.find(std::string(section));
+        return it == lists.end() ? std::vector<std::string>() : it->second;
+    }
+    void saveList(std::string_view section, std::string_view,
+                  const std::vector<std::string>& list) override {
+        lists[std::string(section)] = list;
     }
     static std::string lower(std::string_view s) {
         std::string out(s);

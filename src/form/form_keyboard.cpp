@@ -1,0 +1,83 @@
+// The row editor by keyboard: the grid's row cursor, which selects a row as a
+// click on it does, and Escape, which leaves the editor with nothing changed.
+#include <algorithm>
+
+#include "form1.h"
+#include "key_codes.h"
+#include "texts.h"
+
+namespace hl::form {
+
+namespace {
+constexpr int kFirst = hl::Sheet::FirstEntryRow;
+constexpr int kLast = hl::Sheet::LastEntryRow;
+
+// The last entry row holding an IN cell, or the first row when none does: rows
+// past it only answer that they cannot be chosen.
+int lastCursorRow(const hl::Sheet& sheet) {
+    for (int r = kLast; r > kFirst; --r)
+        if (!sheet.TextMatrix(r, 1).empty()) return r;
+    return kFirst;
+}
+}  // namespace
+
+bool Form1::rowEditorOpen() const { return frameEntry.text == texts::kTimeEditor; }
+
+int Form1::rowCursor() const { return std::clamp(m_rowCursor, kFirst, lastCursorRow(Grid1)); }
+
+void Form1::moveRowCursor(int row) {
+    m_rowCursor = std::clamp(row, kFirst, lastCursorRow(Grid1));
+    // Keep the cursor's row in view.
+    const int page = std::max(1, gridPageRows);
+    if (m_rowCursor < Grid1.TopRow)
+        Grid1.TopRow = m_rowCursor;
+    else if (m_rowCursor >= Grid1.TopRow + page)
+        Grid1.TopRow = m_rowCursor - page + 1;
+}
+
+bool Form1::gridKeyPressed(int keyCode) {
+    // The keys reach the grid only where a click would.
+    if (!Grid1.Enabled || modalOpen()) return false;
+    const int at = rowCursor();
+    const int page = std::max(1, gridPageRows);
+    switch (keyCode) {
+        case keys::kUp:
+            moveRowCursor(at - 1);
+            break;
+        case keys::kDown:
+            moveRowCursor(at + 1);
+            break;
+        case keys::kPageUp:
+            moveRowCursor(at - page);
+            break;
+        case keys::kPageDown:
+            moveRowCursor(at + page);
+            break;
+        case keys::kHome:
+            moveRowCursor(kFirst);
+            break;
+        case keys::kEnd:
+            moveRowCursor(kLast);
+            break;
+        case keys::kEnter:
+        case keys::kSpace:
+            // The keyboard is on the grid: Escape from the editor comes back here.
+            setFocus(&grid);
+            Grid1_Click(at);
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+bool Form1::escapePressed() {
+    if (!rowEditorOpen() || !m_editorStart || modalOpen()) return false;
+    const CardState before = std::move(*m_editorStart);
+    m_editorStart.reset();
+    restoreCardState(before);
+    updateMenus();
+    return true;
+}
+
+}  // namespace hl::form

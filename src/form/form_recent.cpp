@@ -1,0 +1,101 @@
+// Other ways to open a card: the recent list under Open Recent, a file dropped
+// on the window, and the list of cards saved in this run. Each goes the way
+// Open does, its questions first.
+#include <QFileInfo>
+#include <QString>
+#include <algorithm>
+#include <string>
+
+#include "form1.h"
+#include "prefs/settings_store.h"
+#include "texts.h"
+
+namespace hl::form {
+
+std::vector<std::string> Form1::recentCardCaptions() const {
+    std::vector<std::string> captions;
+    for (std::size_t i = 0; i < m_recentCards.size(); ++i) {
+        std::string caption = "&" + std::to_string(i + 1) + " ";
+        // An ampersand of the path is shown, not taken for a mnemonic.
+        for (char c : m_recentCards[i]) caption += c == '&' ? std::string("&&") : std::string(1, c);
+        captions.push_back(std::move(caption));
+    }
+    return captions;
+}
+
+void Form1::rememberRecentCard(const std::string& path) {
+    const std::string full =
+        QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+    std::erase(m_recentCards, full);
+    m_recentCards.insert(m_recentCards.begin(), full);
+    if (m_recentCards.size() > kRecentCardCount) m_recentCards.resize(kRecentCardCount);
+    m_svc.settings.saveList(prefs::kRecentCardsSection, prefs::kRecentCardKeyStem, m_recentCards);
+    updateMenus();
+}
+
+// Open's own checks and question, before the card on screen is replaced: the
+// options panel must be closed, and a working card may be saved first.
+bool Form1::readyToReplaceCard() {
+    if (isOptionsOpen()) {
+        warningCue();
+        m_svc.dialogs.message(texts::kCloseOptionsScreen, Icon::None);
+        return false;
+    }
+    if (!Lblsavedfile.visible && Grid1.hasAnyEntry() && askToSave()) {
+        mnufilesave_Click();
+        if (cnclsave == 1) {
+            cnclsave = 0;
+            setFocus(&txtin);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Form1::openFromList(const std::string& path, bool fromRecentList) {
+    // Where Open is not available (a row half entered, the row editor open),
+    // neither is any other way to open.
+    if (!mnuFileOpen.enabled || modalOpen()) return false;
+    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+        warningCue();
+        const ShownText& after = fromRecentList ? texts::kTakenOffRecent : texts::kMovedOrDeleted;
+        if (fromRecentList) {
+            std::erase(m_recentCards, path);
+            m_svc.settings.saveList(prefs::kRecentCardsSection, prefs::kRecentCardKeyStem,
+                                    m_recentCards);
+            updateMenus();
+        }
+        m_svc.dialogs.message(std::string(texts::kCardFileMissing) + cr + path + cr + cr + after,
+                              Icon::Exclamation);
+        return false;
+    }
+    if (!readyToReplaceCard()) return false;
+    openPath(path);
+    return true;
+}
+
+void Form1::openRecent(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_recentCards.size()) return;
+    const std::string path = m_recentCards[static_cast<std::size_t>(index)];
+    openFromList(path, true);
+}
+
+bool Form1::acceptsDrop(const std::string& path) const {
+    if (!mnuFileOpen.enabled || modalOpen()) return false;
+    return QFileInfo(QString::fromStdString(path)).suffix().compare(u"hlc", Qt::CaseInsensitive) ==
+           0;
+}
+
+void Form1::openDroppedFile(const std::string& path) {
+    if (!acceptsDrop(path)) return;
+    if (!readyToReplaceCard()) return;
+    openPath(path);
+}
+
+void Form1::savedListActivated(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_savedListPaths.size()) return;
+    const std::string path = m_savedListPaths[static_cast<std::size_t>(index)];
+    openFromList(path, false);
+}
+
+}  // namespace hl::form

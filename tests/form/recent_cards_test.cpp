@@ -1,0 +1,262 @@
+// Opening a card other ways than the Open dialog: the recent list kept in the
+// settings store, a file dropped on the window, the list of saved cards.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "support/card_fixture.h"
+
+namespace {
+
+using hl::test::joined;
+using Paths = std::vector<std::string>;
+
+const char* const kRecent = "RecentCards";
+const char* const kOptionsOpen = "Please close the options screen";
+const char* const kSaveQuestion = "Do you want to save the Hourleaf?";
+
+struct Recent : hl::test::StartedCard {
+    Recent() : StartedCard("24") { EXPECT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+    std::string file(const std::string& name) const {
+        return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
+    // Saves the card on screen to a new file of that name.
+    std::string saveAs(const std::string& name) {
+        const std::string path = file(name);
+        dialogs.saveAnswers.push_back(path);
+        form.mnufilesave_Click();
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << path;
+        return path;
+    }
+    // A saved card of one row of `hours` hours, and then a fresh card on screen.
+    std::string savedCard(const std::string& name, const char* out) {
+        pair("8", out);
+        const std::string path = saveAs(name);
+        dialogs.answers.push_back(false);
+        form.mnuWipe_Click();  // saved: asks, No erases
+        startCard();
+        return path;
+    }
+    void startCard() {
+        form.cmdstart_Click();
+        form.txtempl.text = "Crew 12";
+        form.txtempl_KeyPress('\r');
+        form.CmdStartOK_Click();
+    }
+    bool showing(const std::string& path) const {
+        return form.Lblsavedfile.visible && form.Txtsavedfilename.text == "File Path = " + path;
+    }
+    Paths stored() const { return settings.readList(kRecent, "Card"); }
+};
+
+TEST(RecentCards, SavedAndOpenedCardsComeFirstWithoutRepeatsAndEightAtMost) {
+    Recent r;
+    const std::string a = r.savedCard("a.hlc", "9");
+    const std::string b = r.savedCard("b.hlc", "10");
+    EXPECT_EQ(r.form.recentCards(), (Paths{b, a}));
+    r.dialogs.openAnswers = {a};
+    r.form.mnuFileOpen_Click();
+    EXPECT_EQ(r.form.recentCards(), (Paths{a, b})) << "opened again: moved to the front";
+
+    for (int i = 0; i < 8; ++i) {
+        QFile::copy(QString::fromStdString(a),
+                    QString::fromStdString(r.file("c" + std::to_string(i) + ".hlc")));
+        r.form.openDroppedFile(r.file("c" + std::to_string(i) + ".hlc"));
+    }
+    ASSERT_EQ(r.form.recentCards().size(), 8u);
+    EXPECT_EQ(r.form.recentCards().front(), r.file("c7.hlc"));
+    EXPECT_EQ(r.form.recentCards().back(), r.file("c0.hlc"));
+    EXPECT_EQ(r.stored(), r.form.recentCards()) << "kept in the store as it changes";
+    // Its own section only: the settings' section holds no card.
+    for (const auto& [key, value] : r.settings.saves) EXPECT_NE(key.rfind("Card", 0), 0u) << key;
+    EXPECT_EQ(r.settings.lists.size(), 1u);
+    EXPECT_TRUE(r.form.openRecentMenu.enabled);
+}
+
+TEST(RecentCards, ReadAtStartUpCleanedAndCaptionedForTheMenu) {
+    {
+        hl::test::FormFixture f;
+        f.form.Form_Load();
+        EXPECT_FALSE(f.form.openRecentMenu.enabled) << "nothing stored";
+    }
+    hl::test::FormFixture f;
+    Paths stored{"/cards/a.hlc", "", "/cards/R&D.hlc", "/cards/a.hlc"};
+    for (int i = 0; i < 8; ++i) stored.push_back("/cards/n" + std::to_string(i) + ".hlc");
+    f.settings.lists[kRecent] = stored;
+    f.form.Form_Load();
+    const Paths& got = f.form.recentCards();
+    ASSERT_EQ(got.size(), 8u);
+    EXPECT_EQ(got[0], "/cards/a.hlc");
+    EXPECT_EQ(got[1], "/cards/R&D.hlc");
+    EXPECT_EQ(got[7], "/cards/n5.hlc");
+    const auto captions = f.form.recentCardCaptions();
+    EXPECT_EQ(captions[0], "&1 /cards/a.hlc");
+    EXPECT_EQ(captions[1], "&2 /cards/R&&D.hlc");
+    EXPECT_TRUE(f.form.openRecentMenu.enabled);
+}
+
+TEST(RecentCards, OpensAsOpenDoesAndDropsAFileThatIsGone) {
+    Recent r;
+    const std::string a = r.savedCard("a.hlc", "9");
+    const std::string b = r.savedCard("b.hlc", "10");
+    r.pair("8", "12");  // a working card
+
+    // Its question first: No, and the card is replaced.
+    r.dialogs.shown.clear();
+    r.form.openRecent(1);
+    ASSERT_EQ(r.dialogs.shown.size(), 1u);
+    EXPECT_EQ(r.dialogs.shown[0].text, kSaveQuestion);
+    EXPECT_TRUE(r.showing(a));
+    EXPECT_EQ(r.form.txtGrandtot.text, "1.00");
+
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(b)));
+    r.dialogs.shown.clear();
+    r.sounds.played.clear();
+    r.form.openRecent(1);
+    ASSERT_EQ(r.dialogs.shown.size(), 1u);
+    EXPECT_EQ(r.dialogs.last(), joined({"The Hourleaf file could not be found:", b.c_str(), "",
+                                        "It has been taken off the list of recent Hourleafs."}));
+    EXPECT_EQ(r.dialogs.shown[0].icon, hl::form::Icon::Exclamation);
+    EXPECT_EQ(r.sounds.count(hl::prefs::Cue::Warning), 1);
+    EXPECT_TRUE(r.showing(a)) << "the card on screen stays";
+    EXPECT_EQ(r.form.recentCards(), (Paths{a}));
+    EXPECT_EQ(r.stored(), (Paths{a}));
+    r.form.openRecent(5);  // no such entry
+    EXPECT_EQ(r.dialogs.shown.size(), 1u);
+}
+
+TEST(RecentCards, WaitWhereOpenIsNotAvailable) {
+    Recent r;
+    const std::string a = r.savedCard("a.hlc", "9");
+    r.pair("8", "12");
+    r.in("13");  // a row half entered: Open is off
+    r.dialogs.shown.clear();
+    EXPECT_FALSE(r.form.openRecentMenu.enabled);
+    EXPECT_FALSE(r.form.acceptsDrop(a));
+    r.form.openRecent(0);
+    r.form.openDroppedFile(a);
+    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+    EXPECT_TRUE(r.dialogs.shown.empty());
+    r.out("17");
+    EXPECT_TRUE(r.form.openRecentMenu.enabled);
+
+    r.form.Grid1_Click(3);  // the row editor
+    EXPECT_FALSE(r.form.openRecentMenu.enabled);
+    r.form.openRecent(0);
+    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+    r.form.escapePressed();
+    EXPECT_TRUE(r.form.openRecentMenu.enabled);
+}
+
+TEST(DroppedFile, OnlyCardFilesAndAsOpenWithItsQuestions) {
+    Recent r;
+    const std::string a = r.savedCard("a.hlc", "9");
+    EXPECT_TRUE(r.form.acceptsDrop(a));
+    EXPECT_TRUE(r.form.acceptsDrop("/x/Card.HLC"));
+    EXPECT_FALSE(r.form.acceptsDrop("/x/card.txt"));
+    EXPECT_FALSE(r.form.acceptsDrop("/x/hlc"));
+    r.form.openDroppedFile(r.file("a.txt"));
+    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+
+    r.form.mnuWipe_Click();  // options open only without a card
+    r.form.mnuOpt_Click();
+    ASSERT_TRUE(r.form.isOptionsOpen());
+    r.dialogs.shown.clear();
+    r.form.openDroppedFile(a);
+    EXPECT_EQ(r.dialogs.last(), kOptionsOpen);
+    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+    r.form.CmdCloseOptions_Click();
+    r.startCard();
+    r.pair("8", "12");
+
+    // Yes saves the working card first; a cancelled save keeps it.
+    r.dialogs.shown.clear();
+    r.dialogs.answers = {true};
+    r.form.openDroppedFile(a);  // no file chosen for the save
+    EXPECT_EQ(r.dialogs.shown.front().text, kSaveQuestion);
+    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+    EXPECT_EQ(r.form.Grid1.TextMatrix(3, 2), "12:00");
+
+    const std::string working = r.file("working.hlc");
+    r.dialogs.answers = {true};
+    r.dialogs.saveAnswers = {working};
+    r.form.openDroppedFile(a);
+    EXPECT_TRUE(r.showing(a));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(working)));
+    EXPECT_EQ(r.form.recentCards().front(), a);
+}
+
+TEST(DroppedFile, ADamagedFileIsRefusedAndNothingActsBehindAModalBox) {
+    Recent r;
+    const std::string a = r.savedCard("a.hlc", "9");
+    const std::string bad = r.file("bad.hlc");
+    {
+        QFile f(QString::fromStdString(bad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a card");
+    }
+    r.dialogs.shown.clear();
+    r.form.openDroppedFile(bad);
+    ASSERT_EQ(r.dialogs.shown.size(), 1u);
+    EXPECT_EQ(r.dialogs.last().rfind("The Hourleaf could not be opened.", 0), 0u);
+    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+    EXPECT_EQ(r.form.recentCards().front(), a) << "a file never opened is not recent";
+
+    r.pair("8", "12");
+    bool tried = false;
+    r.dialogs.whileOpen = [&] {
+        EXPECT_FALSE(r.form.acceptsDrop(a));
+        r.form.openDroppedFile(a);
+        r.form.openRecent(0);
+        r.form.savedListActivated(0);
+        EXPECT_FALSE(r.form.Lblsavedfile.visible);
+        tried = true;
+    };
+    r.dialogs.answers = {false};
+    r.form.mnuWipe_Click();  // its save question is open
+    EXPECT_TRUE(tried);
+}
+
+TEST(SavedList, AnEntryOpensTheCardSavedUnderIt) {
+    Recent r;
+    const std::string a = r.savedCard("a.hlc", "9");
+    const std::string b = r.savedCard("b.hlc", "10");
+    EXPECT_EQ(r.form.List1.items, (Paths{"Crew 12", "Crew 12"}));
+    EXPECT_EQ(r.form.savedListPaths(), (Paths{a, b}));
+
+    r.form.savedListActivated(1);
+    EXPECT_TRUE(r.showing(b));
+    EXPECT_EQ(r.form.txtGrandtot.text, "2.00");
+    r.form.savedListActivated(0);
+    EXPECT_TRUE(r.showing(a));
+
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(b)));
+    r.dialogs.shown.clear();
+    r.form.savedListActivated(1);
+    EXPECT_EQ(r.dialogs.last(), joined({"The Hourleaf file could not be found:", b.c_str(), "",
+                                        "It may have been moved or deleted."}));
+    EXPECT_TRUE(r.showing(a));
+    EXPECT_EQ(r.form.List1.items.size(), 2u) << "the list of this run keeps its entries";
+    r.form.savedListActivated(-1);
+    r.form.savedListActivated(2);
+    EXPECT_EQ(r.dialogs.shown.size(), 1u);
+}
+
+TEST(SavedList, AFailedSaveAddsNoEntry) {
+    Recent r;
+    r.pair("8", "9");
+    r.form.saveFaults.failAtStep = 2;
+    r.dialogs.saveAnswers = {r.file("x.hlc")};
+    r.form.mnufilesave_Click();
+    EXPECT_TRUE(r.form.List1.items.empty());
+    EXPECT_TRUE(r.form.savedListPaths().empty());
+    EXPECT_TRUE(r.form.recentCards().empty());
+}
+
+}  // namespace

@@ -1,0 +1,645 @@
+// The row editor from the keyboard (the grid's row cursor, Escape) and undo
+// and redo of every kind of change to the card.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "documents/card_file.h"
+#include "engine/sheet.h"
+#include "support/card_fixture.h"
+
+namespace {
+
+namespace form = hl::form;
+using hl::test::joined;
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+constexpr int kSpace = 32;
+constexpr int kPageUp = 33;
+constexpr int kPageDown = 34;
+constexpr int kEnd = 35;
+constexpr int kHome = 36;
+constexpr int kUp = 38;
+constexpr int kDown = 40;
+constexpr int kInsertKey = 45;
+constexpr int kDeleteKey = 46;
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+// The bytes Save would write for the card as it stands.
+QByteArray cardBytes(const form::Form1& w) {
+    auto cells = w.Grid1.dump();
+    cells[hl::Sheet::SpareRow][3] = w.txtGrandtot.text;
+    return hl::docs::encodeCard(cells).bytes;
+}
+
+struct ControlLook {
+    std::string text;
+    bool enabled, visible, locked;
+    form::Colour back;
+    bool operator==(const ControlLook&) const = default;
+};
+
+// Everything a change to the card may touch, as the window would show it.
+struct Look {
+    std::vector<std::array<std::string, 4>> cells;
+    std::vector<hl::Sheet::Colour> colours;
+    std::string total;
+    QByteArray bytes;
+    std::vector<ControlLook> controls;
+    std::vector<bool> commands;
+    std::string timein, timeout;
+    int lastrow, rwstillopen;
+    const form::Control* focused;
+    bool gridEnabled;
+    int row, col, topRow;
+};
+
+Look lookOf(form::Form1& w) {
+    Look l;
+    l.cells = w.Grid1.dump();
+    for (int r = 0; r < hl::Sheet::Rows; ++r)
+        for (int c = 0; c < hl::Sheet::Cols; ++c) l.colours.push_back(w.Grid1.CellBackColor(r, c));
+    l.total = w.txtGrandtot.text;
+    l.bytes = cardBytes(w);
+    for (const form::Control* c :
+         {&w.frameEntry, &w.Txtclock, &w.LblClock, &w.lblIN, &w.txtin, &w.lblOUT, &w.txtout,
+          &w.Lblbreakinst, &w.CmdDel, &w.CmdEdit, &w.CmdInsert, &w.TxtRow, &w.txtGrandtot})
+        l.controls.push_back({c->text, c->enabled, c->visible, c->locked, c->back});
+    for (const form::MenuItem* m :
+         {&w.mnuFileOpen, &w.mnufilesave, &w.mnuWipe, &w.mnuPrint, &w.mnuExportPdf})
+        l.commands.push_back(m->enabled);
+    for (int i : {3, 4, 6, 7}) l.commands.push_back(w.Toolbar1[i].enabled);
+    l.timein = w.timein;
+    l.timeout = w.timeout;
+    l.lastrow = w.lastrow;
+    l.rwstillopen = w.rwstillopen;
+    l.focused = w.focused;
+    l.gridEnabled = w.Grid1.Enabled;
+    l.row = w.Grid1.Row;
+    l.col = w.Grid1.Col;
+    l.topRow = w.Grid1.TopRow;
+    return l;
+}
+
+// Compares piece by piece, so that a failure says what differs.
+void expectSameLook(const Look& got, const Look& want, const std::string& what) {
+    EXPECT_EQ(got.cells, want.cells) << what << ": cells";
+    EXPECT_EQ(got.colours, want.colours) << what << ": cell colours";
+    EXPECT_EQ(got.total, want.total) << what << ": total";
+    EXPECT_EQ(got.bytes, want.bytes) << what << ": .hlc bytes";
+    ASSERT_EQ(got.controls.size(), want.controls.size());
+    for (size_t i = 0; i < got.controls.size(); ++i)
+        EXPECT_TRUE(got.controls[i] == want.controls[i])
+            << what << ": control " << i << " text '" << got.controls[i].text << "' vs '"
+            << want.controls[i].text << "'";
+    EXPECT_EQ(got.commands, want.commands) << what << ": file commands";
+    EXPECT_EQ(got.timein, want.timein) << what;
+    EXPECT_EQ(got.timeout, want.timeout) << what;
+    EXPECT_EQ(got.lastrow, want.lastrow) << what;
+    EXPECT_EQ(got.rwstillopen, want.rwstillopen) << what;
+    EXPECT_EQ(got.focused, want.focused) << what << ": focus";
+    EXPECT_EQ(got.gridEnabled, want.gridEnabled) << what << ": grid enabled";
+    EXPECT_EQ(got.row, want.row) << what << ": grid row";
+    EXPECT_EQ(got.col, want.col) << what << ": grid column";
+    EXPECT_EQ(got.topRow, want.topRow) << what << ": top row";
+}
+
+struct Card : hl::test::StartedCard {
+    using StartedCard::StartedCard;
+    void pairs(int n) {
+        for (int i = 0; i < n; ++i) pair("8", "9");
+    }
+    void select(int row) { form.Grid1_Click(row); }
+    bool editorOpen() const { return form.rowEditorOpen(); }
+    void typeInRowBox(const std::string& text) {
+        form.TxtRow.text = text;
+        form.TxtRow_KeyPress('\r');
+    }
+};
+
+// ------------------------------------------------------------- row cursor
+
+TEST(RowCursor, KeysMoveWithinTheFilledRowsAndKeepItInView) {
+    Card c("24");
+    c.pairs(25);              // rows 3 to 27
+    c.form.Grid1.TopRow = 3;  // scrolled back to the top
+    c.form.setFocus(&c.form.grid);
+    const struct {
+        int key;
+        int row;
+        int topRow;
+    } steps[] = {
+        {kDown, 4, 3},       {kDown, 5, 3},       {kUp, 4, 3},     {kPageDown, 14, 5},
+        {kPageDown, 24, 15}, {kPageDown, 27, 18}, {kDown, 27, 18}, {kPageUp, 17, 17},
+        {kHome, 3, 3},       {kUp, 3, 3},         {kEnd, 27, 18},
+    };
+    EXPECT_EQ(c.form.rowCursor(), 3);
+    for (const auto& s : steps) {
+        EXPECT_TRUE(c.form.gridKeyPressed(s.key)) << s.key;
+        EXPECT_EQ(c.form.rowCursor(), s.row) << "after key " << s.key;
+        EXPECT_EQ(c.form.Grid1.TopRow, s.topRow) << "after key " << s.key;
+    }
+    EXPECT_FALSE(c.form.gridKeyPressed('A'));
+    EXPECT_FALSE(c.form.gridKeyPressed(kInsertKey));
+    EXPECT_FALSE(c.editorOpen());
+    EXPECT_TRUE(c.dialogs.shown.empty());
+}
+
+TEST(RowCursor, EnterAndSpaceSelectTheRowAsAClickDoes) {
+    for (int key : {kEnter, kSpace}) {
+        Card byKey("12");
+        Card byClick("12");
+        for (Card* c : {&byKey, &byClick}) {
+            c->pair("830a", "12p");
+            c->pair("1230p", "5p");
+            c->pair("6p", "7p");
+        }
+        byKey.form.setFocus(&byKey.form.grid);
+        byKey.form.gridKeyPressed(kDown);
+        EXPECT_TRUE(byKey.form.gridKeyPressed(key));
+        byClick.select(4);
+        ASSERT_TRUE(byKey.editorOpen());
+        const Look k = lookOf(byKey.form);
+        const Look m = lookOf(byClick.form);
+        EXPECT_EQ(k.cells, m.cells);
+        EXPECT_EQ(k.colours, m.colours);
+        EXPECT_EQ(k.controls, m.controls);
+        EXPECT_EQ(k.commands, m.commands);
+        EXPECT_EQ(byKey.form.TxtRow.text, "     Row #2");
+        EXPECT_EQ(byKey.form.txtin.text, "1230p");
+        EXPECT_EQ(byKey.form.txtout.text, "0500p");
+        EXPECT_EQ(byKey.form.focused, &byKey.form.CmdEdit);
+        EXPECT_FALSE(byKey.form.undoItem.enabled) << "nothing is undone behind an open editor";
+    }
+}
+
+TEST(RowCursor, RefusalsAreTheClicksOwn) {
+    const std::string insertedRow =
+        joined({"You cannot select another row until you fill the row you inserted.", "",
+                "If you want to delete the inserted row then fill it first and delete it."});
+    {
+        // An empty card: the IN box is enabled, no editor, no message.
+        Card c("24");
+        c.form.txtin.enabled = false;
+        EXPECT_TRUE(c.form.gridKeyPressed(kEnter));
+        EXPECT_TRUE(c.form.txtin.enabled);
+        EXPECT_FALSE(c.editorOpen());
+        EXPECT_TRUE(c.dialogs.shown.empty());
+    }
+    {
+        // An inserted row waits: the warning of a click.
+        Card c("24");
+        c.pairs(3);
+        c.select(4);
+        c.form.CmdInsert_Click();
+        c.dialogs.shown.clear();
+        c.form.gridKeyPressed(kHome);
+        c.form.gridKeyPressed(kEnter);
+        EXPECT_EQ(c.dialogs.last(), insertedRow);
+        EXPECT_FALSE(c.editorOpen());
+    }
+    {
+        // A row half entered: the grid takes neither clicks nor keys.
+        Card c("24");
+        c.pairs(2);
+        c.in("10");
+        EXPECT_FALSE(c.form.gridKeyPressed(kUp));
+        EXPECT_FALSE(c.form.gridKeyPressed(kEnter));
+        EXPECT_EQ(c.form.rowCursor(), 3);
+        EXPECT_FALSE(c.editorOpen());
+    }
+}
+
+TEST(RowCursor, FollowsClicksAndStaysOnAFilledRowWhenRowsGo) {
+    Card c("24");
+    c.pairs(5);
+    c.select(7);
+    EXPECT_EQ(c.form.rowCursor(), 7);
+    c.form.CmdDel_Click();
+    EXPECT_EQ(c.form.rowCursor(), 6) << "the last row is gone";
+    c.select(60);  // refused, and past the filled rows
+    EXPECT_EQ(c.form.rowCursor(), 6);
+    c.form.mnuWipe_Click();  // asks to save: No erases
+    EXPECT_EQ(c.form.rowCursor(), 3);
+}
+
+// ----------------------------------------------------------------- Escape
+
+TEST(EscapeInEditor, PutsBackTheCardAsBeforeTheSelection) {
+    const struct {
+        const char* name;
+        int downs;  // from the first row to the row selected
+        std::function<void(Card&)> inEditor;
+    } cases[] = {
+        {"row selected", 2, [](Card&) {}},
+        {"punch row emptied", 2, [](Card& c) { c.form.CmdEdit_Click(); }},
+        {"new IN entered", 2,
+         [](Card& c) {
+             c.form.CmdEdit_Click();
+             c.in("7");
+         }},
+        {"break editor with a refused amount", 1,
+         [](Card& c) {
+             c.select(5);  // no effect: the editor is open on row 4
+             c.form.CmdEdit_Click();
+             c.typeInRowBox("-61");
+         }},
+    };
+    for (const auto& k : cases) {
+        Card c("24", "1", "15", "-30");
+        c.pairs(1);
+        c.form.txtin_KeyDown(kInsertKey);  // row 4: a break addition
+        c.pairs(1);
+        c.form.txtin.text = "1";  // typed, not entered
+        const Look before = lookOf(c.form);
+        const std::string undoBefore = c.form.undoText();
+        c.form.setFocus(&c.form.grid);
+        for (int i = 0; i < k.downs; ++i) c.form.gridKeyPressed(kDown);
+        const Look beforeSelection = lookOf(c.form);
+        c.form.gridKeyPressed(kEnter);
+        ASSERT_TRUE(c.editorOpen()) << k.name;
+        k.inEditor(c);
+        ASSERT_TRUE(c.editorOpen()) << k.name;
+        EXPECT_TRUE(c.form.escapePressed()) << k.name;
+        expectSameLook(lookOf(c.form), beforeSelection, k.name);
+        EXPECT_EQ(c.form.focused, &c.form.grid) << k.name;
+        EXPECT_EQ(c.form.txtin.text, "1") << k.name;
+        EXPECT_EQ(lookOf(c.form).cells, before.cells) << k.name;
+        EXPECT_EQ(c.form.undoText(), undoBefore) << k.name << ": leaving is no step";
+        EXPECT_TRUE(c.form.mnuFileOpen.enabled && c.form.mnufilesave.enabled) << k.name;
+        EXPECT_FALSE(c.form.escapePressed()) << k.name << ": the editor is closed";
+    }
+}
+
+TEST(EscapeInEditor, ReachesTheEditorFromTheBoxesAndLetsEraseWork) {
+    Card c("24");
+    c.pairs(2);
+    c.select(3);
+    c.form.CmdEdit_Click();
+    c.in("7");
+    c.form.txtout_KeyDown(kEscape);
+    EXPECT_FALSE(c.editorOpen());
+    EXPECT_EQ(c.form.txtGrandtot.text, "2.00");
+    EXPECT_EQ(c.form.Grid1.TextMatrix(3, 1), "08:00");
+
+    c.select(4);
+    c.form.CmdEdit_Click();
+    c.form.txtin_KeyDown(kEscape);
+    EXPECT_FALSE(c.editorOpen());
+    EXPECT_EQ(c.form.Grid1.TextMatrix(4, 3), blanks(13) + "1.00");
+    c.dialogs.answers = {false};
+    c.form.mnuWipe_Click();
+    EXPECT_FALSE(c.form.Grid1.isCardStarted()) << "erased once the editor is left";
+}
+
+// Start, Exit and the end of the session with a row in hand take the card as
+// it was before the selection: never the emptied row or the "XXXX" total.
+TEST(EscapeInEditor, CommandsThatLeaveTheCardPutTheRowBackFirst) {
+    QTemporaryDir dir;
+    {
+        Card c("24");
+        c.pairs(2);
+        c.select(4);
+        c.form.CmdEdit_Click();
+        const auto kept = c.form.unsavedCard();
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ((*kept)[4][1], "08:00");
+        EXPECT_EQ((*kept)[hl::Sheet::SpareRow][3], "2.00");
+
+        const std::string path = QDir(dir.path()).filePath("exit.hlc").toStdString();
+        c.dialogs.answers = {true};
+        c.dialogs.saveAnswers = {path};
+        c.form.mnuexit_Click();
+        EXPECT_TRUE(c.form.closeRequested);
+        const auto read = hl::docs::readCardFile(QString::fromStdString(path));
+        ASSERT_TRUE(read.ok);
+        EXPECT_EQ(read.cells[4][1], "08:00");
+        EXPECT_EQ(read.cells[hl::Sheet::SpareRow][3], "2.00");
+    }
+    {
+        Card c("24");
+        c.pairs(2);
+        c.select(3);
+        c.dialogs.answers = {false};  // Start: do not save
+        c.form.cmdstart_Click();
+        c.form.txtempl.text = "Crew 9";
+        c.form.txtempl_KeyPress('\r');
+        c.form.CmdStartOK_Click();
+        EXPECT_FALSE(c.editorOpen());
+        EXPECT_TRUE(c.form.txtin.visible);
+        EXPECT_FALSE(c.form.CmdEdit.visible);
+        EXPECT_EQ(c.form.focused, &c.form.txtin);
+        c.in("8");
+        EXPECT_EQ(c.form.Grid1.TextMatrix(3, 1), "08:00");
+    }
+}
+
+// --------------------------------------------------------------- undo/redo
+
+struct StepKind {
+    const char* name;  // the step's name in the menu
+    std::function<void(Card&)> setup;
+    std::function<void(Card&)> step;
+};
+
+TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
+    const StepKind kinds[] = {
+        // What is typed belongs to the state before the step: undo gives it back.
+        {"In Punch",
+         [](Card& c) {
+             c.pairs(1);
+             c.form.txtin.text = "1030";
+         },
+         [](Card& c) { c.form.txtin_KeyDown(kEnter); }},
+        {"Out Punch",
+         [](Card& c) {
+             c.pairs(1);
+             c.in("10");
+             c.form.txtout.text = "1215";
+         },
+         [](Card& c) { c.form.txtout_KeyDown(kEnter); }},
+        {"Break Addition", [](Card& c) { c.pairs(1); },
+         [](Card& c) { c.form.txtin_KeyDown(kInsertKey); }},
+        // The slip: Delete pressed to mend a typo in the IN box.
+        {"Break Deduction",
+         [](Card& c) {
+             c.pairs(1);
+             c.form.txtin.text = "8:3";
+         },
+         [](Card& c) { c.form.txtin_KeyDown(kDeleteKey); }},
+        {"Row Edit", [](Card& c) { c.pairs(3); },
+         [](Card& c) {
+             c.select(4);
+             c.form.CmdEdit_Click();
+             c.in("7");
+             c.out("1145");
+         }},
+        {"Break Edit",
+         [](Card& c) {
+             c.pairs(1);
+             c.form.txtin_KeyDown(kInsertKey);
+             c.pairs(1);
+         },
+         [](Card& c) {
+             c.select(4);
+             c.form.CmdEdit_Click();
+             c.typeInRowBox("-61");  // refused: part of the same edit
+             c.typeInRowBox("-45");
+         }},
+        {"Insert Row", [](Card& c) { c.pairs(3); },
+         [](Card& c) {
+             c.select(4);
+             c.form.CmdInsert_Click();
+         }},
+        {"Delete Row", [](Card& c) { c.pairs(3); },
+         [](Card& c) {
+             c.select(4);
+             c.form.CmdDel_Click();
+         }},
+    };
+    for (const char* rounding : {"1", "41"}) {
+        for (const auto& k : kinds) {
+            const std::string what = std::string(k.name) + " rounding " + rounding;
+            Card c("24", rounding, "15", "-30");
+            k.setup(c);
+            const Look before = lookOf(c.form);
+            k.step(c);
+            ASSERT_FALSE(c.editorOpen()) << what;
+            const Look after = lookOf(c.form);
+            ASSERT_NE(after.cells, before.cells) << what;
+            EXPECT_EQ(c.form.undoText(), std::string("Undo ") + k.name) << what;
+            EXPECT_EQ(c.form.undoItem.caption, std::string("&Undo ") + k.name) << what;
+            EXPECT_TRUE(c.form.undoItem.enabled) << what;
+            EXPECT_FALSE(c.form.redoItem.enabled) << what;
+
+            c.form.undo();
+            expectSameLook(lookOf(c.form), before, what + " undone");
+            EXPECT_EQ(c.form.redoText(), std::string("Redo ") + k.name) << what;
+            EXPECT_EQ(c.form.redoItem.caption, std::string("&Redo ") + k.name) << what;
+            EXPECT_TRUE(c.form.redoItem.enabled) << what;
+
+            c.form.redo();
+            expectSameLook(lookOf(c.form), after, what + " redone");
+            EXPECT_EQ(c.form.undoText(), std::string("Undo ") + k.name) << what;
+            EXPECT_FALSE(c.form.canRedo()) << what;
+        }
+    }
+}
+
+TEST(Undo, TheBreakRowSlipIsOneStepAndTheCardGoesOn) {
+    Card c("24", "1", "15", "-30");
+    c.pair("8", "12");
+    c.form.txtin.text = "13:O";  // a typo; Delete is pressed to mend it
+    c.form.txtin_KeyDown(kDeleteKey);
+    EXPECT_EQ(c.form.Grid1.TextMatrix(4, 2), "Deduct");
+    EXPECT_EQ(c.form.txtGrandtot.text, "3.50");
+    c.form.undo();
+    EXPECT_EQ(c.form.Grid1.TextMatrix(4, 1), "");
+    EXPECT_EQ(c.form.txtGrandtot.text, "4.00");
+    EXPECT_EQ(c.form.txtin.text, "13:O");
+    EXPECT_EQ(c.form.focused, &c.form.txtin);
+    EXPECT_EQ(c.form.undoText(), "Undo Out Punch");
+    c.form.txtin.text = "13";
+    c.form.txtin_KeyDown(kEnter);
+    c.out("17");
+    EXPECT_EQ(c.form.Grid1.TextMatrix(4, 1), "13:00");
+    EXPECT_EQ(c.form.txtGrandtot.text, "8.00");
+    EXPECT_FALSE(c.form.canRedo()) << "a new step forgets what was undone";
+}
+
+// A whole card typed in the 12-hour format, then undone to the empty card and
+// redone to the full one, step by step.
+TEST(Undo, AFullCardGoesBackToEmptyAndForwardAgain) {
+    Card c("12", "4");
+    // The state before each step, what was typed included, and the last one.
+    std::vector<Look> looks;
+    for (int r = 0; r < 100; ++r) {
+        c.form.txtin.text = r % 2 ? "1230p" : "8a";
+        looks.push_back(lookOf(c.form));
+        c.form.txtin_KeyDown(kEnter);
+        c.form.txtout.text = r % 2 ? "5p" : "12p";
+        looks.push_back(lookOf(c.form));
+        c.form.txtout_KeyDown(kEnter);
+    }
+    looks.push_back(lookOf(c.form));
+    EXPECT_EQ(c.form.txtGrandtot.text, "425.00");
+    EXPECT_FALSE(c.form.txtin.enabled) << "the card is full";
+    for (size_t i = looks.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(c.form.canUndo()) << i;
+        c.form.undo();
+        expectSameLook(lookOf(c.form), looks[i - 1], "undo to " + std::to_string(i - 1));
+        if (HasFailure()) return;
+    }
+    EXPECT_FALSE(c.form.canUndo());
+    EXPECT_EQ(c.form.undoItem.caption, "&Undo");
+    for (size_t i = 1; i < looks.size(); ++i) {
+        c.form.redo();
+        expectSameLook(lookOf(c.form), looks[i], "redo to " + std::to_string(i));
+        if (HasFailure()) return;
+    }
+    EXPECT_FALSE(c.form.canRedo());
+}
+
+TEST(Undo, KeepsTheLatestStepsUpToItsDepth) {
+    Card c("24");
+    std::vector<std::array<std::string, 4>> afterTwenty;
+    int steps = 0;
+    while (steps < 270) {
+        c.pair("8", "9");
+        steps += 2;
+        if (steps == 20) afterTwenty = c.form.Grid1.dump();
+        c.select(3);
+        c.form.CmdDel_Click();
+        steps += 1;
+    }
+    int undone = 0;
+    while (c.form.canUndo()) {
+        c.form.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, static_cast<int>(form::kUndoDepth));
+    EXPECT_GE(form::kUndoDepth, 100u);
+    EXPECT_EQ(c.form.Grid1.dump(), afterTwenty) << "270 steps less the 250 kept";
+}
+
+TEST(Undo, OnlyChangesOfTheCardAreSteps) {
+    Card c("24");
+    c.pair("8", "12");
+    c.select(3);
+    c.form.CmdEdit_Click();
+    c.in("8");
+    c.out("12");  // the same punches again: the card is as it was
+    EXPECT_EQ(c.form.undoText(), "Undo Out Punch");
+    c.select(9);  // refused click
+    EXPECT_EQ(c.form.undoText(), "Undo Out Punch");
+    c.in("25");  // refused
+    c.in("");    // refused
+    EXPECT_EQ(c.form.undoText(), "Undo Out Punch");
+    EXPECT_EQ(c.dialogs.shown.size(), 3u);
+}
+
+TEST(Undo, RefusedInTheEditorInTheSavedViewAndBehindAModalBox) {
+    Card c("24");
+    c.pair("8", "12");
+    c.select(3);
+    EXPECT_FALSE(c.form.canUndo());
+    EXPECT_FALSE(c.form.undoItem.enabled);
+    EXPECT_EQ(c.form.undoItem.caption, "&Undo Out Punch") << "the step waits, named";
+    c.form.undo();
+    EXPECT_TRUE(c.editorOpen());
+    c.form.escapePressed();
+    EXPECT_TRUE(c.form.undoItem.enabled);
+
+    // Start asks to save; the question is open while Ctrl+Z arrives.
+    bool triedBehindBox = false;
+    c.dialogs.whileOpen = [&] {
+        const auto cells = c.form.Grid1.dump();
+        EXPECT_FALSE(c.form.canUndo());
+        c.form.undo();
+        c.form.redo();
+        EXPECT_EQ(c.form.Grid1.dump(), cells);
+        triedBehindBox = true;
+    };
+    c.dialogs.answers = {false};
+    c.form.cmdstart_Click();
+    EXPECT_TRUE(triedBehindBox);
+    EXPECT_FALSE(c.form.canUndo()) << "Start forgets the steps";
+    EXPECT_EQ(c.form.undoItem.caption, "&Undo");
+}
+
+TEST(Undo, StartEraseAndOpenForgetTheSteps) {
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath("c.hlc").toStdString();
+    {
+        Card c("24");
+        c.pair("8", "12");
+        c.dialogs.answers = {false};
+        c.form.mnuWipe_Click();
+        EXPECT_FALSE(c.form.canUndo());
+        EXPECT_FALSE(c.form.undoItem.enabled);
+    }
+    {
+        Card c("24");
+        c.pair("8", "12");
+        c.dialogs.saveAnswers = {path};
+        c.form.mnufilesave_Click();
+        EXPECT_TRUE(c.form.canUndo()) << "saving is no change to the card";
+        c.dialogs.answers = {false};
+        c.dialogs.openAnswers = {path};
+        c.form.mnuFileOpen_Click();
+        ASSERT_TRUE(c.form.Lblsavedfile.visible);
+        EXPECT_FALSE(c.form.canUndo());
+        EXPECT_FALSE(c.form.canRedo());
+    }
+    {
+        Card c("24");
+        c.pair("8", "12");
+        c.form.undo();
+        EXPECT_TRUE(c.form.canRedo());
+        c.dialogs.answers = {false};
+        c.form.cmdstart_Click();
+        EXPECT_FALSE(c.form.canRedo());
+        EXPECT_FALSE(c.form.redoItem.enabled);
+    }
+}
+
+// A name given when saving belongs to the card's heading, not to a step.
+TEST(Undo, KeepsTheNameGivenWhenSaving) {
+    QTemporaryDir dir;
+    Card c("24");
+    c.form.Grid1.setTextMatrix(1, 3, "");
+    c.form.lblempl.text = "No name entered.";
+    c.pair("8", "12");
+    c.dialogs.inputs = {std::string("Crew 7")};
+    c.dialogs.saveAnswers = {QDir(dir.path()).filePath("n.hlc").toStdString()};
+    c.form.mnufilesave_Click();
+    c.form.undo();
+    EXPECT_EQ(c.form.Grid1.TextMatrix(3, 1), "08:00");
+    EXPECT_EQ(c.form.Grid1.TextMatrix(3, 2), "");
+    EXPECT_EQ(c.form.Grid1.TextMatrix(1, 3), "Crew 7");
+    EXPECT_EQ(c.form.lblempl.text, "Crew 7");
+}
+
+// ------------------------------------------------------------------ menus
+
+TEST(Menus, TheDesktopsKeysAndTheEditMenu) {
+    hl::test::FormFixture f;
+    f.form.Form_Load();
+    const struct {
+        const form::MenuItem* item;
+        std::vector<std::string> keys;
+    } expected[] = {
+        {&f.form.mnuFileOpen, {"Ctrl+O"}},
+        {&f.form.mnufilesave, {"Ctrl+S"}},
+        {&f.form.mnuPrint, {"Ctrl+P"}},
+        {&f.form.mnuFileExit, {"Ctrl+Q"}},
+        {&f.form.mnuHelpHelp, {"F1"}},
+        {&f.form.undoItem, {"Ctrl+Z"}},
+        {&f.form.redoItem, {"Ctrl+Shift+Z", "Ctrl+Y"}},
+    };
+    const auto items = f.form.menuItems();
+    for (const auto& e : expected) {
+        EXPECT_EQ(e.item->shortcuts, e.keys) << e.item->name;
+        EXPECT_NE(std::find(items.begin(), items.end(), e.item), items.end()) << e.item->name;
+    }
+    for (const form::MenuItem* m : {&f.form.editMenu, &f.form.openRecentMenu})
+        EXPECT_NE(std::find(items.begin(), items.end(), m), items.end()) << m->name;
+    EXPECT_EQ(f.form.editMenu.caption, "&Edit");
+    EXPECT_EQ(f.form.undoItem.caption, "&Undo");
+    EXPECT_EQ(f.form.redoItem.caption, "&Redo");
+    EXPECT_FALSE(f.form.undoItem.enabled);
+    EXPECT_FALSE(f.form.redoItem.enabled);
+    EXPECT_EQ(f.form.undoText(), "");
+}
+
+}  // namespace
