@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "form/form1.h"
+#include "form/main_form.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
 #include "prefs/settings_store.h"
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     hl::ui::SystemClock clock;
     hl::prefs::FilePasswordStore passwords;
     hl::ui::QtPrinter printer;
-    hl::form::Form1 form(
+    hl::form::MainForm form(
         hl::form::Services{dialogs, sounds, settings, desktop, help, clock, passwords, printer});
     form.programFolder = dataFolder().toStdString();
     form.soundCheckAfterShow = true;
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         QStringLiteral(HOURLEAF_DATADIR "/hourleaf/icons")};
     // The toolbar's chevron is drawn rather than read from an image file.
     QApplication::setStyle(new hl::ui::DrawnIconStyle);
-    form.Form_Load();
+    form.load();
 
     hl::ui::MainWindow window(form);
     window.setPictureFolders(pictureFolders);

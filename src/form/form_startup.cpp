@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/number_format.h"
-#include "form1.h"
+#include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/settings_store.h"
 #include "texts.h"
@@ -13,9 +13,9 @@ namespace hl::form {
 
 namespace {
 // The pop-ups' texts: every line ends with CR LF.
-std::string popup(std::initializer_list<std::string> lines) {
+std::string popup(std::initializer_list<std::string> joinLines) {
     std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
+    for (const auto& l : joinLines) out += l + "\r\n";
     return out;
 }
 
@@ -25,9 +25,9 @@ bool sameNumber(const std::string& text, double value) {
 }
 }  // namespace
 
-Form1::Form1(Services services) : m_svc(services) {
+MainForm::MainForm(Services services) : m_svc(services) {
     initToolbar();
-    Txtkeypad.text = popup({"Certain Keys on the ", "Keypad of your ", "keyboard can be used ",
+    keypadHelp.text = popup({"Certain Keys on the ", "Keypad of your ", "keyboard can be used ",
                             "to speed up entry of ", "special characters.      ",
                             std::string(35, ' '), "( / ) slash = \"a\"  for AM ",
                             std::string(17, ' '), "( * ) asterisk = \"p\"      ",
@@ -36,40 +36,41 @@ Form1::Form1(Services services) : m_svc(services) {
                             "( . ) decimal = decimal", std::string(36, ' '),
                             "   Click here  to close   ", "         this window"});
     // Insert enters the addition and Delete the deduction, as the keys do.
-    Txtkeyboard.text = popup({"The Insert Key to the left of the Home and ",
+    keyboardHelp.text = popup({"The Insert Key to the left of the Home and ",
                               "End keys on your keyboard will enter your ",
                               "Break Addition to the Hourleaf.              ",
                               std::string(66, ' '), "The Delete key will enter your Break ",
                               "Deduction to the Hourleaf.", std::string(68, ' '),
                               "Click here to close this window."});
-    txtgttip.text = popup({"Multiply this number by the ", "Employee's hourly wage to give ",
+    wageTip.text = popup({"Multiply this number by the ", "Employee's hourly wage to give ",
                            "you the Total wage earned for ", "the Employee's Hourleaf."});
-    lblEmplInstr.text = texts::kEmplInstr;
-    FrameOptions.text = texts::kOptionsCaption;
-    for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard, &TxtRow, &txtGrandtot}) c->locked = true;
-    for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard, &Lblbreakinst, &CmdDel, &CmdEdit,
-                       &CmdInsert, &TxtRow, &frameempl, &Lblsavedfile, &Txtsavedfilename,
-                       &framestart, &LblRoundopenfile})
+    nameInstructions.text = texts::kNameInstructions;
+    optionsFrame.text = texts::kOptionsCaption;
+    for (Control* c : {&wageTip, &keypadHelp, &keyboardHelp, &rowBox, &totalHoursBox})
+        c->locked = true;
+    for (Control* c : {&wageTip, &keypadHelp, &keyboardHelp, &breakEditHint, &deleteRowButton,
+                       &editRowButton, &insertRowButton, &rowBox, &employeeFrame, &savedCardNotice,
+                       &savedFilePath, &startFrame, &savedRoundingNote})
         c->visible = false;
-    txtin.maxLength = txtout.maxLength = 6;
-    txtempl.maxLength = 20;
-    Lblsavedfile.fore = rgb(255, 0, 0);
-    for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard}) c->back = rgb(255, 255, 192);
-    Lblbreakinst.back = rgb(255, 255, 0);
-    Txtclock.back = kSysButtonFace;
-    Label2.back = kSys3DDarkShadow;
-    Label14.back = rgb(255, 0, 0);
-    LblRound.back = rgb(255, 192, 128);
-    Lbl12H.back = rgb(255, 255, 128);
-    Lbl24H.back = rgb(128, 255, 255);
-    LblDec.back = rgb(255, 128, 255);
-    lblrnd1.back = rgb(128, 128, 255);
-    Lblrnd4.back = rgb(128, 255, 128);
-    LblrndT4.back = rgb(255, 128, 128);
-    mnuRepSmFont.checked = false;
+    punchInBox.maxLength = punchOutBox.maxLength = 6;
+    employeeBox.maxLength = 20;
+    savedCardNotice.fore = rgb(255, 0, 0);
+    for (Control* c : {&wageTip, &keypadHelp, &keyboardHelp}) c->back = rgb(255, 255, 192);
+    breakEditHint.back = rgb(255, 255, 0);
+    clockHeading.back = kSysButtonFace;
+    gridShadow.back = kSys3DDarkShadow;
+    padlockSquare.back = rgb(255, 0, 0);
+    roundingCaption.back = rgb(255, 192, 128);
+    twelveHourLabel.back = rgb(255, 255, 128);
+    twentyFourHourLabel.back = rgb(128, 255, 255);
+    decimalLabel.back = rgb(255, 128, 255);
+    roundMinuteLabel.back = rgb(128, 128, 255);
+    roundRowQuarterLabel.back = rgb(128, 255, 128);
+    roundTotalQuarterLabel.back = rgb(255, 128, 128);
+    smallFontItem.checked = false;
 }
 
-void Form1::initToolbar() {
+void MainForm::initToolbar() {
     const ToolButton table[] = {
         {1, ToolKind::Separator, "", 0},        {2, ToolKind::Separator, "", 0},
         {3, ToolKind::Button, "Open Hourleaf", 0}, {4, ToolKind::Button, "Save Hourleaf", 0},
@@ -79,101 +80,155 @@ void Form1::initToolbar() {
         {11, ToolKind::Button, "Help", 0},      {12, ToolKind::Spacer, "", 950},
         {13, ToolKind::Button, "Exit", 0},
     };
-    for (const auto& b : table) Toolbar1[b.index] = b;
+    for (const auto& b : table) toolButtons[b.index] = b;
 }
 
-std::string& Form1::setting(prefs::Setting key) {
+std::string& MainForm::setting(prefs::Setting key) {
     using S = prefs::Setting;
     switch (key) {
-        case S::RoundTotals: return Totrnd;
-        case S::ClockFormat: return clockfrmat;
-        case S::BreakDeduct: return breakdeduct;
-        case S::BreakAdd: return breakadd;
-        case S::Reports: return repfont;
-        case S::EmpText: return emptext;
-        case S::Empback: return empback;
-        case S::GridText: return gridtext;
-        case S::Gridback: return gridback;
-        case S::Gridfixedback: return gridfixedback;
-        case S::Gridfixedtext: return gridfixedtext;
-        case S::Gridlines: return gridlines;
-        case S::FixedGridlines: return fixedgridlines;
-        case S::Listback: return listback;
-        case S::ListText: return listText;
-        case S::TimeInText: return TimeInText;
-        case S::TimeInback: return TimeInback;
-        case S::TimeOutText: return TimeOutText;
-        case S::TimeOutback: return TimeOutback;
-        case S::TotHoursText: return TotHoursText;
-        case S::TotHoursback: return TotHoursback;
-        case S::Noise: return noise;
+        case S::RoundTotals: return roundingText;
+        case S::ClockFormat: return clockFormatText;
+        case S::BreakDeduct: return breakDeductionText;
+        case S::BreakAdd: return breakAdditionText;
+        case S::Reports: return reportFontText;
+        case S::EmpText: return employeeTextColour;
+        case S::Empback: return employeeBackColour;
+        case S::GridText: return gridTextColour;
+        case S::Gridback: return gridBackColour;
+        case S::Gridfixedback: return fixedBackColour;
+        case S::Gridfixedtext: return fixedTextColour;
+        case S::Gridlines: return gridLineColour;
+        case S::FixedGridlines: return fixedLineColour;
+        case S::Listback: return listBackColour;
+        case S::ListText: return listTextColour;
+        case S::TimeInText: return punchInTextColour;
+        case S::TimeInback: return punchInBackColour;
+        case S::TimeOutText: return punchOutTextColour;
+        case S::TimeOutback: return punchOutBackColour;
+        case S::TotHoursText: return totalTextColour;
+        case S::TotHoursback: return totalBackColour;
+        case S::Noise: return soundsText;
     }
     throw std::logic_error("unknown setting");
 }
 
-int Form1::clockFormat() const {
+int MainForm::clockFormat() const {
     for (int v : {12, 24, 0})
-        if (sameNumber(clockfrmat, v)) return v;
+        if (sameNumber(clockFormatText, v)) return v;
     return -1;
 }
 
-int Form1::rounding() const {
+int MainForm::roundingMode() const {
     for (int v : {1, 4, 41})
-        if (sameNumber(Totrnd, v)) return v;
+        if (sameNumber(roundingText, v)) return v;
     return -1;
 }
 
-std::string Form1::lines(std::initializer_list<const char*> parts) const {
+std::string MainForm::joinLines(std::initializer_list<const char*> parts) const {
     std::string out;
     bool first = true;
     for (const char* p : parts) {
-        if (!first) out += cr;
+        if (!first) out += lineBreak;
         out += p;
         first = false;
     }
     return out;
 }
 
-void Form1::warningCue() { m_svc.sounds.play(prefs::Cue::Warning); }
+void MainForm::warningCue() { m_svc.sounds.play(prefs::Cue::Warning); }
 
-void Form1::warn(const std::string& text, const std::string& title) {
+void MainForm::warn(const std::string& text, const std::string& title) {
     warningCue();
     m_svc.dialogs.message(text, Icon::Exclamation, title);
 }
 
-void Form1::setFileCommands(bool enabled) {
-    for (int i : {3, 4, 6, 7}) Toolbar1[i].enabled = enabled;
-    for (MenuItem* m : {&mnuFileOpen, &mnufilesave, &mnuWipe, &mnuPrint, &mnuExportPdf})
+void MainForm::setFileCommands(bool enabled) {
+    for (int i : {3, 4, 6, 7}) toolButtons[i].enabled = enabled;
+    for (MenuItem* m :
+         {&openCardItem, &saveCardItem, &eraseCardItem, &printCardItem, &exportPdfItem})
         m->enabled = enabled;
 }
 
-std::vector<Control*> Form1::controls() {
-    return {&cmdstart,     &frameEntry,   &Txtclock,       &LblClock,        &lblIN,
-            &txtin,        &lblOUT,       &txtout,         &Lblbreakinst,    &CmdDel,
-            &CmdEdit,      &CmdInsert,    &TxtRow,         &lblListinst,     &List1,
-            &frameempl,    &Label5,       &lblempl,        &Lblsavedfile,    &Txtsavedfilename,
-            &framestart,   &lblEmplInstr, &txtempl,        &Lbltabdate,      &TxtHlcdate,
-            &CmdStartOK,   &Label2,       &frametot,       &Label3,          &LblRound,
-            &LblRoundopenfile, &txtGrandtot, &lbltotHours, &txtgttip,        &Txtkeypad,
-            &Txtkeyboard,  &FrameOptions, &FrameEntryStyle, &Lbl12H,         &Lbl24H,
-            &LblDec,       &Opt12H,       &Opt24H,         &OptDec,          &LblEntryinst,
-            &Image1,       &Lblkeypad,    &FrameRounding,  &lblrnd1,         &Lblrnd4,
-            &LblrndT4,     &Optrnd1,      &Optrnd4,        &OptrndT4,        &Image3,
-            &Label14,      &Label13,      &FrameBreaks,    &lblBraddCaption, &txtBradd,
-            &LblBradd,     &lblBrdedCaption, &Txtbrded,    &LblBrded,        &Image2,
-            &Label9,       &CmdCloseOptions};
+std::vector<Control*> MainForm::controls() {
+    return {&startButton,
+            &entryFrame,
+            &clockHeading,
+            &clockFormatLabel,
+            &punchInLabel,
+            &punchInBox,
+            &punchOutLabel,
+            &punchOutBox,
+            &breakEditHint,
+            &deleteRowButton,
+            &editRowButton,
+            &insertRowButton,
+            &rowBox,
+            &savedListHeading,
+            &savedList,
+            &employeeFrame,
+            &employeeHeading,
+            &employeeName,
+            &savedCardNotice,
+            &savedFilePath,
+            &startFrame,
+            &nameInstructions,
+            &employeeBox,
+            &dateHeading,
+            &dateBox,
+            &startOkButton,
+            &gridShadow,
+            &totalFrame,
+            &roundingHeading,
+            &roundingCaption,
+            &savedRoundingNote,
+            &totalHoursBox,
+            &totalHoursLabel,
+            &wageTip,
+            &keypadHelp,
+            &keyboardHelp,
+            &optionsFrame,
+            &clockFormatFrame,
+            &twelveHourLabel,
+            &twentyFourHourLabel,
+            &decimalLabel,
+            &twelveHourOption,
+            &twentyFourHourOption,
+            &decimalOption,
+            &clockInstructions,
+            &keypadHelpPicture,
+            &keypadHelpLink,
+            &roundingFrame,
+            &roundMinuteLabel,
+            &roundRowQuarterLabel,
+            &roundTotalQuarterLabel,
+            &roundMinuteOption,
+            &roundRowQuarterOption,
+            &roundTotalQuarterOption,
+            &padlock,
+            &padlockSquare,
+            &passwordCaption,
+            &breaksFrame,
+            &breakAdditionHeading,
+            &breakAdditionBox,
+            &breakAdditionHours,
+            &breakDeductionHeading,
+            &breakDeductionBox,
+            &breakDeductionHours,
+            &keyboardHelpPicture,
+            &keyboardHelpLink,
+            &closeOptionsButton};
 }
 
-std::vector<MenuItem*> Form1::menuItems() {
-    return {&mnuFile,     &mnuFileOpen,  &mnufilesave,   &mnuWipe,     &mnuPrint,
-            &mnuExportPdf, &mnuFileExit, &mnuOpt,        &mnuSettings, &mnuReports,
-            &mnuRepSmFont, &mnuRepLrgFont, &mnuSounds,   &mnuSoundsOn, &mnuSoundsOff,
-            &mnuHelp,     &mnuAbout,     &mnuHelpHelp};
+std::vector<MenuItem*> MainForm::menuItems() {
+    return {&fileMenu,     &openCardItem,  &saveCardItem,   &eraseCardItem,     &printCardItem,
+            &exportPdfItem, &exitItem, &optionsItem,        &settingsMenu, &reportsMenu,
+            &smallFontItem, &largeFontItem, &soundsMenu,   &soundsOnItem, &soundsOffItem,
+            &helpMenu,     &aboutItem,     &helpContentsItem};
 }
 
-void Form1::Form_Load() {
+void MainForm::load() {
     // 1. The line break every multi-line text is built with.
-    cr = std::string("\n\r");
+    lineBreak = std::string("\n\r");
     // 2-3. The file type is registered by the installed desktop entry; the toolbar is flat by style.
     // 4. Help: the program's help file, kept for help requests.
     helpFile = QString::fromStdString(programFolder).trimmed().toStdString();
@@ -187,136 +242,145 @@ void Form1::Form_Load() {
     // 7. The settings, each as text.
     for (const auto& key : prefs::kSettingKeys) setting(key.setting) = m_svc.settings.get(key.read);
     // 8. The break boxes, confirmed as by Enter.
-    Txtbrded.text = breakdeduct.empty() ? "0" : breakdeduct;
-    Txtbrded_KeyPress('\r');
-    txtBradd.text = breakadd.empty() ? "0" : breakadd;
-    txtBradd_KeyPress('\r');
+    breakDeductionBox.text = breakDeductionText.empty() ? "0" : breakDeductionText;
+    breakDeductionKeyPress('\r');
+    breakAdditionBox.text = breakAdditionText.empty() ? "0" : breakAdditionText;
+    breakAdditionKeyPress('\r');
     // 9. Rounding, without the password check.
-    if (Totrnd.empty()) Totrnd = "1";
-    switch (rounding()) {
-        case 1: Optrnd1.value = true; showRoundingOption(1); previousrndopts = 1; break;
-        case 4: Optrnd4.value = true; showRoundingOption(2); previousrndopts = 2; break;
-        case 41: OptrndT4.value = true; showRoundingOption(3); previousrndopts = 3; break;
+    if (roundingText.empty()) roundingText = "1";
+    switch (roundingMode()) {
+        case 1: roundMinuteOption.value = true; showRoundingOption(1); roundingChoice = 1; break;
+        case 4:
+            roundRowQuarterOption.value = true;
+            showRoundingOption(2);
+            roundingChoice = 2;
+            break;
+        case 41:
+            roundTotalQuarterOption.value = true;
+            showRoundingOption(3);
+            roundingChoice = 3;
+            break;
         default: break;
     }
     // 10. Clock format: selecting runs the option's click.
-    if (clockfrmat.empty() || clockFormat() == 12)
-        selectClockOption(Opt12H);
+    if (clockFormatText.empty() || clockFormat() == 12)
+        selectClockOption(twelveHourOption);
     else if (clockFormat() == 24)
-        selectClockOption(Opt24H);
+        selectClockOption(twentyFourHourOption);
     else if (clockFormat() == 0)
-        selectClockOption(OptDec);
+        selectClockOption(decimalOption);
     // 11. The sound device check and the Sounds menu.
     if (!soundCheckAfterShow) checkSoundDevice();
     // 12. Colours are applied by the colour scheme.
     applyColours();
     // 13. Report font.
-    if (repfont.empty()) {
-        repfont = "1";
-        mnuRepSmFont.checked = true;
-    } else if (sameNumber(repfont, 1)) {
-        mnuRepSmFont.checked = true;
-        mnuRepLrgFont.checked = false;
-    } else if (sameNumber(repfont, 2)) {
-        mnuRepLrgFont.checked = true;
-        mnuRepSmFont.checked = false;
+    if (reportFontText.empty()) {
+        reportFontText = "1";
+        smallFontItem.checked = true;
+    } else if (sameNumber(reportFontText, 1)) {
+        smallFontItem.checked = true;
+        largeFontItem.checked = false;
+    } else if (sameNumber(reportFontText, 2)) {
+        largeFontItem.checked = true;
+        smallFontItem.checked = false;
     }
     // 14. The sheet.
-    Grid1.Row = 0;
-    Grid1.writeHeaders();
-    Grid1.setTextMatrix(1, 3, txtempl.text);
-    Grid1.Col = 0;
+    sheet.cursorRow = 0;
+    sheet.writeHeaders();
+    sheet.setCellText(1, 3, employeeBox.text);
+    sheet.cursorCol = 0;
     // 15. The no-card state.
-    frameempl.visible = false;
-    framestart.visible = false;
-    for (Control* c : {&txtin, &txtout, &frameEntry, &frametot, &txtGrandtot, &lbltotHours,
-                       &lblListinst, &lblIN, &lblOUT, static_cast<Control*>(&List1)})
+    employeeFrame.visible = false;
+    startFrame.visible = false;
+    for (Control* c :
+         {&punchInBox, &punchOutBox, &entryFrame, &totalFrame, &totalHoursBox, &totalHoursLabel,
+          &savedListHeading, &punchInLabel, &punchOutLabel, static_cast<Control*>(&savedList)})
         c->enabled = false;
-    Grid1.Enabled = true;
-    cmdstart.enabled = true;
-    focused = &cmdstart;
+    sheet.enabled = true;
+    startButton.enabled = true;
+    focused = &startButton;
     // 16. No password window is left open.
     closePasswordWindows();
 }
 
-void Form1::checkSoundDevice() {
-    if (noise != "2") {
+void MainForm::checkSoundDevice() {
+    if (soundsText != "2") {
         if (m_svc.sounds.hasOutputDevice()) {
-            noise = "1";
-            mnuSoundsOn.checked = true;
-            mnuSoundsOff.checked = false;
-        } else if (sameNumber(noise, 1)) {
-            m_svc.dialogs.message(std::string(texts::kSoundTest1) + cr + texts::kSoundTest2,
+            soundsText = "1";
+            soundsOnItem.checked = true;
+            soundsOffItem.checked = false;
+        } else if (sameNumber(soundsText, 1)) {
+            m_svc.dialogs.message(std::string(texts::kSoundTest1) + lineBreak + texts::kSoundTest2,
                                   Icon::Information, texts::kSoundTestTitle);
-            mnuSoundsOff.checked = true;
-            mnuSoundsOn.checked = false;
-            noise = "2";
+            soundsOffItem.checked = true;
+            soundsOnItem.checked = false;
+            soundsText = "2";
         }
     }
-    if (noise.empty()) {
-        noise = "2";
-        mnuSoundsOff.checked = true;
-        mnuSoundsOn.checked = false;
-    } else if (sameNumber(noise, 1)) {
-        mnuSoundsOn.checked = true;
-        mnuSoundsOff.checked = false;
+    if (soundsText.empty()) {
+        soundsText = "2";
+        soundsOffItem.checked = true;
+        soundsOnItem.checked = false;
+    } else if (sameNumber(soundsText, 1)) {
+        soundsOnItem.checked = true;
+        soundsOffItem.checked = false;
     } else {
-        mnuSoundsOff.checked = true;
-        mnuSoundsOn.checked = false;
+        soundsOffItem.checked = true;
+        soundsOnItem.checked = false;
     }
 }
 
-void Form1::Form_Unload() {
+void MainForm::unload() {
     m_svc.help.quit();
     for (prefs::Setting key : prefs::kEndOfRunWriteOrder)
         m_svc.settings.save(prefs::settingKey(key).written, setting(key));
     closePasswordWindows();
-    About_Command1_Click();
+    aboutExitClicked();
 }
 
-void Form1::Toolbar1_ButtonClick(int index) {
+void MainForm::toolButtonClicked(int index) {
     switch (index) {
-        case 3: mnuFileOpen_Click(); break;
-        case 4: mnufilesave_Click(); break;
-        case 6: mnuWipe_Click(); break;
-        case 7: mnuPrint_Click(); break;
-        case 9: mnuOpt_Click(); break;
-        case 10: Calculator_Click(); break;
-        case 11: mnuHelpHelp_Click(); break;
-        case 13: mnuexit_Click(); break;
+        case 3: openCardClicked(); break;
+        case 4: saveCardClicked(); break;
+        case 6: eraseCardClicked(); break;
+        case 7: printClicked(); break;
+        case 9: optionsClicked(); break;
+        case 10: calculatorClicked(); break;
+        case 11: helpContentsClicked(); break;
+        case 13: exitClicked(); break;
         default: break;  // separators and spacers
     }
 }
 
-void Form1::Calculator_Click() {
+void MainForm::calculatorClicked() {
     if (!m_svc.desktop.startCalculator())
         m_svc.dialogs.message(texts::kNoCalculator, Icon::Exclamation);
 }
 
-void Form1::mnuHelpHelp_Click() { m_svc.help.showContents(helpFile); }
+void MainForm::helpContentsClicked() { m_svc.help.showContents(helpFile); }
 
-void Form1::mnuSoundsOn_Click() {
-    mnuSoundsOn.checked = true;
-    mnuSoundsOff.checked = false;
-    noise = "1";
+void MainForm::soundsOnClicked() {
+    soundsOnItem.checked = true;
+    soundsOffItem.checked = false;
+    soundsText = "1";
 }
 
-void Form1::mnuSoundsOff_Click() {
-    mnuSoundsOff.checked = true;
-    mnuSoundsOn.checked = false;
-    noise = "2";
+void MainForm::soundsOffClicked() {
+    soundsOffItem.checked = true;
+    soundsOnItem.checked = false;
+    soundsText = "2";
 }
 
-void Form1::mnuRepSmFont_Click() {
-    mnuRepSmFont.checked = true;
-    mnuRepLrgFont.checked = false;
-    repfont = "1";
+void MainForm::smallFontClicked() {
+    smallFontItem.checked = true;
+    largeFontItem.checked = false;
+    reportFontText = "1";
 }
 
-void Form1::mnuRepLrgFont_Click() {
-    mnuRepLrgFont.checked = true;
-    mnuRepSmFont.checked = false;
-    repfont = "2";
+void MainForm::largeFontClicked() {
+    largeFontItem.checked = true;
+    smallFontItem.checked = false;
+    reportFontText = "2";
 }
 
 }  // namespace hl::form

@@ -10,23 +10,23 @@ struct PasswordSetWindow {
     bool loaded = false;
     int raiseRequests = 0;  // asks the window to come to the front
     Control* focused = nullptr;
-    Control Label1{"Label1", "Please enter a Password"};
-    Control Txtpassword{"Txtpassword"};
-    Control Label3{"Label3", "Leave as Blank to disable password"};
-    Control Label2{"Label2", "Confirm your Password and enter"};
-    Control TxtPassconfirm{"TxtPassconfirm"};
-    Control Command1{"Command1", "Cancel"};
-    PasswordSetWindow() { Txtpassword.maxLength = TxtPassconfirm.maxLength = 15; }
+    Control prompt{"Label1", "Please enter a Password"};
+    Control passwordBox{"Txtpassword"};
+    Control blankHint{"Label3", "Leave as Blank to disable password"};
+    Control confirmPrompt{"Label2", "Confirm your Password and enter"};
+    Control confirmBox{"TxtPassconfirm"};
+    Control cancelButton{"Command1", "Cancel"};
+    PasswordSetWindow() { passwordBox.maxLength = confirmBox.maxLength = 15; }
 };
 
 struct PasswordCheckWindow {
     bool loaded = false;
     int raiseRequests = 0;
     Control* focused = nullptr;
-    Control Label1{"Label1", "Please enter the password to allow changes to the Rounding Setting."};
-    Control TxtPasswordCk{"TxtPasswordCk"};
-    Control Command1{"Command1", "Cancel"};
-    PasswordCheckWindow() { TxtPasswordCk.maxLength = 15; }
+    Control prompt{"Label1", "Please enter the password to allow changes to the Rounding Setting."};
+    Control passwordBox{"TxtPasswordCk"};
+    Control cancelButton{"Command1", "Cancel"};
+    PasswordCheckWindow() { passwordBox.maxLength = 15; }
 };
 
 }  // namespace hl::form

@@ -10,27 +10,36 @@ namespace hl::form::texts {
 // Options panel.
 inline constexpr const char* kOptionsInUse1 = "You cannot change Options when a Hourleaf is in use.";
 inline constexpr const char* kOptionsInUse2 = "Erase the Hourleaf first to change the Options.";
-inline constexpr const char* k12Inst1 =
+inline constexpr const char* kTwelveHourHelp1 =
     "Select this format if your Time Clock prints in 12 hour time entries.";
-inline constexpr const char* k12Inst2 =
+inline constexpr const char* kTwelveHourHelp2 =
     "You must enter \"a\" for AM and \"p\" for PM with this format.";
-inline constexpr const char* k24Inst1 =
+inline constexpr const char* kTwentyFourHourHelp1 =
     "Select this format if your Time Clock prints in 24 hour time entries.";
-inline constexpr const char* k24Inst2 = "You do not need to use AM or PM with this format.";
-inline constexpr const char* kDecInst1 =
+inline constexpr const char* kTwentyFourHourHelp2 =
+    "You do not need to use AM or PM with this format.";
+inline constexpr const char* kDecimalHelp1 =
     "Select this format if your time clock prints the In and Out entries in decimal format "
     "already.";
-inline constexpr const char* kDecInst2 = "That is Hours and hundreths of an hour for the minutes.";
-inline constexpr const char* kRound1 = "Elapsed Hours will be rounded to nearest Minute";
-inline constexpr const char* kRound2 = "Elapsed Hours will be rounded to nearest Quarter Hour";
-inline constexpr const char* kRound3 = "Total Hours ONLY will be rounded to nearest Quarter Hour ";
+inline constexpr const char* kDecimalHelp2 =
+    "That is Hours and hundreths of an hour for the minutes.";
+inline constexpr const char* kRoundMinuteCaption =
+    "Elapsed Hours will be rounded to nearest Minute";
+inline constexpr const char* kRoundRowQuarterCaption =
+    "Elapsed Hours will be rounded to nearest Quarter Hour";
+inline constexpr const char* kRoundTotalQuarterCaption =
+    "Total Hours ONLY will be rounded to nearest Quarter Hour ";
 inline constexpr const char* kOptionsCaption = "                                   Options";
 
 // Break boxes.
-inline constexpr const char* kB1_1 = "Please enter a positive number from 1 to 60 minutes.";
-inline constexpr const char* kB1_3 = "You can place a \"0\" zero to cancel this option";
-inline constexpr const char* kB2_1 = "Please enter a negative number from 1 to 60 minutes.";
-inline constexpr const char* kB2_3 = "You can place a \"0\" zero to cancel this option.";
+inline constexpr const char* kBreakAdditionRange =
+    "Please enter a positive number from 1 to 60 minutes.";
+inline constexpr const char* kBreakAdditionZero =
+    "You can place a \"0\" zero to cancel this option";
+inline constexpr const char* kBreakDeductionRange =
+    "Please enter a negative number from 1 to 60 minutes.";
+inline constexpr const char* kBreakDeductionZero =
+    "You can place a \"0\" zero to cancel this option.";
 
 // Sound test.
 inline constexpr const char* kSoundTestTitle = "Sound Test";
@@ -47,43 +56,43 @@ inline constexpr const char* kExitQuestion = "Are you sure you want to Exit the 
 inline constexpr const char* kSaveQuestion = "Do you want to save the Hourleaf?";
 
 // The start panel's instruction.
-inline constexpr const char* kEmplInstr =
+inline constexpr const char* kNameInstructions =
     "   Press enter after you add the name of       the Employee on the time card.    (You may "
     "subtitute any other identification reference)";
 
 // Punch entry. Lines of multi-line texts; "" is an empty line.
-inline constexpr const char* kW1 = "********** Not a Valid Entry **********";
-inline constexpr const char* kW2Title = "12 Hour Clock Format";
-inline constexpr std::initializer_list<const char*> kW2 = {
+inline constexpr const char* kNotValidEntry = "********** Not a Valid Entry **********";
+inline constexpr const char* kTwelveHourTitle = "12 Hour Clock Format";
+inline constexpr std::initializer_list<const char*> kNeedAmPmIn = {
     "You must place \"a\" for AM or \"p\" for PM to Enter a time.",
     "Use the slash ( / ) on the keypad to enter \"a\" for AM",
     "or the asterisk ( * ) on the keypad to enter a \"p\" for PM.",
     "",
     "There is no need for \"a\" or \"p\" in 24 Hour Format.",
     " You can change to 24 Hour format through the Options menu."};
-inline constexpr std::initializer_list<const char*> kW2Out = {
+inline constexpr std::initializer_list<const char*> kNeedAmPmOut = {
     "You must place \"a\" for AM or \"p\" for PM to Enter.",
     " Use the slash ( / ) on the keypad to enter \"a\" for AM",
     "or the asterisk ( * ) on the keypad to enter a \"p\" for PM.",
     "",
     "There is no need for \"a\" or \"p\" in 24 Hour Format.",
     " You can change to 24 Hour format through Time Format menu."};
-inline constexpr std::initializer_list<const char*> kW3 = {
+inline constexpr std::initializer_list<const char*> kNoAmPmIn24Hour = {
     "Please do not use \"a\" for AM or", "\"p\" for PM with 24 Hour format.", "",
     "If you want to use AM or PM with your entries,",
     "then change the entry format to 12 Hour."};
-inline constexpr std::initializer_list<const char*> kW4 = {
+inline constexpr std::initializer_list<const char*> kNotTwelveHourTime = {
     " This is not a proper 12 Hour clock format.",
     " Redo the entry or change the Format settings to", " 24 Hour and redo the Hourleaf."};
-inline constexpr const char* kW5 = "This is the last entry for the hourleaf";
-inline constexpr std::initializer_list<const char*> kW6 = {
+inline constexpr const char* kLastEntry = "This is the last entry for the hourleaf";
+inline constexpr std::initializer_list<const char*> kNoBreakAtOut = {
     "You cannot enter a Break time with the OUT Entry button.", "",
     "Please enter the Break time during the IN Entry."};
-inline constexpr const char* kW7 =
+inline constexpr const char* kSavedCardNoEdit =
     "You cannot edit a previously saved file....See the help file for more details.";
-inline constexpr const char* kD1 = " You must use a decimal point for Decimal Entry";
-inline constexpr const char* kD2 = " This is not a valid time for decimal entry";
-inline constexpr const char* kD3 = "Not a Valid Time for Decimal Entry";
+inline constexpr const char* kNeedDecimalPoint = " You must use a decimal point for Decimal Entry";
+inline constexpr const char* kNotDecimalTime = " This is not a valid time for decimal entry";
+inline constexpr const char* kNotValidDecimalTime = "Not a Valid Time for Decimal Entry";
 
 // Lifecycle: starting, erasing and leaving a card.
 inline constexpr const char* kCloseOptions = "Please close Options.  Thank You.";

@@ -6,50 +6,50 @@ namespace {
 
 TEST(Sheet, HeadersAndLabelsAfterStartUp) {
     hl::Sheet s;
-    EXPECT_EQ(s.TextMatrix(0, 1), "Date Tabulated:");
-    EXPECT_EQ(s.TextMatrix(0, 2), "Date Tabulated:");
-    EXPECT_EQ(s.TextMatrix(1, 1), "          Employee:");
-    EXPECT_EQ(s.TextMatrix(1, 2), s.TextMatrix(1, 1));
-    EXPECT_EQ(s.TextMatrix(2, 0), "ROW");
-    EXPECT_EQ(s.TextMatrix(2, 1), "     IN");
-    EXPECT_EQ(s.TextMatrix(2, 2), "   OUT");
-    EXPECT_EQ(s.TextMatrix(2, 3), "   Elapsed Hours");
-    EXPECT_EQ(s.TextMatrix(3, 0), " # 1");
-    EXPECT_EQ(s.TextMatrix(102, 0), " # 100");
-    EXPECT_EQ(s.TextMatrix(103, 0), "");
+    EXPECT_EQ(s.cellText(0, 1), "Date Tabulated:");
+    EXPECT_EQ(s.cellText(0, 2), "Date Tabulated:");
+    EXPECT_EQ(s.cellText(1, 1), "          Employee:");
+    EXPECT_EQ(s.cellText(1, 2), s.cellText(1, 1));
+    EXPECT_EQ(s.cellText(2, 0), "ROW");
+    EXPECT_EQ(s.cellText(2, 1), "     IN");
+    EXPECT_EQ(s.cellText(2, 2), "   OUT");
+    EXPECT_EQ(s.cellText(2, 3), "   Elapsed Hours");
+    EXPECT_EQ(s.cellText(3, 0), " # 1");
+    EXPECT_EQ(s.cellText(102, 0), " # 100");
+    EXPECT_EQ(s.cellText(103, 0), "");
     EXPECT_FALSE(s.isCardStarted());
-    EXPECT_TRUE(s.Enabled);
+    EXPECT_TRUE(s.enabled);
 }
 
 TEST(Sheet, ClearingEntryRowsKeepsLabels) {
     hl::Sheet s;
     for (int r = 3; r <= 103; ++r)
-        for (int c = 1; c <= 3; ++c) s.setTextMatrix(r, c, "x");
-    s.setTextMatrix(0, 3, "December,13,2026");
-    s.ClearEntryRows(3, 103);
+        for (int c = 1; c <= 3; ++c) s.setCellText(r, c, "x");
+    s.setCellText(0, 3, "December,13,2026");
+    s.clearEntryRows(3, 103);
     for (int r = 3; r <= 103; ++r)
-        for (int c = 1; c <= 3; ++c) EXPECT_EQ(s.TextMatrix(r, c), "");
-    EXPECT_EQ(s.TextMatrix(50, 0), " # 48");
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(s.cellText(r, c), "");
+    EXPECT_EQ(s.cellText(50, 0), " # 48");
     EXPECT_TRUE(s.isCardStarted());
     s.clearHeaderValues();
     EXPECT_FALSE(s.isCardStarted());
-    EXPECT_EQ(s.TextMatrix(0, 1), "Date Tabulated:");
+    EXPECT_EQ(s.cellText(0, 1), "Date Tabulated:");
 }
 
 TEST(Sheet, TestsFollowTheirExactRules) {
     hl::Sheet s;
     EXPECT_EQ(s.nextInRow(), 3);
     EXPECT_EQ(s.nextOutRow(), 3);
-    s.setTextMatrix(3, 1, "08:00");
+    s.setCellText(3, 1, "08:00");
     EXPECT_EQ(s.nextInRow(), 4);
     EXPECT_EQ(s.nextOutRow(), 3);
     EXPECT_FALSE(s.hasEntries());  // only the elapsed cell counts
     EXPECT_TRUE(s.hasAnyEntry());
-    s.setTextMatrix(3, 3, "             8.50");
+    s.setCellText(3, 3, "             8.50");
     EXPECT_TRUE(s.hasEntries());
     for (int r = 3; r <= 102; ++r) {
-        s.setTextMatrix(r, 1, "a");
-        s.setTextMatrix(r, 2, "b");
+        s.setCellText(r, 1, "a");
+        s.setCellText(r, 2, "b");
     }
     EXPECT_EQ(s.nextInRow(), -1);  // the spare row never takes a punch
     EXPECT_EQ(s.nextOutRow(), -1);
@@ -57,8 +57,8 @@ TEST(Sheet, TestsFollowTheirExactRules) {
 
 TEST(Sheet, DumpAndLoadAllCells) {
     hl::Sheet a;
-    a.setTextMatrix(0, 3, "June,01,2026");
-    a.setTextMatrix(103, 3, "8.50");
+    a.setCellText(0, 3, "June,01,2026");
+    a.setCellText(103, 3, "8.50");
     hl::Sheet b;
     b.load(a.dump());
     EXPECT_EQ(b.dump(), a.dump());
@@ -67,11 +67,11 @@ TEST(Sheet, DumpAndLoadAllCells) {
 
 TEST(Sheet, ScrollsOnlyBelowRowTwelve) {
     hl::Sheet s;
-    s.TopRow = 3;
+    s.topRow = 3;
     s.scrollToEntry(12);
-    EXPECT_EQ(s.TopRow, 3);
+    EXPECT_EQ(s.topRow, 3);
     s.scrollToEntry(13);
-    EXPECT_EQ(s.TopRow, 4);
+    EXPECT_EQ(s.topRow, 4);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "documents/report_layout.h"
-#include "form/form1.h"
+#include "form/main_form.h"
 #include "form/services.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
@@ -193,7 +193,7 @@ struct FormFixture {
     FakeClock clock;
     FakePasswordStore passwords;
     FakePrinter printer;
-    form::Form1 form{
+    form::MainForm form{
         form::Services{dialogs, sounds, settings, desktop, help, clock, passwords, printer}};
 };
 
