@@ -27,60 +27,49 @@ bool sameNumber(const std::string& text, double value) {
 
 MainForm::MainForm(Services services) : m_svc(services) {
     initToolbar();
-    keypadHelp.text = popup({"Certain Keys on the ", "Keypad of your ", "keyboard can be used ",
-                            "to speed up entry of ", "special characters.      ",
-                            std::string(35, ' '), "( / ) slash = \"a\"  for AM ",
-                            std::string(17, ' '), "( * ) asterisk = \"p\"      ",
-                            "       for PM                   ", std::string(29, ' '),
-                            "( + ) plus = ( : ) colon", std::string(36, ' '),
-                            "( . ) decimal = decimal", std::string(36, ' '),
-                            "   Click here  to close   ", "         this window"});
+    options.keypadHelp.text =
+        popup({"Certain Keys on the ", "Keypad of your ", "keyboard can be used ",
+               "to speed up entry of ", "special characters.      ", std::string(35, ' '),
+               "( / ) slash = \"a\"  for AM ", std::string(17, ' '), "( * ) asterisk = \"p\"      ",
+               "       for PM                   ", std::string(29, ' '), "( + ) plus = ( : ) colon",
+               std::string(36, ' '), "( . ) decimal = decimal", std::string(36, ' '),
+               "   Click here  to close   ", "         this window"});
     // Insert enters the addition and Delete the deduction, as the keys do.
-    keyboardHelp.text = popup({"The Insert Key to the left of the Home and ",
+    options.keyboardHelp.text = popup({"The Insert Key to the left of the Home and ",
                               "End keys on your keyboard will enter your ",
                               "Break Addition to the Hourleaf.              ",
                               std::string(66, ' '), "The Delete key will enter your Break ",
                               "Deduction to the Hourleaf.", std::string(68, ' '),
                               "Click here to close this window."});
-    wageTip.text = popup({"Multiply this number by the ", "Employee's hourly wage to give ",
+    total.wageTip.text = popup({"Multiply this number by the ", "Employee's hourly wage to give ",
                            "you the Total wage earned for ", "the Employee's Hourleaf."});
-    nameInstructions.text = texts::kNameInstructions;
-    optionsFrame.text = texts::kOptionsCaption;
-    for (Control* c : {&wageTip, &keypadHelp, &keyboardHelp, &rowBox, &totalHoursBox})
+    startPanel.instructions.text = texts::kNameInstructions;
+    options.frame.text = texts::kOptionsCaption;
+    for (Control* c : {&total.wageTip, &options.keypadHelp, &options.keyboardHelp, &editor.rowBox,
+                       &total.hoursBox})
         c->locked = true;
-    for (Control* c : {&wageTip, &keypadHelp, &keyboardHelp, &breakEditHint, &deleteRowButton,
-                       &editRowButton, &insertRowButton, &rowBox, &employeeFrame, &savedCardNotice,
-                       &savedFilePath, &startFrame, &savedRoundingNote})
+    for (Control* c : {&total.wageTip, &options.keypadHelp, &options.keyboardHelp,
+                       &editor.breakHint, &editor.deleteButton, &editor.editButton,
+                       &editor.insertButton, &editor.rowBox, &employee.frame, &saved.notice,
+                       &saved.filePath, &startPanel.frame, &total.savedRoundingNote})
         c->visible = false;
-    punchInBox.maxLength = punchOutBox.maxLength = 6;
-    employeeBox.maxLength = 20;
-    savedCardNotice.fore = rgb(255, 0, 0);
-    for (Control* c : {&wageTip, &keypadHelp, &keyboardHelp}) c->back = rgb(255, 255, 192);
-    breakEditHint.back = rgb(255, 255, 0);
-    clockHeading.back = kSysButtonFace;
+    punch.inBox.maxLength = punch.outBox.maxLength = 6;
+    startPanel.employeeBox.maxLength = 20;
+    saved.notice.fore = rgb(255, 0, 0);
+    for (Control* c : {&total.wageTip, &options.keypadHelp, &options.keyboardHelp})
+        c->back = rgb(255, 255, 192);
+    editor.breakHint.back = rgb(255, 255, 0);
+    punch.clockHeading.back = kSysButtonFace;
     gridShadow.back = kSys3DDarkShadow;
-    padlockSquare.back = rgb(255, 0, 0);
-    roundingCaption.back = rgb(255, 192, 128);
-    twelveHourLabel.back = rgb(255, 255, 128);
-    twentyFourHourLabel.back = rgb(128, 255, 255);
-    decimalLabel.back = rgb(255, 128, 255);
-    roundMinuteLabel.back = rgb(128, 128, 255);
-    roundRowQuarterLabel.back = rgb(128, 255, 128);
-    roundTotalQuarterLabel.back = rgb(255, 128, 128);
-    smallFontItem.checked = false;
-}
-
-void MainForm::initToolbar() {
-    const ToolButton table[] = {
-        {1, ToolKind::Separator, "", 0},        {2, ToolKind::Separator, "", 0},
-        {3, ToolKind::Button, "Open Hourleaf", 0}, {4, ToolKind::Button, "Save Hourleaf", 0},
-        {5, ToolKind::Spacer, "", 500},         {6, ToolKind::Button, "Erase Hourleaf", 0},
-        {7, ToolKind::Button, "Print Hourleaf", 0}, {8, ToolKind::Spacer, "", 500},
-        {9, ToolKind::Button, "Options", 0},    {10, ToolKind::Button, "Calculator", 0},
-        {11, ToolKind::Button, "Help", 0},      {12, ToolKind::Spacer, "", 950},
-        {13, ToolKind::Button, "Exit", 0},
-    };
-    for (const auto& b : table) toolButtons[b.index] = b;
+    options.padlockSquare.back = rgb(255, 0, 0);
+    total.roundingCaption.back = rgb(255, 192, 128);
+    options.twelveHourLabel.back = rgb(255, 255, 128);
+    options.twentyFourHourLabel.back = rgb(128, 255, 255);
+    options.decimalLabel.back = rgb(255, 128, 255);
+    options.roundMinuteLabel.back = rgb(128, 128, 255);
+    options.roundRowQuarterLabel.back = rgb(128, 255, 128);
+    options.roundTotalQuarterLabel.back = rgb(255, 128, 128);
+    menus.smallFont.checked = false;
 }
 
 std::string& MainForm::setting(prefs::Setting key) {
@@ -142,88 +131,37 @@ void MainForm::warn(const std::string& text, const std::string& title) {
     m_svc.dialogs.message(text, Icon::Exclamation, title);
 }
 
-void MainForm::setFileCommands(bool enabled) {
-    for (int i : {3, 4, 6, 7}) toolButtons[i].enabled = enabled;
-    for (MenuItem* m :
-         {&openCardItem, &saveCardItem, &eraseCardItem, &printCardItem, &exportPdfItem})
-        m->enabled = enabled;
-}
-
 std::vector<Control*> MainForm::controls() {
-    return {&startButton,
-            &entryFrame,
-            &clockHeading,
-            &clockFormatLabel,
-            &punchInLabel,
-            &punchInBox,
-            &punchOutLabel,
-            &punchOutBox,
-            &breakEditHint,
-            &deleteRowButton,
-            &editRowButton,
-            &insertRowButton,
-            &rowBox,
-            &savedListHeading,
-            &savedList,
-            &employeeFrame,
-            &employeeHeading,
-            &employeeName,
-            &savedCardNotice,
-            &savedFilePath,
-            &startFrame,
-            &nameInstructions,
-            &employeeBox,
-            &dateHeading,
-            &dateBox,
-            &startOkButton,
+    StartPanel& sp = startPanel;
+    OptionsPanel& op = options;
+    return {&sp.startButton, &sp.frame, &sp.instructions, &sp.employeeBox, &sp.dateHeading,
+            &sp.dateBox, &sp.okButton,
+            &employee.frame, &employee.heading, &employee.name,
+            &punch.frame, &punch.clockHeading, &punch.clockLabel, &punch.inLabel, &punch.inBox,
+            &punch.outLabel, &punch.outBox,
+            &editor.deleteButton, &editor.editButton, &editor.insertButton, &editor.rowBox,
+            &editor.breakHint,
+            &total.frame, &total.roundingHeading, &total.roundingCaption, &total.savedRoundingNote,
+            &total.hoursBox, &total.hoursLabel, &total.wageTip,
+            &saved.notice, &saved.filePath, &saved.listHeading, &saved.list,
             &gridShadow,
-            &totalFrame,
-            &roundingHeading,
-            &roundingCaption,
-            &savedRoundingNote,
-            &totalHoursBox,
-            &totalHoursLabel,
-            &wageTip,
-            &keypadHelp,
-            &keyboardHelp,
-            &optionsFrame,
-            &clockFormatFrame,
-            &twelveHourLabel,
-            &twentyFourHourLabel,
-            &decimalLabel,
-            &twelveHourOption,
-            &twentyFourHourOption,
-            &decimalOption,
-            &clockInstructions,
-            &keypadHelpPicture,
-            &keypadHelpLink,
-            &roundingFrame,
-            &roundMinuteLabel,
-            &roundRowQuarterLabel,
-            &roundTotalQuarterLabel,
-            &roundMinuteOption,
-            &roundRowQuarterOption,
-            &roundTotalQuarterOption,
-            &padlock,
-            &padlockSquare,
-            &passwordCaption,
-            &breaksFrame,
-            &breakAdditionHeading,
-            &breakAdditionBox,
-            &breakAdditionHours,
-            &breakDeductionHeading,
-            &breakDeductionBox,
-            &breakDeductionHours,
-            &keyboardHelpPicture,
-            &keyboardHelpLink,
-            &closeOptionsButton};
+            &op.frame, &op.clockFrame, &op.twelveHourLabel, &op.twentyFourHourLabel,
+            &op.decimalLabel, &op.twelveHourOption, &op.twentyFourHourOption, &op.decimalOption,
+            &op.clockInstructions, &op.keypadHelpPicture, &op.keypadHelpLink, &op.keypadHelp,
+            &op.roundingFrame, &op.roundMinuteLabel, &op.roundRowQuarterLabel,
+            &op.roundTotalQuarterLabel, &op.roundMinuteOption, &op.roundRowQuarterOption,
+            &op.roundTotalQuarterOption, &op.padlock, &op.padlockSquare, &op.passwordCaption,
+            &op.breaksFrame, &op.breakAdditionHeading, &op.breakAdditionBox,
+            &op.breakAdditionHours, &op.breakDeductionHeading, &op.breakDeductionBox,
+            &op.breakDeductionHours, &op.keyboardHelpPicture, &op.keyboardHelpLink,
+            &op.keyboardHelp, &op.closeButton};
 }
 
 std::vector<MenuItem*> MainForm::menuItems() {
-    return {&fileMenu,     &openCardItem,  &saveCardItem,   &eraseCardItem,     &printCardItem,
-            &exportPdfItem, &exitItem, &optionsItem,        &settingsMenu, &reportsMenu,
-            &smallFontItem, &largeFontItem, &soundsMenu,   &soundsOnItem, &soundsOffItem,
-            &helpMenu,     &aboutItem,     &helpContentsItem};
+    Menus& m = menus;
+    return {&m.file,     &m.openCard,  &m.saveCard, &m.eraseCard, &m.printCard, &m.exportPdf,
+            &m.exit,     &m.options,   &m.settings, &m.reports,   &m.smallFont, &m.largeFont,
+            &m.sounds,   &m.soundsOn,  &m.soundsOff, &m.help,     &m.about,     &m.helpContents};
 }
 
 void MainForm::load() {
@@ -231,9 +169,9 @@ void MainForm::load() {
     lineBreak = std::string("\n\r");
     // 2-3. The file type is registered by the installed desktop entry; the toolbar is flat by style.
     // 4. Help: the program's help file, kept for help requests.
-    helpFile = QString::fromStdString(programFolder).trimmed().toStdString();
-    if (helpFile.empty() || helpFile.back() != '/') helpFile += '/';
-    helpFile += "help/index.html";
+    m_helpFile = QString::fromStdString(programFolder).trimmed().toStdString();
+    if (m_helpFile.empty() || m_helpFile.back() != '/') m_helpFile += '/';
+    m_helpFile += "help/index.html";
     // 5. The narrow window, centred.
     width = kNarrowWidth;
     height = kNarrowHeight;
@@ -242,33 +180,37 @@ void MainForm::load() {
     // 7. The settings, each as text.
     for (const auto& key : prefs::kSettingKeys) setting(key.setting) = m_svc.settings.get(key.read);
     // 8. The break boxes, confirmed as by Enter.
-    breakDeductionBox.text = breakDeductionText.empty() ? "0" : breakDeductionText;
+    options.breakDeductionBox.text = breakDeductionText.empty() ? "0" : breakDeductionText;
     breakDeductionKeyPress('\r');
-    breakAdditionBox.text = breakAdditionText.empty() ? "0" : breakAdditionText;
+    options.breakAdditionBox.text = breakAdditionText.empty() ? "0" : breakAdditionText;
     breakAdditionKeyPress('\r');
     // 9. Rounding, without the password check.
     if (roundingText.empty()) roundingText = "1";
     switch (roundingMode()) {
-        case 1: roundMinuteOption.value = true; showRoundingOption(1); roundingChoice = 1; break;
+        case 1:
+            options.roundMinuteOption.value = true;
+            showRoundingOption(1);
+            options.roundingChoice = 1;
+            break;
         case 4:
-            roundRowQuarterOption.value = true;
+            options.roundRowQuarterOption.value = true;
             showRoundingOption(2);
-            roundingChoice = 2;
+            options.roundingChoice = 2;
             break;
         case 41:
-            roundTotalQuarterOption.value = true;
+            options.roundTotalQuarterOption.value = true;
             showRoundingOption(3);
-            roundingChoice = 3;
+            options.roundingChoice = 3;
             break;
         default: break;
     }
     // 10. Clock format: selecting runs the option's click.
     if (clockFormatText.empty() || clockFormat() == 12)
-        selectClockOption(twelveHourOption);
+        selectClockOption(options.twelveHourOption);
     else if (clockFormat() == 24)
-        selectClockOption(twentyFourHourOption);
+        selectClockOption(options.twentyFourHourOption);
     else if (clockFormat() == 0)
-        selectClockOption(decimalOption);
+        selectClockOption(options.decimalOption);
     // 11. The sound device check and the Sounds menu.
     if (!soundCheckAfterShow) checkSoundDevice();
     // 12. Colours are applied by the colour scheme.
@@ -276,29 +218,29 @@ void MainForm::load() {
     // 13. Report font.
     if (reportFontText.empty()) {
         reportFontText = "1";
-        smallFontItem.checked = true;
+        menus.smallFont.checked = true;
     } else if (sameNumber(reportFontText, 1)) {
-        smallFontItem.checked = true;
-        largeFontItem.checked = false;
+        menus.smallFont.checked = true;
+        menus.largeFont.checked = false;
     } else if (sameNumber(reportFontText, 2)) {
-        largeFontItem.checked = true;
-        smallFontItem.checked = false;
+        menus.largeFont.checked = true;
+        menus.smallFont.checked = false;
     }
     // 14. The sheet.
     sheet.cursorRow = 0;
     sheet.writeHeaders();
-    sheet.setCellText(1, 3, employeeBox.text);
+    sheet.setCellText(1, 3, startPanel.employeeBox.text);
     sheet.cursorCol = 0;
     // 15. The no-card state.
-    employeeFrame.visible = false;
-    startFrame.visible = false;
-    for (Control* c :
-         {&punchInBox, &punchOutBox, &entryFrame, &totalFrame, &totalHoursBox, &totalHoursLabel,
-          &savedListHeading, &punchInLabel, &punchOutLabel, static_cast<Control*>(&savedList)})
+    employee.frame.visible = false;
+    startPanel.frame.visible = false;
+    for (Control* c : {&punch.inBox, &punch.outBox, &punch.frame, &total.frame, &total.hoursBox,
+                       &total.hoursLabel, &saved.listHeading, &punch.inLabel, &punch.outLabel,
+                       static_cast<Control*>(&saved.list)})
         c->enabled = false;
     sheet.enabled = true;
-    startButton.enabled = true;
-    focused = &startButton;
+    startPanel.startButton.enabled = true;
+    focused = &startPanel.startButton;
     // 16. No password window is left open.
     closePasswordWindows();
 }
@@ -307,26 +249,26 @@ void MainForm::checkSoundDevice() {
     if (soundsText != "2") {
         if (m_svc.sounds.hasOutputDevice()) {
             soundsText = "1";
-            soundsOnItem.checked = true;
-            soundsOffItem.checked = false;
+            menus.soundsOn.checked = true;
+            menus.soundsOff.checked = false;
         } else if (sameNumber(soundsText, 1)) {
             m_svc.dialogs.message(std::string(texts::kSoundTest1) + lineBreak + texts::kSoundTest2,
                                   Icon::Information, texts::kSoundTestTitle);
-            soundsOffItem.checked = true;
-            soundsOnItem.checked = false;
+            menus.soundsOff.checked = true;
+            menus.soundsOn.checked = false;
             soundsText = "2";
         }
     }
     if (soundsText.empty()) {
         soundsText = "2";
-        soundsOffItem.checked = true;
-        soundsOnItem.checked = false;
+        menus.soundsOff.checked = true;
+        menus.soundsOn.checked = false;
     } else if (sameNumber(soundsText, 1)) {
-        soundsOnItem.checked = true;
-        soundsOffItem.checked = false;
+        menus.soundsOn.checked = true;
+        menus.soundsOff.checked = false;
     } else {
-        soundsOffItem.checked = true;
-        soundsOnItem.checked = false;
+        menus.soundsOff.checked = true;
+        menus.soundsOn.checked = false;
     }
 }
 
@@ -336,51 +278,6 @@ void MainForm::unload() {
         m_svc.settings.save(prefs::settingKey(key).written, setting(key));
     closePasswordWindows();
     aboutExitClicked();
-}
-
-void MainForm::toolButtonClicked(int index) {
-    switch (index) {
-        case 3: openCardClicked(); break;
-        case 4: saveCardClicked(); break;
-        case 6: eraseCardClicked(); break;
-        case 7: printClicked(); break;
-        case 9: optionsClicked(); break;
-        case 10: calculatorClicked(); break;
-        case 11: helpContentsClicked(); break;
-        case 13: exitClicked(); break;
-        default: break;  // separators and spacers
-    }
-}
-
-void MainForm::calculatorClicked() {
-    if (!m_svc.desktop.startCalculator())
-        m_svc.dialogs.message(texts::kNoCalculator, Icon::Exclamation);
-}
-
-void MainForm::helpContentsClicked() { m_svc.help.showContents(helpFile); }
-
-void MainForm::soundsOnClicked() {
-    soundsOnItem.checked = true;
-    soundsOffItem.checked = false;
-    soundsText = "1";
-}
-
-void MainForm::soundsOffClicked() {
-    soundsOffItem.checked = true;
-    soundsOnItem.checked = false;
-    soundsText = "2";
-}
-
-void MainForm::smallFontClicked() {
-    smallFontItem.checked = true;
-    largeFontItem.checked = false;
-    reportFontText = "1";
-}
-
-void MainForm::largeFontClicked() {
-    largeFontItem.checked = true;
-    smallFontItem.checked = false;
-    reportFontText = "2";
 }
 
 }  // namespace hl::form
