@@ -22,7 +22,7 @@ void MainForm::gridClicked(int row) {
     // A disabled grid takes no clicks, and before a card is started there is
     // nothing to select.
     if (!sheet.enabled || !sheet.isCardStarted()) return;
-    const auto sel = hl::selectRow(sheet, row, editor.insertedRowOpen == 1, saved.notice.visible);
+    const auto sel = hl::selectRow(sheet, row, editor.insertedRowOpen, viewingSavedCard());
     switch (sel.code) {
         case hl::RowSelectCode::InsertedRowOpen:
             warn(joinLines(texts::kInsertedRowOpen));
@@ -53,6 +53,7 @@ void MainForm::gridClicked(int row) {
 }
 
 void MainForm::openRowEditor(int row) {
+    editor.open = true;
     punch.frame.text = texts::kTimeEditor;
     punch.frame.back = kYellow;
     punch.inLabel.enabled = true;
@@ -168,7 +169,7 @@ void MainForm::insertRowClicked() {
     }
     updateTotal();
     closeRowEditor();
-    if (code == hl::RowShiftCode::Done) editor.insertedRowOpen = 1;
+    if (code == hl::RowShiftCode::Done) editor.insertedRowOpen = true;
 }
 
 void MainForm::deleteRowClicked() {

@@ -71,13 +71,13 @@ void MainForm::saveCardClicked() {
 }
 
 void MainForm::openCardClicked() {
-    if (isOptionsOpen()) {
+    if (optionsOpen()) {
         warningCue();
         m_svc.dialogs.message(texts::kCloseOptionsScreen, Icon::None);
         return;
     }
     // Opening replaces the card on screen: offer to keep a working one first.
-    if (!saved.notice.visible && sheet.hasAnyEntry() && askToSave()) {
+    if (!viewingSavedCard() && sheet.hasAnyEntry() && askToSave()) {
         saveCardClicked();
         if (saveCancelled == 1) {
             saveCancelled = 0;
@@ -115,8 +115,7 @@ void MainForm::openPath(const std::string& path) {
 
 void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& cells) {
     employee.frame.visible = false;
-    saved.notice.visible = true;
-    saved.filePath.visible = true;
+    showSavedCardView(true);
     saved.filePath.text = texts::kFilePath + path;
     sheet.load(cells);
     sheet.cursorRow = 1;
@@ -124,7 +123,6 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     // The total as it was saved, under the rounding of that time.
     total.hoursBox.text = sheet.cellText(kSpare, 3);
     total.savedRoundingNote.text = texts::kRoundOpenFile;
-    total.savedRoundingNote.visible = true;
     const std::string& name = sheet.cellText(1, 3);
     employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     // The frame too: a file opened before any card leaves it off from start-up.
@@ -134,7 +132,12 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
         c->enabled = false;
     setFileCommands(true);
     // The card that had an inserted row pending is gone.
-    editor.insertedRowOpen = 0;
+    editor.insertedRowOpen = false;
+}
+
+void MainForm::showSavedCardView(bool on) {
+    saved.viewing = on;
+    for (Control* c : {&saved.notice, &saved.filePath, &total.savedRoundingNote}) c->visible = on;
 }
 
 }  // namespace hl::form

@@ -24,9 +24,8 @@ bool MainForm::askToSave() {
 }
 
 void MainForm::startClicked() {
-    if (saved.notice.visible) {
+    if (viewingSavedCard()) {
         sheet.clearEntryRows(kFirst, kSpare);
-        total.savedRoundingNote.visible = false;
     } else {
         if (sheet.isCardStarted() && sheet.hasAnyEntry()) {
             if (askToSave()) {
@@ -41,21 +40,20 @@ void MainForm::startClicked() {
                 total.hoursBox.text.clear();
                 sheet.clearEntryRows(kFirst, kSpare);
                 sheet.clearHeaderValues();
-                editor.insertedRowOpen = 0;
+                editor.insertedRowOpen = false;
                 return;
             }
             total.hoursBox.text.clear();
             sheet.clearEntryRows(kFirst, kSpare);
             sheet.clearHeaderValues();
-            editor.insertedRowOpen = 0;
+            editor.insertedRowOpen = false;
         }
-        if (isOptionsOpen()) {
+        if (optionsOpen()) {
             warn(texts::kCloseOptions);
             return;
         }
     }
-    saved.notice.visible = false;
-    saved.filePath.visible = false;
+    showSavedCardView(false);
     sheet.enabled = false;
     if (soundsOn()) m_svc.sounds.play(prefs::Cue::Start);
     total.hoursBox.text.clear();
@@ -63,7 +61,7 @@ void MainForm::startClicked() {
     sheet.cursorRow = 1;
     sheet.cursorCol = 1;
     sheet.topRow = kFirst;
-    editor.insertedRowOpen = 0;
+    editor.insertedRowOpen = false;
     punch.inBox.text.clear();
     punch.outBox.text.clear();
     employee.frame.visible = false;
@@ -141,13 +139,11 @@ void MainForm::fullErase() {
     punch.frame.visible = true;
     punch.inBox.text.clear();
     punch.outBox.text.clear();
-    total.savedRoundingNote.visible = false;
     punch.inLabel.enabled = false;
     punch.outLabel.enabled = false;
-    saved.notice.visible = false;
-    saved.filePath.visible = false;
+    showSavedCardView(false);
     sheet.clearHeaderValues();
-    editor.insertedRowOpen = 0;
+    editor.insertedRowOpen = false;
 }
 
 void MainForm::shortErase() {
@@ -156,11 +152,11 @@ void MainForm::shortErase() {
     sheet.clearHeaderValues();
     total.hoursBox.text.clear();
     setFocus(&startPanel.startButton);
-    editor.insertedRowOpen = 0;
+    editor.insertedRowOpen = false;
 }
 
 void MainForm::eraseCardClicked() {
-    if (punch.frame.text != "Time Punched") {
+    if (editorOpen()) {
         warn(texts::kEraseInEditor);
         return;
     }
@@ -168,12 +164,10 @@ void MainForm::eraseCardClicked() {
         warn(texts::kAlreadyErased);
         return;
     }
-    if (saved.notice.visible) {
+    if (viewingSavedCard()) {
         // An opened file is only a view: its erase always sounds.
         m_svc.sounds.play(prefs::Cue::Erase);
-        saved.notice.visible = false;
-        total.savedRoundingNote.visible = false;
-        saved.filePath.visible = false;
+        showSavedCardView(false);
         shortErase();
         return;
     }
@@ -195,7 +189,7 @@ void MainForm::eraseCardClicked() {
 }
 
 bool MainForm::confirmExit() {
-    if (!saved.notice.visible && !total.hoursBox.text.empty()) {
+    if (!viewingSavedCard() && !total.hoursBox.text.empty()) {
         if (askToSave()) {
             saveCardClicked();
             if (saveCancelled == 1) {

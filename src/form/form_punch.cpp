@@ -17,7 +17,7 @@ char MainForm::punchInKeyPress(char key) { return hl::translateKeyPress(key); }
 char MainForm::punchOutKeyPress(char key) { return hl::translateKeyPress(key); }
 
 void MainForm::punchInKeyDown(int keyCode) {
-    if (saved.notice.visible) {
+    if (viewingSavedCard()) {
         warningCue();
         m_svc.dialogs.message(texts::kSavedCardNoEdit, Icon::None);
         punch.inBox.text.clear();
@@ -123,10 +123,10 @@ void MainForm::outAccepted(const std::string& text) {
                               roundingMode()));
     punch.outBox.text.clear();
     punch.outBox.enabled = false;
-    if (punch.frame.text == "Time Editor") restoreEntryLook();
-    editor.insertedRowOpen = 0;
+    if (editorOpen()) restoreEntryLook();
+    editor.insertedRowOpen = false;
     setFileCommands(true);
-    if (punch.lastRowReached != 1) {
+    if (!punch.lastRowReached) {
         punch.inBox.enabled = true;
         punch.inLabel.enabled = true;
         punch.outLabel.enabled = false;
@@ -152,7 +152,7 @@ bool MainForm::findOutRow() {
     const int row = sheet.nextOutRow();
     if (row < 0) return false;
     sheet.cursorRow = row;
-    if (row == hl::Sheet::LastEntryRow) punch.lastRowReached = 1;
+    if (row == hl::Sheet::LastEntryRow) punch.lastRowReached = true;
     return true;
 }
 
@@ -169,7 +169,7 @@ void MainForm::enterPunch(bool isIn, bool decimal) {
             sheet.cursorCol = 2;
             punch.outBox.enabled = false;
         }
-        punch.lastRowReached = 0;
+        punch.lastRowReached = false;
     }
     const bool blank = decimal ? hl::decimalIsBlank(box.text) : box.text.empty();
     if (blank) {
@@ -198,7 +198,8 @@ void MainForm::restoreEntryLook() {
     // Open and Save go back on with their buttons, menu items included.
     menus.openCard.enabled = true;
     menus.saveCard.enabled = true;
-    punch.frame.text = "Time Punched";
+    editor.open = false;
+    punch.frame.text = texts::kTimePunched;
     for (Control* c : {&punch.frame, &punch.clockHeading, &punch.inLabel, &punch.outLabel})
         c->back = kSysButtonFace;
     sheet.resetCellBackColours();

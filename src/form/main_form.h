@@ -46,8 +46,9 @@ public:
     explicit MainForm(Services services);
 
     // --- the window -------------------------------------------------------
-    int width = 0;   // twips
-    int height = 0;  // twips
+    // The window's size in twips: wide while the options panel shows.
+    int width() const { return optionsOpen() ? kWideWidth : kNarrowWidth; }
+    int height() const { return optionsOpen() ? kWideHeight : kNarrowHeight; }
     Control* focused = nullptr;
     bool closeRequested = false;  // the exit command closes every window
     std::string programFolder = ".";
@@ -92,6 +93,11 @@ public:
 
     // The variable a stored setting is read into and saved from.
     std::string& setting(prefs::Setting key);
+
+    // What the window is doing, by name.
+    bool optionsOpen() const { return options.open; }
+    bool editorOpen() const { return editor.open; }
+    bool viewingSavedCard() const { return saved.viewing; }
 
     // Moves the focus; a break box that loses it validates itself.
     void setFocus(Control* c);
@@ -168,7 +174,6 @@ public:
     void roundMinuteClicked();
     void roundRowQuarterClicked();
     void roundTotalQuarterClicked();
-    bool isOptionsOpen() const { return width == kWideWidth; }
     char breakAdditionKeyPress(char key);
     char breakDeductionKeyPress(char key);
     void breakAdditionLostFocus();
@@ -216,6 +221,8 @@ private:
     // Start panel, erasing and exit (form_lifecycle.cpp).
     bool askToSave();    // the warning cue and the save question; true for Yes
     bool confirmExit();  // the exit command's questions and cue; true to end
+    // Shows or leaves the read-only view of a card opened from a file.
+    void showSavedCardView(bool on);
     void fullErase();
     void shortErase();
 

@@ -113,8 +113,11 @@ inline constexpr const char* kRoundOpenFile =
     "Total Hours for an opened file reflects how rounding was when saved.";
 inline constexpr const char* kOpenRefused = "The Hourleaf could not be opened.";
 
-// Row editor.
+// The punch entry frame's caption, and the row editor's in the same frame.
+inline constexpr const char* kTimePunched = "Time Punched";
 inline constexpr const char* kTimeEditor = "Time Editor";
+
+// Row editor.
 inline constexpr const char* kRowNumber = "     Row #";
 inline constexpr const char* kTotalPending = "XXXX";
 inline constexpr std::initializer_list<const char*> kInsertedRowOpen = {
