@@ -15,21 +15,20 @@ namespace {
 constexpr int kSpare = hl::Sheet::SpareRow;
 }  // namespace
 
-void MainForm::saveCardClicked() {
+void MainForm::saveCardClicked() { saveCard(); }
+
+bool MainForm::saveCard() {
     if (!sheet.hasAnyEntry()) {
         warningCue();
         m_svc.dialogs.message(texts::kNoEntriesToSave, Icon::None);
-        return;
+        return true;  // nothing to lose
     }
     std::optional<std::string> newName;
     if (sheet.cellText(1, 3).empty()) {
         warningCue();
         newName = m_svc.dialogs.inputBox(joinLines(texts::kNeedName), kAppTitle, false,
                                          texts::kNameForbidden);
-        if (!newName || newName->empty()) {
-            saveCancelled = 1;
-            return;
-        }
+        if (!newName || newName->empty()) return false;
     }
 
     // Refuse what the file cannot carry before the user picks a file, and
@@ -39,8 +38,7 @@ void MainForm::saveCardClicked() {
     cells[kSpare][3] = total.hoursBox.text;
     if (const auto encoded = docs::encodeCard(cells); !encoded.ok) {
         warn(encoded.reason.toStdString());
-        saveCancelled = 1;
-        return;
+        return false;
     }
     if (newName) {
         sheet.setCellText(1, 3, *newName);
@@ -51,10 +49,9 @@ void MainForm::saveCardClicked() {
     const int col = sheet.cursorCol;
     const auto path = m_svc.dialogs.saveFile({});
     if (!path || path->empty()) {
-        saveCancelled = 1;
         punch.inBox.enabled = true;
         punch.outBox.enabled = false;
-        return;
+        return false;
     }
     sheet.setCellText(kSpare, 3, total.hoursBox.text);
     const auto written =
@@ -64,10 +61,10 @@ void MainForm::saveCardClicked() {
     if (!written.ok) {
         // The card was not saved: callers must not clear it.
         warn(written.reason.toStdString());
-        saveCancelled = 1;
-        return;
+        return false;
     }
     saved.list.items.push_back(employee.name.text);
+    return true;
 }
 
 void MainForm::openCardClicked() {
@@ -77,13 +74,9 @@ void MainForm::openCardClicked() {
         return;
     }
     // Opening replaces the card on screen: offer to keep a working one first.
-    if (!viewingSavedCard() && sheet.hasAnyEntry() && askToSave()) {
-        saveCardClicked();
-        if (saveCancelled == 1) {
-            saveCancelled = 0;
-            setFocus(&punch.inBox);
-            return;
-        }
+    if (!viewingSavedCard() && sheet.hasAnyEntry() && askToSave() && !saveCard()) {
+        setFocus(&punch.inBox);
+        return;
     }
     sheet.enabled = true;
     const auto path = m_svc.dialogs.openFile();

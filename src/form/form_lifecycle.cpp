@@ -29,9 +29,7 @@ void MainForm::startClicked() {
     } else {
         if (sheet.isCardStarted() && sheet.hasAnyEntry()) {
             if (askToSave()) {
-                saveCardClicked();
-                if (saveCancelled == 1) {
-                    saveCancelled = 0;
+                if (!saveCard()) {
                     setFocus(&punch.inBox);
                     return;
                 }
@@ -175,9 +173,7 @@ void MainForm::eraseCardClicked() {
         fullErase();
         return;
     }
-    saveCardClicked();
-    if (saveCancelled == 1) {
-        saveCancelled = 0;
+    if (!saveCard()) {
         punch.inBox.enabled = true;
         punch.outBox.enabled = false;
         setFocus(&punch.inBox);
@@ -190,13 +186,7 @@ void MainForm::eraseCardClicked() {
 
 bool MainForm::confirmExit() {
     if (!viewingSavedCard() && !total.hoursBox.text.empty()) {
-        if (askToSave()) {
-            saveCardClicked();
-            if (saveCancelled == 1) {
-                saveCancelled = 0;
-                return false;
-            }
-        }
+        if (askToSave() && !saveCard()) return false;
     } else {
         warningCue();
         if (!m_svc.dialogs.question(texts::kExitQuestion)) return false;

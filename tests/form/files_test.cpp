@@ -140,10 +140,9 @@ TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
 TEST_F(Files, SavingTheOpenedCardGivesItByteForByte) {
     form.openPath(kCrew12);
     dialogs.saveAnswers = {file("copy.hlc")};
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
     EXPECT_EQ(bytesOf(file("copy.hlc")), bytesOf(kCrew12));
     EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Crew 12"});
-    EXPECT_EQ(form.saveCancelled, 0);
     EXPECT_TRUE(form.saved.notice.visible);  // saving leaves the view alone
 }
 
@@ -153,8 +152,8 @@ TEST_F(Files, SaveWritesTheCardWithItsTotalAndListsItEachTime) {
     form.sheet.cursorCol = 2;
     const auto playedBefore = sounds.played.size();
     dialogs.saveAnswers = {file("a.hlc"), file("b.hlc")};
-    form.saveCardClicked();
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
+    EXPECT_TRUE(form.saveCard());
 
     const auto read = hl::docs::readCardFile(QString::fromStdString(file("a.hlc")));
     ASSERT_TRUE(read.ok) << read.reason.toStdString();
@@ -175,12 +174,11 @@ TEST_F(Files, SaveRefusesACardWithoutEntries) {
     form.employeeKeyPress('\r');
     form.startOkClicked();
     dialogs.saveAnswers = {file("a.hlc")};
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());  // nothing to lose: the caller may go on
     EXPECT_EQ(dialogs.last(), "There are no Entries to be saved");
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::None);
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
     EXPECT_EQ(dialogs.saveAnswers.size(), 1u);  // no dialog shown
-    EXPECT_EQ(form.saveCancelled, 0);
 }
 
 // An inserted row still waiting at the top must not make a full card look empty.
@@ -191,7 +189,7 @@ TEST_F(Files, SaveSeesEntriesBelowAnEmptyFirstRow) {
         form.sheet.setCellText(3, c, "");
     }
     dialogs.saveAnswers = {file("a.hlc")};
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
     EXPECT_EQ(form.saved.list.items.size(), 1u);
     EXPECT_FALSE(bytesOf(file("a.hlc")).isEmpty());
 }
@@ -199,19 +197,17 @@ TEST_F(Files, SaveSeesEntriesBelowAnEmptyFirstRow) {
 TEST_F(Files, SaveAsksForAMissingName) {
     cardWithEntry("");
     dialogs.saveAnswers = {file("a.hlc")};
-    form.saveCardClicked();  // the input box is cancelled
+    EXPECT_FALSE(form.saveCard());  // the input box is cancelled
     ASSERT_EQ(dialogs.prompts.size(), 1u);
     EXPECT_EQ(
         dialogs.prompts[0],
         "The Hourleaf must have an Employee name\n\ror other identification to save the file.");
     EXPECT_EQ(dialogs.forbidden, "\"\t\r\n");
-    EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
     EXPECT_EQ(form.employee.name.text, "No name entered.");
 
-    form.saveCancelled = 0;
     dialogs.inputs = {std::string("Zoë Smith the twenty-first")};  // not cut to 20
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
     EXPECT_EQ(form.sheet.cellText(1, 3), "Zoë Smith the twenty-first");
     EXPECT_EQ(form.employee.name.text, "Zoë Smith the twenty-first");
     EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Zoë Smith the twenty-first"});
@@ -221,10 +217,9 @@ TEST_F(Files, SaveAsksForAMissingName) {
 TEST_F(Files, CharactersOutsideTheCodePageAreRefusedByName) {
     cardWithEntry("Łukasz");
     dialogs.saveAnswers = {file("a.hlc")};
-    form.saveCardClicked();
+    EXPECT_FALSE(form.saveCard());
     EXPECT_NE(dialogs.last().find("Ł"), std::string::npos) << dialogs.last();
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
-    EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_EQ(dialogs.saveAnswers.size(), 1u);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
     EXPECT_TRUE(form.saved.list.items.empty());
@@ -232,18 +227,15 @@ TEST_F(Files, CharactersOutsideTheCodePageAreRefusedByName) {
     // A name given in the input box is checked before it sticks to the card.
     hl::form::MainForm& f = form;
     f.sheet.setCellText(1, 3, "");
-    f.saveCancelled = 0;
     dialogs.inputs = {std::string("Crew \xF0\x9F\x98\x80")};
-    f.saveCardClicked();
+    EXPECT_FALSE(f.saveCard());
     EXPECT_NE(dialogs.last().find("U+1F600"), std::string::npos) << dialogs.last();
-    EXPECT_EQ(f.saveCancelled, 1);
     EXPECT_TRUE(f.sheet.cellText(1, 3).empty());
 }
 
 TEST_F(Files, SaveDialogCancelledWritesNothing) {
     cardWithEntry();
-    form.saveCardClicked();
-    EXPECT_EQ(form.saveCancelled, 1);
+    EXPECT_FALSE(form.saveCard());
     EXPECT_TRUE(form.punch.inBox.enabled);
     EXPECT_FALSE(form.punch.outBox.enabled);
     EXPECT_TRUE(form.saved.list.items.empty());
@@ -255,11 +247,10 @@ TEST_F(Files, SaveIntoAnUnwritablePlaceIsReported) {
     cardWithEntry();
     const auto cells = form.sheet.dump();
     dialogs.saveAnswers = {file("plain") + "/card.hlc"};
-    form.saveCardClicked();
+    EXPECT_FALSE(form.saveCard());
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
     EXPECT_NE(dialogs.last().find("could not be created"), std::string::npos) << dialogs.last();
-    EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_TRUE(form.saved.list.items.empty());
     EXPECT_EQ(bytesOf(file("plain")), "not a folder");
     EXPECT_EQ(form.sheet.cellText(3, 3), cells[3][3]);
@@ -274,23 +265,20 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
         SCOPED_TRACE(k);
         writeBytes(file("card.hlc"), previous);
         form.saveFaults.failAtStep = k;
-        form.saveCancelled = 0;
         const auto shown = dialogs.shown.size();
         dialogs.saveAnswers = {file("card.hlc")};
-        form.saveCardClicked();
+        EXPECT_FALSE(form.saveCard());
         EXPECT_EQ(bytesOf(file("card.hlc")), previous);
         ASSERT_EQ(dialogs.shown.size(), shown + 1);
         EXPECT_EQ(dialogs.last().rfind("The Hourleaf could not be saved", 0), 0u) << dialogs.last();
-        EXPECT_EQ(form.saveCancelled, 1);
         EXPECT_TRUE(form.saved.list.items.empty());
         EXPECT_EQ(form.sheet.cellText(1, 3), "Crew 13");
         EXPECT_EQ(form.total.hoursBox.text, "8.50");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.hlc"});
     }
     form.saveFaults = {};
-    form.saveCancelled = 0;
     dialogs.saveAnswers = {file("card.hlc")};
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
     EXPECT_NE(bytesOf(file("card.hlc")), previous);
     EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Crew 13"});
 }
@@ -336,7 +324,6 @@ TEST_F(Files, OpenOverAWorkingCardOffersToSaveIt) {
     form.openCardClicked();
     EXPECT_EQ(dialogs.last(), texts::kSaveQuestion);
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
-    EXPECT_EQ(form.saveCancelled, 0);
     EXPECT_EQ(dialogs.openAnswers.size(), 1u);  // the open was cancelled
     EXPECT_TRUE(snapshot() == working);
 
