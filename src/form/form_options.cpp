@@ -15,12 +15,12 @@ void MainForm::optionsClicked() {
         warn(std::string(texts::kOptionsInUse1) + lineBreak + lineBreak + texts::kOptionsInUse2);
         return;
     }
-    if (soundsText != "2") m_svc.sounds.play(prefs::Cue::OptionsOpen);
+    if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsOpen);
     options.open = true;
 }
 
 void MainForm::closeOptionsClicked() {
-    if (soundsText != "2") m_svc.sounds.play(prefs::Cue::OptionsClose);
+    if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsClose);
     options.open = false;
     options.keypadHelp.visible = false;
     options.keyboardHelp.visible = false;

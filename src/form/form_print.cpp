@@ -21,7 +21,7 @@ std::vector<docs::ReportPage> MainForm::preparedReport() {
         m_svc.dialogs.message(texts::kSelectReportFont, Icon::Exclamation);
         return {};
     }
-    const int font = reportFontText == "1" ? 1 : reportFontText == "2" ? 2 : 0;
+    const int font = reportFont();
     const auto size = docs::reportPointSize(font);
     if (!size) return {};  // a damaged setting prints nothing
     docs::ReportInput in;

@@ -31,7 +31,7 @@ void MainForm::punchInKeyDown(int keyCode) {
     if (keyCode == kEnter) {
         const int clock = clockFormat();
         if (clock == 12 || clock == 24) enterClockIn();
-        if (clock == 0 && !clockFormatText.empty()) enterDecimalIn();
+        if (clock == 0) enterDecimalIn();
     }
 }
 
@@ -44,7 +44,7 @@ void MainForm::punchOutKeyDown(int keyCode) {
     if (keyCode == kEnter) {
         const int clock = clockFormat();
         if (clock == 12 || clock == 24) enterClockOut();
-        if (clock == 0 && !clockFormatText.empty()) enterDecimalOut();
+        if (clock == 0) enterDecimalOut();
     }
 }
 

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "engine/number_format.h"
 #include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/settings_store.h"
@@ -13,15 +12,10 @@ namespace hl::form {
 
 namespace {
 // The pop-ups' texts: every line ends with CR LF.
-std::string popup(std::initializer_list<std::string> joinLines) {
+std::string popup(std::initializer_list<std::string> lines) {
     std::string out;
-    for (const auto& l : joinLines) out += l + "\r\n";
+    for (const auto& l : lines) out += l + "\r\n";
     return out;
-}
-
-bool sameNumber(const std::string& text, double value) {
-    return hl::startsWithNumber(text) && hl::leadingNumber(text) == value &&
-           text.find_first_not_of(" -.0123456789") == std::string::npos;
 }
 }  // namespace
 
@@ -101,17 +95,10 @@ std::string& MainForm::setting(prefs::Setting key) {
     throw std::logic_error("unknown setting");
 }
 
-int MainForm::clockFormat() const {
-    for (int v : {12, 24, 0})
-        if (sameNumber(clockFormatText, v)) return v;
-    return -1;
-}
-
-int MainForm::roundingMode() const {
-    for (int v : {1, 4, 41})
-        if (sameNumber(roundingText, v)) return v;
-    return -1;
-}
+int MainForm::clockFormat() const { return prefs::readClockFormat(clockFormatText); }
+int MainForm::roundingMode() const { return prefs::readRounding(roundingText); }
+int MainForm::reportFont() const { return prefs::readReportFont(reportFontText); }
+int MainForm::soundSwitch() const { return prefs::readSoundSwitch(soundsText); }
 
 std::string MainForm::joinLines(std::initializer_list<const char*> parts) const {
     std::string out;
@@ -176,15 +163,15 @@ void MainForm::load() {
     options.open = false;
     // 6. The password lock in force is what the store holds.
     readPassword();
-    // 7. The settings, each as text.
-    for (const auto& key : prefs::kSettingKeys) setting(key.setting) = m_svc.settings.get(key.read);
+    // 7. The settings, each as text, a missing one as its fallback.
+    for (const auto& key : prefs::kSettingKeys)
+        setting(key.setting) = prefs::storedText(m_svc.settings, key.setting);
     // 8. The break boxes, confirmed as by Enter.
-    options.breakDeductionBox.text = breakDeductionText.empty() ? "0" : breakDeductionText;
+    options.breakDeductionBox.text = breakDeductionText;
     breakDeductionKeyPress('\r');
-    options.breakAdditionBox.text = breakAdditionText.empty() ? "0" : breakAdditionText;
+    options.breakAdditionBox.text = breakAdditionText;
     breakAdditionKeyPress('\r');
     // 9. Rounding, without the password check.
-    if (roundingText.empty()) roundingText = "1";
     switch (roundingMode()) {
         case 1:
             options.roundMinuteOption.value = true;
@@ -204,7 +191,7 @@ void MainForm::load() {
         default: break;
     }
     // 10. Clock format: selecting runs the option's click.
-    if (clockFormatText.empty() || clockFormat() == 12)
+    if (clockFormat() == 12)
         selectClockOption(options.twelveHourOption);
     else if (clockFormat() == 24)
         selectClockOption(options.twentyFourHourOption);
@@ -215,13 +202,10 @@ void MainForm::load() {
     // 12. Colours are applied by the colour scheme.
     applyColours();
     // 13. Report font.
-    if (reportFontText.empty()) {
-        reportFontText = "1";
-        menus.smallFont.checked = true;
-    } else if (sameNumber(reportFontText, 1)) {
+    if (reportFont() == 1) {
         menus.smallFont.checked = true;
         menus.largeFont.checked = false;
-    } else if (sameNumber(reportFontText, 2)) {
+    } else if (reportFont() == 2) {
         menus.largeFont.checked = true;
         menus.smallFont.checked = false;
     }
@@ -245,12 +229,12 @@ void MainForm::load() {
 }
 
 void MainForm::checkSoundDevice() {
-    if (soundsText != "2") {
+    if (soundSwitch() != 2) {
         if (m_svc.sounds.hasOutputDevice()) {
             soundsText = "1";
             menus.soundsOn.checked = true;
             menus.soundsOff.checked = false;
-        } else if (sameNumber(soundsText, 1)) {
+        } else if (soundSwitch() == 1) {
             m_svc.dialogs.message(std::string(texts::kSoundTest1) + lineBreak + texts::kSoundTest2,
                                   Icon::Information, texts::kSoundTestTitle);
             menus.soundsOff.checked = true;
@@ -262,7 +246,7 @@ void MainForm::checkSoundDevice() {
         soundsText = "2";
         menus.soundsOff.checked = true;
         menus.soundsOn.checked = false;
-    } else if (sameNumber(soundsText, 1)) {
+    } else if (soundSwitch() == 1) {
         menus.soundsOn.checked = true;
         menus.soundsOff.checked = false;
     } else {

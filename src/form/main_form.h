@@ -75,7 +75,10 @@ public:
     PasswordCheckWindow passwordCheckWindow;
     AboutWindow aboutWindow;
 
-    // --- the stored settings, kept as the texts they were stored as ----------
+    // --- the stored settings, kept as the texts they were stored as and
+    // stored back unchanged; the choices are read as numbers only through
+    // clockFormat(), roundingMode(), reportFont() and soundSwitch(), the break
+    // amounts through their boxes, the colours through applyColours() -------
     std::string clockFormatText;
     std::string roundingText;
     std::string breakAdditionText;
@@ -213,9 +216,12 @@ private:
     void warningCue();
     bool soundsOn() const { return menus.soundsOn.checked; }
     std::string joinLines(std::initializer_list<const char*> parts) const;
-    // The clock format and rounding as numbers; -1 when the text is not one.
-    int clockFormat() const;
-    int roundingMode() const;
+    // The stored choices read as numbers (prefs::readClockFormat and its
+    // kin); -1 when the text is not one of the values.
+    int clockFormat() const;   // 12, 24 or 0 (decimal)
+    int roundingMode() const;  // 1, 4 or 41
+    int reportFont() const;    // 1 small or 2 large
+    int soundSwitch() const;   // 1 on or 2 off
     // Open, Save, Erase and Print, on the toolbar and in the menu (form_menus.cpp).
     void setFileCommands(bool enabled);
     void initToolbar();

@@ -4,6 +4,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
+
+#include "engine/number_format.h"
 
 namespace hl::prefs {
 
@@ -13,9 +16,31 @@ QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The one of the values the whole text reads as, or -1.
+int storedChoice(std::string_view text, std::initializer_list<int> values) {
+    if (!hl::startsWithNumber(text) ||
+        text.find_first_not_of(" -.0123456789") != std::string_view::npos)
+        return -1;
+    const double read = hl::leadingNumber(text);
+    for (int v : values)
+        if (read == v) return v;
+    return -1;
+}
+
 }  // namespace
 
 SettingsStore::~SettingsStore() = default;
+
+std::string storedText(const SettingsStore& store, Setting s) {
+    const SettingKey& key = settingKey(s);
+    std::string text = store.get(key.read);
+    return text.empty() ? std::string(key.fallback) : text;
+}
+
+int readClockFormat(std::string_view text) { return storedChoice(text, {12, 24, 0}); }
+int readRounding(std::string_view text) { return storedChoice(text, {1, 4, 41}); }
+int readReportFont(std::string_view text) { return storedChoice(text, {1, 2}); }
+int readSoundSwitch(std::string_view text) { return storedChoice(text, {1, 2}); }
 
 std::string configDirectory() {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
