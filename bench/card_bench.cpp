@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "documents/card_file.h"
+#include "form/keys.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -30,7 +31,7 @@ void enterInOnRow102(hl::test::FormFixture& f) {
     f.form.punch.lastRowReached = false;
     f.form.punch.inBox.enabled = true;
     f.form.punch.inBox.text = "8";
-    f.form.punchInKeyDown(13);
+    f.form.punchInKeyDown(hl::form::kEnterKey);
     f.form.punch.outBox.text = "1630";
 }
 
@@ -44,7 +45,7 @@ void BM_AcceptedOutOn99Rows(benchmark::State& state) {
         enterInOnRow102(f);
         f.dialogs.shown.clear();
         state.ResumeTiming();
-        f.form.punchOutKeyDown(13);
+        f.form.punchOutKeyDown(hl::form::kEnterKey);
     }
 }
 BENCHMARK(BM_AcceptedOutOn99Rows);
@@ -54,7 +55,7 @@ void BM_PunchPairOn99Rows(benchmark::State& state) {
     fillCard(f);
     for (auto _ : state) {
         enterInOnRow102(f);
-        f.form.punchOutKeyDown(13);
+        f.form.punchOutKeyDown(hl::form::kEnterKey);
         f.dialogs.shown.clear();
     }
 }

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "choices.h"
+#include "keys.h"
 #include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/settings_store.h"
@@ -12,31 +14,18 @@ namespace hl::form {
 
 namespace {
 // The pop-ups' texts: every line ends with CR LF.
-std::string popup(std::initializer_list<std::string> lines) {
+std::string popup(std::initializer_list<const char*> lines) {
     std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
+    for (const char* l : lines) (out += l) += "\r\n";
     return out;
 }
 }  // namespace
 
 MainForm::MainForm(Services services) : m_svc(services) {
     initToolbar();
-    options.keypadHelp.text =
-        popup({"Certain Keys on the ", "Keypad of your ", "keyboard can be used ",
-               "to speed up entry of ", "special characters.      ", std::string(35, ' '),
-               "( / ) slash = \"a\"  for AM ", std::string(17, ' '), "( * ) asterisk = \"p\"      ",
-               "       for PM                   ", std::string(29, ' '), "( + ) plus = ( : ) colon",
-               std::string(36, ' '), "( . ) decimal = decimal", std::string(36, ' '),
-               "   Click here  to close   ", "         this window"});
-    // Insert enters the addition and Delete the deduction, as the keys do.
-    options.keyboardHelp.text = popup({"The Insert Key to the left of the Home and ",
-                              "End keys on your keyboard will enter your ",
-                              "Break Addition to the Hourleaf.              ",
-                              std::string(66, ' '), "The Delete key will enter your Break ",
-                              "Deduction to the Hourleaf.", std::string(68, ' '),
-                              "Click here to close this window."});
-    total.wageTip.text = popup({"Multiply this number by the ", "Employee's hourly wage to give ",
-                           "you the Total wage earned for ", "the Employee's Hourleaf."});
+    options.keypadHelp.text = popup(texts::kKeypadHelp);
+    options.keyboardHelp.text = popup(texts::kKeyboardHelp);
+    total.wageTip.text = popup(texts::kWageTip);
     startPanel.instructions.text = texts::kNameInstructions;
     options.frame.text = texts::kOptionsCaption;
     for (Control* c : {&total.wageTip, &options.keypadHelp, &options.keyboardHelp, &editor.rowBox,
@@ -57,12 +46,12 @@ MainForm::MainForm(Services services) : m_svc(services) {
     gridShadow.back = kSys3DDarkShadow;
     options.padlockSquare.back = rgb(255, 0, 0);
     total.roundingCaption.back = rgb(255, 192, 128);
-    options.twelveHourLabel.back = rgb(255, 255, 128);
-    options.twentyFourHourLabel.back = rgb(128, 255, 255);
-    options.decimalLabel.back = rgb(255, 128, 255);
-    options.roundMinuteLabel.back = rgb(128, 128, 255);
-    options.roundRowQuarterLabel.back = rgb(128, 255, 128);
-    options.roundTotalQuarterLabel.back = rgb(255, 128, 128);
+    options.twelveHourLabel.back = kClockChoices[0].colour;
+    options.twentyFourHourLabel.back = kClockChoices[1].colour;
+    options.decimalLabel.back = kClockChoices[2].colour;
+    options.roundMinuteLabel.back = kRoundingChoices[0].colour;
+    options.roundRowQuarterLabel.back = kRoundingChoices[1].colour;
+    options.roundTotalQuarterLabel.back = kRoundingChoices[2].colour;
     menus.smallFont.checked = false;
 }
 
@@ -168,9 +157,9 @@ void MainForm::load() {
         setting(key.setting) = prefs::storedText(m_svc.settings, key.setting);
     // 8. The break boxes, confirmed as by Enter.
     options.breakDeductionBox.text = breakDeductionText;
-    breakDeductionKeyPress('\r');
+    breakDeductionKeyPress(kEnterChar);
     options.breakAdditionBox.text = breakAdditionText;
-    breakAdditionKeyPress('\r');
+    breakAdditionKeyPress(kEnterChar);
     // 9. Rounding, without the password check.
     switch (roundingMode()) {
         case 1:

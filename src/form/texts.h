@@ -23,6 +23,9 @@ inline constexpr const char* kDecimalHelp1 =
     "already.";
 inline constexpr const char* kDecimalHelp2 =
     "That is Hours and hundreths of an hour for the minutes.";
+inline constexpr const char* kTwelveHourCaption = "   12 Hour";
+inline constexpr const char* kTwentyFourHourCaption = "   24 Hour";
+inline constexpr const char* kDecimalCaption = "   Decimal";
 inline constexpr const char* kRoundMinuteCaption =
     "Elapsed Hours will be rounded to nearest Minute";
 inline constexpr const char* kRoundRowQuarterCaption =
@@ -45,6 +48,52 @@ inline constexpr const char* kBreakDeductionZero =
 inline constexpr const char* kSoundTestTitle = "Sound Test";
 inline constexpr const char* kSoundTest1 = "Your system cannot play Sound Files.";
 inline constexpr const char* kSoundTest2 = "Make sure you set the Sound Settings to \"NO\".";
+
+// The toolbar's tips.
+inline constexpr const char* kOpenTip = "Open Hourleaf";
+inline constexpr const char* kSaveTip = "Save Hourleaf";
+inline constexpr const char* kEraseTip = "Erase Hourleaf";
+inline constexpr const char* kPrintTip = "Print Hourleaf";
+inline constexpr const char* kOptionsTip = "Options";
+inline constexpr const char* kCalculatorTip = "Calculator";
+inline constexpr const char* kHelpTip = "Help";
+inline constexpr const char* kExitTip = "Exit";
+
+// The keypad help pop-up, line by line; each line ends with CR LF when shown.
+inline constexpr std::initializer_list<const char*> kKeypadHelp = {
+    "Certain Keys on the ",
+    "Keypad of your ",
+    "keyboard can be used ",
+    "to speed up entry of ",
+    "special characters.      ",
+    "                                   ",
+    "( / ) slash = \"a\"  for AM ",
+    "                 ",
+    "( * ) asterisk = \"p\"      ",
+    "       for PM                   ",
+    "                             ",
+    "( + ) plus = ( : ) colon",
+    "                                    ",
+    "( . ) decimal = decimal",
+    "                                    ",
+    "   Click here  to close   ",
+    "         this window"};
+// The keyboard help pop-up: Insert enters the addition and Delete the deduction.
+inline constexpr std::initializer_list<const char*> kKeyboardHelp = {
+    "The Insert Key to the left of the Home and ",
+    "End keys on your keyboard will enter your ",
+    "Break Addition to the Hourleaf.              ",
+    "                                                                  ",
+    "The Delete key will enter your Break ",
+    "Deduction to the Hourleaf.",
+    "                                                                    ",
+    "Click here to close this window."};
+// The tip over the total hours.
+inline constexpr std::initializer_list<const char*> kWageTip = {
+    "Multiply this number by the ",
+    "Employee's hourly wage to give ",
+    "you the Total wage earned for ",
+    "the Employee's Hourleaf."};
 
 // Calculator (our own: the desktop may have none).
 inline constexpr const char* kNoCalculator =

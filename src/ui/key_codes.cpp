@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "form/keys.h"
+
 namespace hl::ui {
 
 int keyDownCode(const QKeyEvent& e) {
@@ -38,7 +40,7 @@ int keyDownCode(const QKeyEvent& e) {
             return 12;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return 13;
+            return hl::form::kEnterKey;
         case Qt::Key_Shift:
             return 16;
         case Qt::Key_Control:
@@ -70,9 +72,9 @@ int keyDownCode(const QKeyEvent& e) {
         case Qt::Key_Down:
             return 40;
         case Qt::Key_Insert:
-            return 45;
+            return hl::form::kInsertKey;
         case Qt::Key_Delete:
-            return 46;
+            return hl::form::kDeleteKey;
         case Qt::Key_NumLock:
             return 144;
         case Qt::Key_ScrollLock:
@@ -128,7 +130,7 @@ char keyPressChar(const QKeyEvent& e) {
     switch (e.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return '\r';
+            return hl::form::kEnterChar;
         case Qt::Key_Backspace:
             return '\b';
         default:

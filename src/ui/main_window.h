@@ -1,5 +1,7 @@
 // The main window: builds the widgets of the model's controls, forwards their
-// events to the model's handlers and renders the model after each event.
+// events to the model's handlers and renders the model after each event. Where
+// each widget sits is main_window_layout.cpp's; binding, rendering and events
+// are main_window.cpp's.
 #pragma once
 
 #include <QMainWindow>
@@ -85,6 +87,7 @@ class MainWindow : public QMainWindow {
     QWidget* option(hl::form::OptionButton& c, QWidget* parent, int x, int y, int w, int h,
                     void (hl::form::MainForm::*handler)(),
                     std::vector<hl::form::OptionButton*> group);
+    QWidget* list(hl::form::ListBox& c, QWidget* parent, int x, int y, int w, int h);
     QWidget* image(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
                    const QIcon& icon);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/sheet.h"
+#include "form/keys.h"
 #include "support/card_fixture.h"
 
 namespace {
@@ -14,9 +15,9 @@ namespace {
 using hl::prefs::Cue;
 namespace form = hl::form;
 
-constexpr int kEnter = 13;
-constexpr int kInsertKey = 45;
-constexpr int kDeleteKey = 46;
+using form::kDeleteKey;
+using form::kEnterKey;
+using form::kInsertKey;
 constexpr form::Colour kYellow = form::rgb(255, 255, 0);
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
@@ -320,8 +321,8 @@ TEST(EditorEdit, BoxesTakeTheRowBackAndEnterRestoresIt) {
         EXPECT_EQ(c.form.punch.outBox.text, k.boxOut) << k.clock;
         c.form.editRowClicked();
         EXPECT_EQ(c.row(3), (Cells{"", "", ""})) << k.clock;
-        c.form.punchInKeyDown(kEnter);
-        c.form.punchOutKeyDown(kEnter);
+        c.form.punchInKeyDown(kEnterKey);
+        c.form.punchOutKeyDown(kEnterKey);
         EXPECT_EQ(c.form.sheet.dump(), cells) << k.clock;
         EXPECT_EQ(c.form.total.hoursBox.text, total) << k.clock;
         EXPECT_TRUE(c.dialogs.shown.empty()) << k.clock << ": " << c.dialogs.last();

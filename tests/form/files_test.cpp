@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "documents/doc_test_util.h"
+#include "form/keys.h"
 #include "form/texts.h"
 #include "support/fake_services.h"
 
@@ -80,9 +81,9 @@ struct Files : ::testing::Test {
         form.dateKeyPress('\r');
         form.startOkClicked();
         form.punch.inBox.text = "8";
-        form.punchInKeyDown(13);
+        form.punchInKeyDown(hl::form::kEnterKey);
         form.punch.outBox.text = "1630";
-        form.punchOutKeyDown(13);
+        form.punchOutKeyDown(hl::form::kEnterKey);
         ASSERT_EQ(form.total.hoursBox.text, "8.50");
     }
 
@@ -133,7 +134,7 @@ TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
     }
 
     // Entry is closed in the saved-card view.
-    form.punchInKeyDown(13);
+    form.punchInKeyDown(hl::form::kEnterKey);
     EXPECT_EQ(dialogs.last(), texts::kSavedCardNoEdit);
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "documents/report_layout.h"
+#include "form/keys.h"
 #include "form/texts.h"
 #include "prefs/colours.h"
 #include "prefs/password_store.h"
@@ -386,9 +387,9 @@ TEST(QtPrinter, WithoutADefaultPrinterPrintingSaysSoAndTheModelWarns) {
     form.dateKeyPress('\r');
     form.startOkClicked();
     form.punch.inBox.text = "8a";
-    form.punchInKeyDown(13);
+    form.punchInKeyDown(hl::form::kEnterKey);
     form.punch.outBox.text = "430p";
-    form.punchOutKeyDown(13);
+    form.punchOutKeyDown(hl::form::kEnterKey);
     ASSERT_TRUE(form.sheet.hasAnyEntry());
     form.printClicked();
     EXPECT_EQ(fx.dialogs.last(), hl::form::texts::kNoPrinter);
