@@ -101,7 +101,7 @@ public:
     bool editorOpen() const { return editor.open; }
     bool viewingSavedCard() const { return saved.viewing; }
 
-    // Moves the focus; a break box that loses it validates itself.
+    // Moves the focus; a break box that loses it validates itself (form_options.cpp).
     void setFocus(Control* c);
 
     // Every control and menu item, for the window to bind by name.
@@ -152,7 +152,7 @@ public:
     void eraseCardClicked();
     void exitClicked();
 
-    // --- punch entry (form_punch.cpp) and break rows (form_breaks.cpp) --------
+    // --- punch entry (form_punch.cpp) -----------------------------------------
     char punchInKeyPress(char key);
     char punchOutKeyPress(char key);
     void punchInKeyDown(int keyCode);
@@ -214,6 +214,7 @@ private:
     // Shared by every area (form_startup.cpp).
     void warn(const std::string& text, const std::string& title = kAppTitle);
     void warningCue();
+    // The Sounds menu's mark, which the start, erase, print and exit cues follow.
     bool soundsOn() const { return menus.soundsOn.checked; }
     std::string joinLines(std::initializer_list<const char*> parts) const;
     // The stored choices read as numbers (prefs::readClockFormat and its
