@@ -9,14 +9,13 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +27,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <tuple>
 
 #include "about_box.h"
@@ -908,7 +908,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 bool MainWindow::gridEvent(QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // A box losing the focus to the grid still validates.
-        if (!m_busy && m_form.focused != &m_form.grid) perform([this] { m_form.setFocus(&m_form.grid); });
+        if (!m_busy && m_form.focused != &m_form.grid)
+            perform([this] { m_form.setFocus(&m_form.grid); });
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;

@@ -41,7 +41,8 @@ class CellDelegate : public QStyledItemDelegate {
         painter->drawLine(r.topRight(), r.bottomRight());
         painter->drawLine(r.bottomLeft(), r.bottomRight());
         painter->restore();
-        if (index.row() == m_sheet->cursorRow() && m_view->hasFocus()) paintCursor(painter, option, index);
+        if (index.row() == m_sheet->cursorRow() && m_view->hasFocus())
+            paintCursor(painter, option, index);
     }
 
   private:

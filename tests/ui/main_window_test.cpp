@@ -477,11 +477,11 @@ TEST_F(CommandsTest, OpenRecentListsTheCardsAndOpensOne) {
     const std::string a = savedCard("a.hlc", "9p");
     startCard("Bob");
     const std::string b = savedCard("b.hlc", "10p");
-    QMenu* recent = find<QMenu>("openRecentMenu" "Menu");
+    QMenu* recent = find<QMenu>("openRecentMenuMenu");
     QStringList items;
     for (QAction* x : recent->actions()) items << x->text();
-    EXPECT_EQ(items, (QStringList{QString::fromStdString("&1 " + b),
-                                  QString::fromStdString("&2 " + a)}));
+    EXPECT_EQ(items,
+              (QStringList{QString::fromStdString("&1 " + b), QString::fromStdString("&2 " + a)}));
     recent->actions().at(1)->trigger();
     EXPECT_TRUE(showing(a));
     EXPECT_EQ(recent->actions().at(0)->text(), QString::fromStdString("&1 " + a))
