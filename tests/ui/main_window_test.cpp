@@ -577,3 +577,19 @@ TEST_F(CommandsTest, OptionsPanelTabsInReadingOrderAndItsPicturesActByKeys) {
     QTest::keyClick(close, Qt::Key_Return);
     EXPECT_LT(window->width(), wide);
 }
+
+TEST_F(CommandsTest, TheStartPanelTabsInReadingOrder) {
+    open();
+    const auto tab = [] {
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr);
+        if (!focus) return std::string();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        return now ? now->objectName().toStdString() : std::string();
+    };
+    QTest::mouseClick(find<QPushButton>("cmdstart"), Qt::LeftButton);
+    find("txtempl")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tab(), "TxtHlcdate");
+    EXPECT_EQ(tab(), "CmdStartOK");
+}
