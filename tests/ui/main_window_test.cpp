@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -525,8 +526,20 @@ TEST_F(CommandsTest, TheGridRowCursorMovesSelectsByKeysAndEscapeLeavesTheEditor)
     const int first = fx.form.rowCursor();
     EXPECT_EQ(window->grid()->cursorRow(), first);
 
+    // The cursor's row is framed in the highlight colour while the body has the focus.
+    const auto framed = [body](int row) {
+        const QRect r = body->visualRect(body->model()->index(row, 1));
+        const QImage shot = body->viewport()->grab().toImage();
+        const QColor mark = body->palette().color(QPalette::Highlight);
+        const int x = r.center().x();
+        return shot.pixelColor(x, r.top()) == mark || shot.pixelColor(x, r.top() + 1) == mark;
+    };
+    EXPECT_TRUE(framed(first));
+    EXPECT_FALSE(framed(first + 1));
     QTest::keyClick(body, Qt::Key_Down);
     EXPECT_EQ(fx.form.rowCursor(), first + 1);
+    EXPECT_TRUE(framed(first + 1));
+    EXPECT_FALSE(framed(first));
     EXPECT_EQ(window->grid()->cursorRow(), first + 1) << "the view frames the model's cursor";
     QTest::keyClick(body, Qt::Key_Home);
     EXPECT_EQ(fx.form.rowCursor(), first);
