@@ -7,21 +7,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <tuple>
 
 #include "about_box.h"
@@ -83,6 +89,24 @@ QWidget* link(QWidget* w) {
     return w;
 }
 
+// A picture that acts like a button: it takes the focus by Tab or a click,
+// shows it by a focus frame and acts on Enter or Space (the window's filter).
+class FocusPicture : public QLabel {
+  public:
+    explicit FocusPicture(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect o;
+        o.initFrom(this);
+        o.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, o);
+    }
+};
+
 void setText(QWidget* w, const QString& text) {
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
 }
@@ -105,6 +129,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_fo
     small.setPointSize(8);
     m_canvas->setFont(small);
     setCentralWidget(m_canvas);
+    setAcceptDrops(true);  // a card dropped on the window opens
 
     m_pictureFolders = {QCoreApplication::applicationDirPath() + QStringLiteral("/icons")};
     buildToolbar(m_canvas);
@@ -222,7 +247,7 @@ QWidget* MainWindow::option(hl::form::OptionButton& c, QWidget* parent, int x, i
 
 QWidget* MainWindow::image(Control& c, QWidget* parent, int x, int y, int w, int h,
                            const QIcon& icon) {
-    auto* l = make<QLabel>(c, parent, x, y, w, h, Kind::Image);
+    auto* l = make<FocusPicture>(c, parent, x, y, w, h, Kind::Image);
     const int side = std::min(l->width(), l->height());
     l->setPixmap(icon.pixmap(side, side));
     l->setAlignment(Qt::AlignCenter);
@@ -318,6 +343,11 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     auto* list = make<QListWidget>(f.List1, canvas, 240, 4800, 2295, 1740, Kind::List);
     list->setFont(fontOf(list, true));
     list->setSelectionMode(QAbstractItemView::NoSelection);
+    // A double click or Enter on an entry opens the card saved under it.
+    connect(list, &QListWidget::itemActivated, this, [this, list](QListWidgetItem* item) {
+        const int row = list->row(item);
+        if (row >= 0) perform([this, row] { m_form.savedListActivated(row); });
+    });
 
     auto* empl = frame(f.frameempl, canvas, 2760, 720, 3855, 975);
     label(f.Label5, empl, 120, 200, 3615, 255);
@@ -475,6 +505,11 @@ QAction* MainWindow::addItem(QMenu* menu, hl::form::MenuItem& item, std::functio
                              bool checkable) {
     QAction* a = addAction(menu, item.name, QString::fromStdString(item.caption), handler);
     a->setCheckable(checkable);
+    QList<QKeySequence> keys;
+    for (const std::string& k : item.shortcuts)
+        keys.push_back(QKeySequence(QString::fromStdString(k), QKeySequence::PortableText));
+    // The first is the one the menu shows.
+    a->setShortcuts(keys);
     m_actions[item.name] = a;
     return a;
 }
@@ -483,7 +518,11 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& 
                                std::function<void()> handler) {
     QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
     a->setObjectName(name);
-    connect(a, &QAction::triggered, this, [this, handler] { perform(handler); });
+    connect(a, &QAction::triggered, this, [this, handler] {
+        // A shortcut never acts behind a box that waits for an answer.
+        if (m_form.modalOpen()) return;
+        perform(handler);
+    });
     return a;
 }
 
@@ -494,6 +533,7 @@ void MainWindow::buildMenus() {
     };
     QMenu* file = addMenu(nullptr, f.mnuFile);
     addItem(file, f.mnuFileOpen, call(&Form1::mnuFileOpen_Click));
+    m_recentMenu = addMenu(file, f.openRecentMenu);
     addItem(file, f.mnufilesave, call(&Form1::mnufilesave_Click));
     file->addSeparator();
     addItem(file, f.mnuWipe, call(&Form1::mnuWipe_Click));
@@ -502,6 +542,10 @@ void MainWindow::buildMenus() {
     addItem(file, f.mnuExportPdf, call(&Form1::mnuExportPdf_Click));
     file->addSeparator();
     addItem(file, f.mnuFileExit, call(&Form1::mnuexit_Click));
+
+    QMenu* edit = addMenu(nullptr, f.editMenu);
+    addItem(edit, f.undoItem, call(&Form1::undo));
+    addItem(edit, f.redoItem, call(&Form1::redo));
 
     addItem(nullptr, f.mnuOpt, call(&Form1::mnuOpt_Click));
 
@@ -722,7 +766,20 @@ void MainWindow::renderToolbar() {
     }
 }
 
+void MainWindow::renderRecentCards() {
+    std::vector<std::string> captions = m_form.recentCardCaptions();
+    if (m_recentMenu == nullptr || captions == m_recentShown) return;
+    m_recentMenu->clear();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const int index = static_cast<int>(i);
+        addAction(m_recentMenu, QStringLiteral("openRecent_%1").arg(index + 1),
+                  QString::fromStdString(captions[i]), [this, index] { m_form.openRecent(index); });
+    }
+    m_recentShown = std::move(captions);
+}
+
 void MainWindow::renderMenus() {
+    renderRecentCards();
     for (hl::form::MenuItem* m : m_form.menuItems()) {
         auto it = m_actions.find(m->name);
         if (it == m_actions.end()) continue;
@@ -745,11 +802,12 @@ void MainWindow::renderGrid() {
         m_shownTopRow = m_form.Grid1.TopRow;
         m_grid->setTopRow(m_shownTopRow);
     }
+    m_grid->setCursorRow(m_form.rowCursor());
 }
 
 void MainWindow::renderFocus() {
     if (!m_form.focused) return;
-    QWidget* w = widgetFor(*m_form.focused);
+    QWidget* w = m_form.focused == &m_form.grid ? m_grid->bodyView() : widgetFor(*m_form.focused);
     if (w && !w->hasFocus() && w->isEnabled() && w->isVisibleTo(this))
         w->setFocus(Qt::OtherFocusReason);
 }
@@ -801,15 +859,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove) perform([this] { m_form.Form_MouseMove(); });
         return false;
     }
-    if (m_grid && watched == m_grid->bodyView() && event->type() == QEvent::FocusIn) {
-        // The grid has no control of its own: a box losing the focus to it still validates.
-        if (!m_busy && m_form.focused) perform([this] { m_form.setFocus(nullptr); });
-        return false;
-    }
+    if (m_grid && watched == m_grid->bodyView()) return gridEvent(event);
     Binding* b = bindingOf(watched);
     if (!b) return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress && escapeKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A box's own undo would undo only its text behind the card's back:
+            // in every box these keys undo and redo the card.
+            if (isMenuShortcut(*static_cast<QKeyEvent*>(event))) {
+                event->ignore();
+                return true;
+            }
+            return false;
         case QEvent::KeyPress:
+            // Undo's keys reach a box only while there is nothing to undo: they do nothing then.
+            if (isMenuShortcut(*static_cast<QKeyEvent*>(event))) return true;
+            if (watched == b->widget && activationKey(*b, *static_cast<QKeyEvent*>(event)))
+                return true;
             return watched == b->widget && keyEvent(*b, static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
             if (!m_busy && m_form.focused != b->control) {
@@ -835,6 +903,60 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+bool MainWindow::gridEvent(QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // A box losing the focus to the grid still validates.
+        if (!m_busy && m_form.focused != &m_form.grid)
+            perform([this] { m_form.setFocus(&m_form.grid); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* e = static_cast<QKeyEvent*>(event);
+    if (escapeKey(*e)) return true;
+    if (e->modifiers() & ~Qt::KeypadModifier) return false;
+    const int code = keyDownCode(*e);
+    if (code == 0) return false;
+    bool handled = false;
+    perform([this, code, &handled] {
+        m_form.gridPageRows = m_grid->visibleRows();
+        handled = m_form.gridKeyPressed(code);
+    });
+    return handled;  // keys the model leaves alone keep the view's own meaning
+}
+
+bool MainWindow::activationKey(Binding& b, const QKeyEvent& e) {
+    if (e.modifiers() & ~Qt::KeypadModifier) return false;
+    const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+    if (b.kind == Kind::Button && enter) {
+        // A focused button clicks on Enter as well as on Space.
+        static_cast<QPushButton*>(b.widget)->click();
+        return true;
+    }
+    if (b.kind == Kind::Image && b.click && (enter || e.key() == Qt::Key_Space)) {
+        perform(b.click);
+        return true;
+    }
+    return false;
+}
+
+bool MainWindow::escapeKey(const QKeyEvent& e) {
+    if (e.key() != Qt::Key_Escape || (e.modifiers() & ~Qt::KeypadModifier)) return false;
+    bool acted = false;
+    perform([this, &acted] { acted = m_form.escapePressed(); });
+    return acted;
+}
+
+bool MainWindow::isMenuShortcut(const QKeyEvent& e) const {
+    const QKeySequence pressed(e.keyCombination());
+    for (const hl::form::MenuItem* item : {&m_form.undoItem, &m_form.redoItem}) {
+        const auto it = m_actions.find(item->name);
+        if (it == m_actions.end()) continue;
+        for (const QKeySequence& k : it->second->shortcuts())
+            if (k.matches(pressed) == QKeySequence::ExactMatch) return true;
+    }
+    return false;
 }
 
 bool MainWindow::keyEvent(Binding& b, QKeyEvent* e) {
@@ -871,6 +993,33 @@ bool MainWindow::keyEvent(Binding& b, QKeyEvent* e) {
         box->insert(QString(QChar(typed)));
     writeBack();
     return true;
+}
+
+// The one local file a drag carries; empty for anything else.
+static QString droppedPath(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+    return urls.front().toLocalFile();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QString path = droppedPath(event->mimeData());
+    if (!path.isEmpty() && !m_unloaded && !m_form.modalOpen() &&
+        m_form.acceptsDrop(path.toStdString()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::string path = droppedPath(event->mimeData()).toStdString();
+    if (path.empty() || m_form.modalOpen() || !m_form.acceptsDrop(path)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    perform([this, path] { m_form.openDroppedFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,9 @@
 #include "form/form1.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QKeyEvent;
 class QMenu;
 class QToolBar;
 
@@ -52,6 +55,8 @@ class MainWindow : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     enum class Kind { Label, Button, Edit, MultiEdit, Frame, Option, List, Image };
@@ -113,6 +118,8 @@ class MainWindow : public QMainWindow {
 
     void renderBinding(Binding& b);
     void renderMenus();
+    // Open Recent's items, made again when the list of cards changes.
+    void renderRecentCards();
     void renderToolbar();
     void renderGrid();
     void renderFocus();
@@ -121,6 +128,14 @@ class MainWindow : public QMainWindow {
     void applySize();
     void centre();
     bool keyEvent(Binding& b, QKeyEvent* e);
+    // Undo or Redo's keys: a box leaves them to the menu.
+    bool isMenuShortcut(const QKeyEvent& e) const;
+    // The grid body's focus and keys: the row cursor moves and selects.
+    bool gridEvent(QEvent* event);
+    // Escape leaves the row editor from wherever the focus is; true if it did.
+    bool escapeKey(const QKeyEvent& e);
+    // Enter on a button, Enter or Space on a picture that acts on a click.
+    bool activationKey(Binding& b, const QKeyEvent& e);
 
     hl::form::Form1& m_form;
     SheetTableModel* m_model = nullptr;
@@ -131,6 +146,8 @@ class MainWindow : public QMainWindow {
     std::map<QObject*, std::size_t> m_byObject;
     std::map<std::string, QAction*> m_actions;  // menu items by model name
     std::map<int, QAction*> m_tools;            // toolbar buttons by index
+    QMenu* m_recentMenu = nullptr;
+    std::vector<std::string> m_recentShown;
     bool m_busy = false;
     bool m_unloaded = false;
     bool m_optionsBuilt = false;

@@ -1,5 +1,6 @@
 #include "sheet_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -20,7 +21,8 @@ namespace {
 // the others can have lines of different colours.
 class CellDelegate : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CellDelegate(const SheetView* sheet, QTableView* view)
+        : QStyledItemDelegate(view), m_sheet(sheet), m_view(view) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem o(option);
@@ -39,7 +41,27 @@ class CellDelegate : public QStyledItemDelegate {
         painter->drawLine(r.topRight(), r.bottomRight());
         painter->drawLine(r.bottomLeft(), r.bottomRight());
         painter->restore();
+        if (index.row() == m_sheet->cursorRow() && m_view->hasFocus())
+            paintCursor(painter, option, index);
     }
+
+  private:
+    // The row cursor: a frame round the whole row in the highlight colour, so
+    // the focus shows whatever colours the cells have.
+    void paintCursor(QPainter* painter, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) const {
+        const QRect r = option.rect.adjusted(0, 0, -1, -1);
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+        painter->drawLine(r.topLeft(), r.topRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (index.column() == 0) painter->drawLine(r.topLeft(), r.bottomLeft());
+        if (index.column() == index.model()->columnCount() - 1)
+            painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+    const SheetView* m_sheet;
+    const QTableView* m_view;
 };
 }  // namespace
 
@@ -77,7 +99,7 @@ QTableView* SheetView::makeView() {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A chosen row is shown by its cell colours, never by the view's own highlight.
     view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setItemDelegate(new CellDelegate(view));
+    view->setItemDelegate(new CellDelegate(this, view));
     view->setShowGrid(false);  // the delegate draws the lines
     view->setCornerButtonEnabled(false);
     // Tab moves between the window's controls, not between the grid's cells.
@@ -115,6 +137,20 @@ QTableView* SheetView::makeView() {
 
 void SheetView::setTopRow(int row) {
     m_body->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+void SheetView::setCursorRow(int row) {
+    if (row == m_cursorRow) return;
+    m_cursorRow = row;
+    // Only a cursor moved by keys scrolls: the window's own scrolling stays put otherwise.
+    if (m_body->hasFocus() && row >= hl::Sheet::FixedRows && row < m_model->rowCount())
+        m_body->scrollTo(m_model->index(row, 0), QAbstractItemView::EnsureVisible);
+    m_body->viewport()->update();
+}
+
+int SheetView::visibleRows() const {
+    const int rowHeight = m_body->verticalHeader()->defaultSectionSize();
+    return rowHeight > 0 ? std::max(1, m_body->viewport()->height() / rowHeight) : 1;
 }
 
 void SheetView::resizeEvent(QResizeEvent* event) {

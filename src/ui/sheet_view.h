@@ -19,6 +19,12 @@ class SheetView : public QWidget {
     void setTopRow(int row);
     QTableView* headerView() const { return m_header; }
     QTableView* bodyView() const { return m_body; }
+    // The row the keyboard is on, framed while the body has the focus and
+    // scrolled into sight when it moves.
+    void setCursorRow(int row);
+    int cursorRow() const { return m_cursorRow; }
+    // Entry rows the body shows whole.
+    int visibleRows() const;
 
   signals:
     void cellClicked(int row, int col);
@@ -31,6 +37,7 @@ class SheetView : public QWidget {
     SheetTableModel* m_model;
     QTableView* m_header;
     QTableView* m_body;
+    int m_cursorRow = -1;
 };
 
 }  // namespace hl::ui

@@ -286,8 +286,8 @@ stored() { grep -qx "$1" "$settings_file" 2>/dev/null; }
 # Opens the options panel, picks a clock format and leaves with the "Close
 # Options" button, which stores the format. The focus starts on "Start
 # Hourleaf"; going backwards, the panel's controls come in the order
-# Close Options, the two break boxes, the three rounding options, Decimal,
-# 24 Hour, 12 Hour.
+# Close Options, the breaks' help picture, the two break boxes, the padlock,
+# the three rounding options, the keypad picture, Decimal, 24 Hour, 12 Hour.
 choose_clock() {
   local backtabs=$1 value=$2 narrow i
   narrow=$(win_width)
@@ -379,7 +379,7 @@ menu h e
 answer "save question" alt+n
 
 step "card 2, 24-hour punches"
-choose_clock 8 24
+choose_clock 11 24
 start_card "Crew 24"
 punch 0700
 punch 1130
@@ -413,7 +413,7 @@ menu h e
 answer "save question" alt+n
 
 step "card 3, decimal punches"
-choose_clock 7 0
+choose_clock 10 0
 start_card "Crew 0"
 punch 8.5
 punch 1230  # no decimal point

@@ -7,17 +7,29 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 #include <memory>
+#include <string>
 
 #include "support/fake_services.h"
 #include "ui/sheet_view.h"
@@ -309,3 +321,288 @@ TEST_F(MainWindowTest, TheExitButtonClosesTheWindowAfterItsQuestion) {
 }
 
 }  // namespace
+
+// --- the keyboard's commands, recent cards and dropped files -------------
+
+class CommandsTest : public MainWindowTest {
+  protected:
+    QTemporaryDir dir;
+    std::string file(const char* name) const { return dir.filePath(name).toStdString(); }
+
+    void punch(const char* in, const char* out) {
+        type("txtin", in);
+        key("txtin", Qt::Key_Return);
+        type("txtout", out);
+        key("txtout", Qt::Key_Return);
+    }
+    // Saves the card on screen through the menu to a new file of that name.
+    std::string save(const char* name) {
+        const std::string path = file(name);
+        fx.dialogs.saveAnswers.push_back(path);
+        action("mnufilesave")->trigger();
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << path;
+        return path;
+    }
+    bool showing(const std::string& path) const {
+        return fx.form.Txtsavedfilename.text == "File Path = " + path;
+    }
+    // A card of one row saved under `name`, then erased (No to saving it again).
+    std::string savedCard(const char* name, const char* out) {
+        punch("8a", out);
+        const std::string path = save(name);
+        fx.dialogs.answers.push_back(false);
+        action("mnuWipe")->trigger();
+        return path;
+    }
+    // Sends a drag of these URLs over the window and drops it; true when taken.
+    bool drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = window->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+        return dropped.isAccepted();
+    }
+};
+
+TEST_F(CommandsTest, MenusCarryTheDesktopShortcutsAndTheEditMenu) {
+    open();
+    const std::pair<const char*, const char*> keys[] = {
+        {"mnuFileOpen", "Ctrl+O"}, {"mnufilesave", "Ctrl+S"}, {"mnuPrint", "Ctrl+P"},
+        {"mnuFileExit", "Ctrl+Q"}, {"mnuHelpHelp", "F1"},     {"undoItem", "Ctrl+Z"},
+    };
+    for (auto [name, shown] : keys)
+        EXPECT_EQ(action(name)->shortcut().toString(QKeySequence::PortableText), shown) << name;
+    QStringList redo;
+    for (const QKeySequence& k : action("redoItem")->shortcuts())
+        redo << k.toString(QKeySequence::PortableText);
+    EXPECT_EQ(redo, (QStringList{"Ctrl+Shift+Z", "Ctrl+Y"}));
+
+    QStringList bar;
+    for (QAction* a : window->menuBar()->actions()) bar << a->objectName();
+    EXPECT_EQ(bar, (QStringList{"mnuFile", "editMenu", "mnuOpt", "mnuSettings", "mnuHelp"}));
+    QStringList file;
+    for (QAction* a : find<QMenu>("mnuFileMenu")->actions())
+        if (!a->isSeparator()) file << a->objectName();
+    ASSERT_GE(file.size(), 2);
+    EXPECT_EQ(file[0], "mnuFileOpen");
+    EXPECT_EQ(file[1], "openRecentMenu");
+}
+
+TEST_F(CommandsTest, UndoAndRedoKeysActOnTheCardEvenFromTheInBox) {
+    open();
+    startCard("Ann");
+    punch("8a", "4p");
+    EXPECT_EQ(cell(3, 2), "04:00p");
+    EXPECT_TRUE(action("undoItem")->isEnabled());
+    EXPECT_TRUE(action("undoItem")->text().startsWith("&Undo ")) << "names the step";
+    EXPECT_FALSE(action("redoItem")->isEnabled());
+
+    auto* in = find<QLineEdit>("txtin");
+    ASSERT_TRUE(in->hasFocus());
+    key("txtin", Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell(3, 2).trimmed(), "") << "the OUT punch is undone";
+    EXPECT_TRUE(action("redoItem")->isEnabled());
+    EXPECT_TRUE(action("redoItem")->text().startsWith("&Redo "));
+
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(cell(3, 2), "04:00p");
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell(3, 2).trimmed(), "");
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(cell(3, 2), "04:00p");
+
+    // With nothing left to redo the keys still leave the box's text alone.
+    in->setFocus(Qt::OtherFocusReason);
+    type("txtin", "9");
+    key("txtin", Qt::Key_Y, Qt::ControlModifier);
+    key("txtin", Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell(3, 2).trimmed(), "");
+    key("txtin", Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(cell(3, 2), "04:00p");
+}
+
+TEST_F(CommandsTest, ShortcutsWaitWhileABoxIsOpen) {
+    open();
+    startCard("Ann");
+    punch("8a", "4p");
+    fx.dialogs.openAnswers.push_back(file("never.hlc"));
+    bool tried = false;
+    fx.dialogs.whileOpen = [&] {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        tried = true;
+    };
+    fx.dialogs.answers = {false};
+    action("mnuWipe")->trigger();  // its save question is open; No erases
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(fx.dialogs.openAnswers.size(), 1u) << "Open did not run behind the question";
+    EXPECT_EQ(cell(3, 1).trimmed(), "") << "the card was erased, not undone behind the box";
+}
+
+TEST_F(CommandsTest, ACardDroppedOnTheWindowOpensAndOthersAreRefused) {
+    ASSERT_TRUE(dir.isValid());
+    open();
+    startCard("Ann");
+    const std::string a = savedCard("a.hlc", "9p");
+    const std::string text = file("notes.txt");
+    {
+        QFile f(QString::fromStdString(text));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(QString::fromStdString(text))}));
+    EXPECT_FALSE(drop({QUrl("https://example.com/a.hlc")}));
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(QString::fromStdString(a)),
+                       QUrl::fromLocalFile(QString::fromStdString(a))}))
+        << "one card at a time";
+    EXPECT_FALSE(showing(a));
+
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(a))}));
+    EXPECT_TRUE(showing(a));
+    EXPECT_EQ(cell(3, 2), "09:00p");
+}
+
+TEST_F(CommandsTest, OpenRecentListsTheCardsAndOpensOne) {
+    ASSERT_TRUE(dir.isValid());
+    open();
+    startCard("Ann");
+    const std::string a = savedCard("a.hlc", "9p");
+    startCard("Bob");
+    const std::string b = savedCard("b.hlc", "10p");
+    QMenu* recent = find<QMenu>("openRecentMenuMenu");
+    QStringList items;
+    for (QAction* x : recent->actions()) items << x->text();
+    EXPECT_EQ(items,
+              (QStringList{QString::fromStdString("&1 " + b), QString::fromStdString("&2 " + a)}));
+    recent->actions().at(1)->trigger();
+    EXPECT_TRUE(showing(a));
+    EXPECT_EQ(recent->actions().at(0)->text(), QString::fromStdString("&1 " + a))
+        << "rebuilt as the list changes";
+}
+
+TEST_F(CommandsTest, EnterOrADoubleClickOnASavedEntryOpensItsCard) {
+    ASSERT_TRUE(dir.isValid());
+    open();
+    startCard("Ann");
+    const std::string a = savedCard("a.hlc", "9p");
+    startCard("Bob");
+    const std::string b = savedCard("b.hlc", "10p");
+    auto* list = find<QListWidget>("List1");
+    ASSERT_EQ(list->count(), 2);
+
+    QApplication::processEvents();  // the list lays out its new items
+    const QRect second = list->visualItemRect(list->item(1));
+    ASSERT_TRUE(list->viewport()->rect().contains(second.center()));
+    // A widget's double click in QTest is the second click's event alone.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_FALSE(showing(b)) << "one click opens nothing";
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_TRUE(showing(b));
+
+    list->setFocus(Qt::OtherFocusReason);
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(showing(a));
+}
+
+TEST_F(CommandsTest, TheGridRowCursorMovesSelectsByKeysAndEscapeLeavesTheEditor) {
+    open();
+    startCard("Ann");
+    punch("8a", "12p");
+    punch("1p", "5p");
+    QTableView* body = window->grid()->bodyView();
+    body->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(body->hasFocus());
+    EXPECT_EQ(fx.form.focused, &fx.form.grid);
+    const int first = fx.form.rowCursor();
+    EXPECT_EQ(window->grid()->cursorRow(), first);
+
+    // The cursor's row is framed in the highlight colour while the body has the focus.
+    const auto framed = [body](int row) {
+        const QRect r = body->visualRect(body->model()->index(row, 1));
+        const QImage shot = body->viewport()->grab().toImage();
+        const QColor mark = body->palette().color(QPalette::Highlight);
+        const int x = r.center().x();
+        return shot.pixelColor(x, r.top()) == mark || shot.pixelColor(x, r.top() + 1) == mark;
+    };
+    EXPECT_TRUE(framed(first));
+    EXPECT_FALSE(framed(first + 1));
+    QTest::keyClick(body, Qt::Key_Down);
+    EXPECT_EQ(fx.form.rowCursor(), first + 1);
+    EXPECT_TRUE(framed(first + 1));
+    EXPECT_FALSE(framed(first));
+    EXPECT_EQ(window->grid()->cursorRow(), first + 1) << "the view frames the model's cursor";
+    QTest::keyClick(body, Qt::Key_Home);
+    EXPECT_EQ(fx.form.rowCursor(), first);
+    QTest::keyClick(body, Qt::Key_End);
+    EXPECT_EQ(fx.form.rowCursor(), first + 1) << "the last row holding an IN punch";
+
+    const QString total = find<QLineEdit>("txtGrandtot")->text();
+    QTest::keyClick(body, Qt::Key_Return);
+    EXPECT_EQ(find<QGroupBox>("frameEntry")->title(), "Time Editor");
+    EXPECT_TRUE(find("CmdEdit")->isVisible());
+
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_NE(find<QGroupBox>("frameEntry")->title(), "Time Editor");
+    EXPECT_TRUE(find("txtin")->isVisible());
+    EXPECT_EQ(cell(first + 1, 1), "01:00p");
+    EXPECT_EQ(find<QLineEdit>("txtGrandtot")->text(), total);
+}
+
+TEST_F(CommandsTest, OptionsPanelTabsInReadingOrderAndItsPicturesActByKeys) {
+    open();
+    action("mnuOpt")->trigger();
+    const auto tab = [] {
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr);
+        if (!focus) return std::string();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        return now ? now->objectName().toStdString() : std::string();
+    };
+    // Each panel top to bottom, left to right; every option is a stop of its own.
+    find("Opt12H")->setFocus(Qt::TabFocusReason);
+    for (const char* next : {"Opt24H", "OptDec", "Image1", "Optrnd1", "Optrnd4", "OptrndT4",
+                             "Image3", "txtBradd", "Txtbrded", "Image2", "CmdCloseOptions"})
+        EXPECT_EQ(tab(), next);
+
+    QTest::keyClick(find("Image1"), Qt::Key_Return);
+    EXPECT_TRUE(find("Txtkeypad")->isVisible());
+    QTest::mouseClick(find<QPlainTextEdit>("Txtkeypad")->viewport(), Qt::LeftButton);
+    QTest::keyClick(find("Image2"), Qt::Key_Space);
+    EXPECT_TRUE(find("Txtkeyboard")->isVisible());
+
+    // Enter on a focused button clicks it: the panel closes.
+    auto* close = find<QPushButton>("CmdCloseOptions");
+    close->setFocus(Qt::TabFocusReason);
+    const int wide = window->width();
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_LT(window->width(), wide);
+}
+
+TEST_F(CommandsTest, TheStartPanelTabsInReadingOrder) {
+    open();
+    const auto tab = [] {
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr);
+        if (!focus) return std::string();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        return now ? now->objectName().toStdString() : std::string();
+    };
+    QTest::mouseClick(find<QPushButton>("cmdstart"), Qt::LeftButton);
+    find("txtempl")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tab(), "TxtHlcdate");
+    EXPECT_EQ(tab(), "CmdStartOK");
+}

@@ -164,6 +164,19 @@ TEST_F(WindowsTest, TheGridAndTheBoxesShowTheChosenColours) {
     EXPECT_EQ(find("txtin")->palette().color(QPalette::Base), QColor(255, 255, 255));
 }
 
+TEST_F(WindowsTest, ThePadlockTakesTheFocusAndOpensTheSetWindowByEnter) {
+    open();
+    action("mnuOpt")->trigger();
+    QWidget* padlock = find("Image3");
+    EXPECT_EQ(padlock->focusPolicy(), Qt::StrongFocus);
+    padlock->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(padlock->hasFocus());
+    QTest::keyClick(padlock, Qt::Key_Return);
+    QDialog* w = dialog("FrmPasswordhlc");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(WindowsTest, ThePadlockOpensTheSetWindowWhichStoresTheLowerCasedPassword) {
     open();
     action("mnuOpt")->trigger();
