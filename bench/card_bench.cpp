@@ -8,6 +8,7 @@
 
 #include "documents/card_file.h"
 #include "support/fake_services.h"
+#include "support/full_card.h"
 
 namespace {
 
@@ -60,23 +61,10 @@ void BM_PunchPairOn99Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_PunchPairOn99Rows);
 
-hl::docs::CardCells fullCard() {
-    hl::Sheet s;
-    s.setTextMatrix(0, 3, "December,13,2026");
-    s.setTextMatrix(1, 3, "Crew 12");
-    for (int r = 3; r <= 102; ++r) {
-        s.setTextMatrix(r, 1, "08:00a");
-        s.setTextMatrix(r, 2, "04:30p");
-        s.setTextMatrix(r, 3, "             8.50");
-    }
-    s.setTextMatrix(103, 3, "850.00");
-    return s.dump();
-}
-
 void BM_SaveFullCard(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("card.hlc");
-    const auto cells = fullCard();
+    const auto cells = hl::test::fullCard();
     for (auto _ : state) {
         if (!hl::docs::writeCardFile(path, cells).ok) state.SkipWithError("save failed");
     }
@@ -86,7 +74,7 @@ BENCHMARK(BM_SaveFullCard)->Unit(benchmark::kMicrosecond);
 void BM_OpenFullCard(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("card.hlc");
-    hl::docs::writeCardFile(path, fullCard());
+    hl::docs::writeCardFile(path, hl::test::fullCard());
     for (auto _ : state) {
         auto result = hl::docs::readCardFile(path);
         if (!result.ok) state.SkipWithError("open failed");

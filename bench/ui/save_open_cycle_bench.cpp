@@ -15,6 +15,7 @@
 
 #include "documents/card_file.h"
 #include "support/fake_services.h"
+#include "support/full_card.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs.h"
 
@@ -48,19 +49,6 @@ void answerDialogs(const QString& path) {
     }
 }
 
-hl::docs::CardCells fullCard() {
-    hl::Sheet s;
-    s.setTextMatrix(0, 3, "December,13,2026");
-    s.setTextMatrix(1, 3, "Crew 12");
-    for (int r = 3; r <= 102; ++r) {
-        s.setTextMatrix(r, 1, "08:00a");
-        s.setTextMatrix(r, 2, "04:30p");
-        s.setTextMatrix(r, 3, "             8.50");
-    }
-    s.setTextMatrix(103, 3, "850.00");
-    return s.dump();
-}
-
 // A full card opened from a file, then saved over it and opened again, the
 // given number of times; the heap is read after a warm-up of 50 cycles (the
 // dialogs are made, the caches filled) and at the end.
@@ -68,7 +56,7 @@ void BM_SaveOpenCycles(benchmark::State& state) {
     const int cycles = static_cast<int>(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("card.hlc"));
-    if (!hl::docs::writeCardFile(path, fullCard()).ok) {
+    if (!hl::docs::writeCardFile(path, hl::test::fullCard()).ok) {
         state.SkipWithError("the card could not be written");
         return;
     }
