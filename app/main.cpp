@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "form/form1.h"
+#include "form/main_form.h"
 #include "form/translations.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
@@ -116,13 +116,13 @@ int main(int argc, char** argv) {
     hl::prefs::FilePasswordStore passwords;
     hl::ui::QtPrinter printer;
     hl::ui::RecoveryFolder recovery;
-    hl::form::Form1 form(hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
+    hl::form::MainForm form(hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
                                             passwords, printer, recovery});
     form.programFolder = hl::prefs::dataFolder(programFolder).toStdString();
     form.soundCheckAfterShow = true;
     // The toolbar's chevron is drawn rather than read from an image file.
     QApplication::setStyle(new hl::ui::DrawnIconStyle);
-    form.Form_Load();
+    form.load();
 
     hl::ui::MainWindow window(form);
     window.setPictureFolders(hl::prefs::pictureFolders(programFolder));

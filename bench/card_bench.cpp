@@ -15,28 +15,28 @@ namespace {
 // A 24-hour card whose rows 3 to 101 are filled, waiting for its last IN.
 void fillCard(hl::test::FormFixture& f) {
     f.settings.save("clockformat", "24");
-    f.form.Form_Load();
-    f.form.Grid1.setTextMatrix(0, 3, "December,13,2026");
+    f.form.load();
+    f.form.sheet.setCellText(0, 3, "December,13,2026");
     for (int r = 3; r <= 101; ++r) {
-        f.form.Grid1.setTextMatrix(r, 1, "08:00");
-        f.form.Grid1.setTextMatrix(r, 2, "16:30");
-        f.form.Grid1.setTextMatrix(r, 3, "             8.50");
+        f.form.sheet.setCellText(r, 1, "08:00");
+        f.form.sheet.setCellText(r, 2, "16:30");
+        f.form.sheet.setCellText(r, 3, "             8.50");
     }
-    f.form.txtin.enabled = f.form.lblIN.enabled = true;
+    f.form.punchInBox.enabled = f.form.punchInLabel.enabled = true;
 }
 
 // Empties row 102 again, enters its IN punch and types the OUT punch.
 void enterInOnRow102(hl::test::FormFixture& f) {
-    f.form.Grid1.ClearEntryRows(102, 102);
-    f.form.lastrow = 0;
-    f.form.txtin.enabled = true;
-    f.form.txtin.text = "8";
-    f.form.txtin_KeyDown(13);
-    f.form.txtout.text = "1630";
+    f.form.sheet.clearEntryRows(102, 102);
+    f.form.lastRowReached = 0;
+    f.form.punchInBox.enabled = true;
+    f.form.punchInBox.text = "8";
+    f.form.punchInKeyDown(13);
+    f.form.punchOutBox.text = "1630";
 }
 
-// The OUT of row 101's successor: find the row, check, write, CalcElapsed,
-// RecalcTotal and the state update; the IN is entered outside the timing.
+// The OUT of row 101's successor: find the row, check, write, writeElapsed,
+// totalHours and the state update; the IN is entered outside the timing.
 void BM_AcceptedOutOn99Rows(benchmark::State& state) {
     hl::test::FormFixture f;
     fillCard(f);
@@ -45,7 +45,7 @@ void BM_AcceptedOutOn99Rows(benchmark::State& state) {
         enterInOnRow102(f);
         f.dialogs.shown.clear();
         state.ResumeTiming();
-        f.form.txtout_KeyDown(13);
+        f.form.punchOutKeyDown(13);
     }
 }
 BENCHMARK(BM_AcceptedOutOn99Rows);
@@ -55,7 +55,7 @@ void BM_PunchPairOn99Rows(benchmark::State& state) {
     fillCard(f);
     for (auto _ : state) {
         enterInOnRow102(f);
-        f.form.txtout_KeyDown(13);
+        f.form.punchOutKeyDown(13);
         f.dialogs.shown.clear();
     }
 }

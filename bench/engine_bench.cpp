@@ -5,22 +5,22 @@
 
 namespace {
 
-void BM_CalcElapsed(benchmark::State& state) {
+void BM_WriteElapsed(benchmark::State& state) {
     hl::Sheet sheet;
-    sheet.Row = 3;
+    sheet.cursorRow = 3;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hl::CalcElapsed(sheet, "08:07", "16:52", 24, 4));
+        benchmark::DoNotOptimize(hl::writeElapsed(sheet, "08:07", "16:52", 24, 4));
     }
 }
-BENCHMARK(BM_CalcElapsed);
+BENCHMARK(BM_WriteElapsed);
 
-void BM_RecalcTotalFullCard(benchmark::State& state) {
+void BM_TotalHoursFullCard(benchmark::State& state) {
     hl::Sheet sheet;
-    for (int r = 3; r <= 102; ++r) sheet.setTextMatrix(r, 3, "             8.33");
+    for (int r = 3; r <= 102; ++r) sheet.setCellText(r, 3, "             8.33");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hl::RecalcTotal(sheet, 41));
+        benchmark::DoNotOptimize(hl::totalHours(sheet, 41));
     }
 }
-BENCHMARK(BM_RecalcTotalFullCard);
+BENCHMARK(BM_TotalHoursFullCard);
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form/form1.h"
+#include "form/main_form.h"
 #include "form/services.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
@@ -171,34 +171,34 @@ constexpr int kInsert = 45;
 constexpr int kDelete = 46;
 constexpr std::size_t kMaxActions = 12;
 
-void act(hl::form::Form1& form, char action, const std::string& inPunch,
+void act(hl::form::MainForm& form, char action, const std::string& inPunch,
          const std::string& outPunch) {
     switch (static_cast<unsigned char>(action - '0') % 10) {
-        case 0: form.mnuOpt_Click(); break;
-        case 1: form.Toolbar1_ButtonClick(9); break;
+        case 0: form.optionsClicked(); break;
+        case 1: form.toolButtonClicked(9); break;
         case 2:  // a card, the start panel filled in as a user would
-            form.cmdstart_Click();
-            form.txtempl.text = "Fuzz";
-            form.txtempl_KeyPress('\r');
-            form.TxtHlcdate_KeyPress('\r');
-            form.CmdStartOK_Click();
+            form.startClicked();
+            form.employeeBox.text = "Fuzz";
+            form.employeeKeyPress('\r');
+            form.dateKeyPress('\r');
+            form.startOkClicked();
             break;
         case 3:
-            form.txtin.text = inPunch;
-            form.txtin_KeyDown(kEnter);
+            form.punchInBox.text = inPunch;
+            form.punchInKeyDown(kEnter);
             break;
         case 4:
-            form.txtout.text = outPunch;
-            form.txtout_KeyDown(kEnter);
+            form.punchOutBox.text = outPunch;
+            form.punchOutKeyDown(kEnter);
             break;
-        case 5: form.txtin_KeyDown(kInsert); break;
-        case 6: form.txtin_KeyDown(kDelete); break;
-        case 7: form.mnuPrint_Click(); break;
+        case 5: form.punchInKeyDown(kInsert); break;
+        case 6: form.punchInKeyDown(kDelete); break;
+        case 7: form.printClicked(); break;
         case 8:
-            form.txtBradd_LostFocus();
-            form.Txtbrded_LostFocus();
+            form.breakAdditionLostFocus();
+            form.breakDeductionLostFocus();
             break;
-        default: form.mnuWipe_Click(); break;
+        default: form.eraseCardClicked(); break;
     }
 }
 
@@ -221,13 +221,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.sounds.device = size % 2 == 0;
     world.passwords.stored.clear();
 
-    hl::form::Form1 form(world.services());
-    form.Form_Load();
+    hl::form::MainForm form(world.services());
+    form.load();
     const std::string actions = line(hl::prefs::kSettingCount + 2);
     const std::string inPunch = line(hl::prefs::kSettingCount);
     const std::string outPunch = line(hl::prefs::kSettingCount + 1);
     for (std::size_t k = 0; k < actions.size() && k < kMaxActions; ++k)
         act(form, actions[k], inPunch, outPunch);
-    form.Form_Unload();
+    form.unload();
     return 0;
 }

@@ -36,7 +36,7 @@ void settle() {
 void BM_OutEnterToPaintedRow100(benchmark::State& state) {
     hl::test::FormFixture f;
     f.settings.save("clockformat", "24");
-    f.form.Form_Load();
+    f.form.load();
     hl::ui::MainWindow window(f.form);
     window.show();
     window.activateWindow();
@@ -44,20 +44,20 @@ void BM_OutEnterToPaintedRow100(benchmark::State& state) {
         state.SkipWithError("the window was never shown");
         return;
     }
-    auto* txtin = qobject_cast<QLineEdit*>(window.widgetFor(f.form.txtin));
-    auto* txtout = qobject_cast<QLineEdit*>(window.widgetFor(f.form.txtout));
+    auto* punchInBox = qobject_cast<QLineEdit*>(window.widgetFor(f.form.punchInBox));
+    auto* punchOutBox = qobject_cast<QLineEdit*>(window.widgetFor(f.form.punchOutBox));
     QWidget* viewport = window.grid()->bodyView()->viewport();
 
     // A started 24-hour card with rows 1 to 99 filled.
     window.perform([&f] {
-        f.form.cmdstart_Click();
-        f.form.txtempl.text = "Crew 12";
-        f.form.txtempl_KeyPress('\r');
-        f.form.CmdStartOK_Click();
+        f.form.startClicked();
+        f.form.employeeBox.text = "Crew 12";
+        f.form.employeeKeyPress('\r');
+        f.form.startOkClicked();
         for (int r = 3; r <= 101; ++r) {
-            f.form.Grid1.setTextMatrix(r, 1, "08:00");
-            f.form.Grid1.setTextMatrix(r, 2, "16:30");
-            f.form.Grid1.setTextMatrix(r, 3, "             8.50");
+            f.form.sheet.setCellText(r, 1, "08:00");
+            f.form.sheet.setCellText(r, 2, "16:30");
+            f.form.sheet.setCellText(r, 3, "             8.50");
         }
     });
     PaintWatch watch;
@@ -66,23 +66,23 @@ void BM_OutEnterToPaintedRow100(benchmark::State& state) {
     for (auto _ : state) {
         // Row 100 empty again and the IN typed, outside the timing.
         window.perform([&f] {
-            f.form.Grid1.ClearEntryRows(102, 102);
-            f.form.lastrow = 0;
-            f.form.txtin.enabled = f.form.lblIN.enabled = true;
-            f.form.txtout.enabled = f.form.lblOUT.enabled = false;
-            f.form.setFocus(&f.form.txtin);
+            f.form.sheet.clearEntryRows(102, 102);
+            f.form.lastRowReached = 0;
+            f.form.punchInBox.enabled = f.form.punchInLabel.enabled = true;
+            f.form.punchOutBox.enabled = f.form.punchOutLabel.enabled = false;
+            f.form.setFocus(&f.form.punchInBox);
         });
         settle();
-        QTest::keyClicks(txtin, "0800");
-        QTest::keyClick(txtin, Qt::Key_Return);
-        QTest::keyClicks(txtout, "1630");
+        QTest::keyClicks(punchInBox, "0800");
+        QTest::keyClick(punchInBox, Qt::Key_Return);
+        QTest::keyClicks(punchOutBox, "1630");
         settle();
 
         watch.painted = false;
         watch.armed = true;
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(txtout, Qt::Key_Return);
+        QTest::keyClick(punchOutBox, Qt::Key_Return);
         while (!watch.painted && timer.elapsed() < 5000) QCoreApplication::processEvents();
         const qint64 ns = timer.nsecsElapsed();
         watch.armed = false;
@@ -90,7 +90,7 @@ void BM_OutEnterToPaintedRow100(benchmark::State& state) {
             state.SkipWithError("the grid did not repaint");
             break;
         }
-        if (f.form.Grid1.TextMatrix(102, 3) != "             8.50") {
+        if (f.form.sheet.cellText(102, 3) != "             8.50") {
             state.SkipWithError("row 100 was not computed");
             break;
         }

@@ -69,9 +69,9 @@ void BM_SaveOpenCycles(benchmark::State& state) {
     hl::test::FakePasswordStore passwords;
     hl::test::FakePrinter printer;
     hl::test::FakeCardRecovery recovery;
-    hl::form::Form1 form(hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
+    hl::form::MainForm form(hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
                                             passwords, printer, recovery});
-    form.Form_Load();
+    form.load();
     hl::ui::MainWindow window(form);
     dialogs.setParent(&window);
     window.show();
@@ -84,18 +84,18 @@ void BM_SaveOpenCycles(benchmark::State& state) {
     QObject::connect(&answering, &QTimer::timeout, [&path] { answerDialogs(path); });
     answering.start(1);
     const auto cycle = [&] {
-        window.perform([&] { form.mnufilesave_Click(); });
-        window.perform([&] { form.mnuFileOpen_Click(); });
+        window.perform([&] { form.saveCardClicked(); });
+        window.perform([&] { form.openCardClicked(); });
     };
 
     for (int i = 0; i < 50; ++i) cycle();
-    const std::size_t listedBefore = form.List1.items.size();
+    const std::size_t listedBefore = form.savedList.items.size();
     const double before = heapBytes();
     for (auto _ : state) {
         for (int i = 0; i < cycles; ++i) cycle();
     }
     const double after = heapBytes();
-    if (form.List1.items.size() != listedBefore + static_cast<std::size_t>(cycles) *
+    if (form.savedList.items.size() != listedBefore + static_cast<std::size_t>(cycles) *
                                                       static_cast<std::size_t>(state.iterations()))
         state.SkipWithError("a save did not happen");
     const double done = static_cast<double>(cycles) * static_cast<double>(state.iterations());

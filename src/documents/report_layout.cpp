@@ -59,14 +59,14 @@ class PageWriter {
 
 }  // namespace
 
-std::optional<int> reportPointSize(int repfont) {
-    if (repfont == 1) return 8;
-    if (repfont == 2) return 12;
+std::optional<int> reportPointSize(int reportFont) {
+    if (reportFont == 1) return 8;
+    if (reportFont == 2) return 12;
     return std::nullopt;
 }
 
 std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& in) {
-    const auto pointSize = reportPointSize(in.repfont);
+    const auto pointSize = reportPointSize(in.reportFont);
     if (!pointSize) return {};
     const int lineHeight = in.lineHeightTwips > 0 ? in.lineHeightTwips : *pointSize * 24;
 
@@ -74,7 +74,7 @@ std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& 
         in.employeeCaption == shown(kNoNameCaption) ? shown(kNoNamePrinted) : in.employeeCaption;
     const std::string printed = shortDate(in.today, in.locale);
     // A date cell that does not read as a date (a damaged file) prints as it is.
-    const std::string& tabCell = sheet.TextMatrix(0, 3);
+    const std::string& tabCell = sheet.cellText(0, 3);
     const auto tabDate = readSheetDate(QString::fromStdString(tabCell), in.locale);
     const std::string tabulated = tabDate ? shortDate(*tabDate, in.locale) : tabCell;
 
@@ -91,12 +91,12 @@ std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& 
     header();
     for (int r = hl::Sheet::FirstEntryRow; r <= hl::Sheet::LastEntryRow; ++r) {
         // An inserted row still waiting for its punches is passed over.
-        if (sheet.TextMatrix(r, 1).empty()) continue;
+        if (sheet.cellText(r, 1).empty()) continue;
         if (w.y() > ReportPageBreakTwips) header();
-        w.line(shown(kPunchIn) + sheet.TextMatrix(r, 1));
+        w.line(shown(kPunchIn) + sheet.cellText(r, 1));
         w.line(kElapsedIndent +
-               hl::formatNumber(hl::leadingNumber(sheet.TextMatrix(r, 3)), "##.00"));
-        w.line(shown(kPunchOut) + sheet.TextMatrix(r, 2));
+               hl::formatNumber(hl::leadingNumber(sheet.cellText(r, 3)), "##.00"));
+        w.line(shown(kPunchOut) + sheet.cellText(r, 2));
         w.line(kRowRule);
     }
     w.line(shown(kTotal) + in.total);

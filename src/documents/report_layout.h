@@ -25,11 +25,11 @@ struct ReportPage {
 };
 
 struct ReportInput {
-    std::string employeeCaption;  // the caption above the grid (lblempl)
-    std::string total;            // the total as shown (txtGrandtot)
+    std::string employeeCaption;  // the caption above the grid (employeeName)
+    std::string total;            // the total as shown (totalHoursBox)
     QDate today;                  // the date printed
     QLocale locale;               // the desktop's: short date form, month names
-    int repfont = 1;              // 1 small, 2 large
+    int reportFont = 1;              // 1 small, 2 large
     // Line advance of the report font on the printer; 0 takes 1.2 x the size.
     int lineHeightTwips = 0;
 };
@@ -38,10 +38,10 @@ inline constexpr int ReportLeftTwips = 500;
 inline constexpr int ReportTopTwips = 1000;
 inline constexpr int ReportPageBreakTwips = 14000;
 
-// 8 for repfont 1, 12 for 2; nullopt for any other value.
-std::optional<int> reportPointSize(int repfont);
+// 8 for reportFont 1, 12 for 2; nullopt for any other value.
+std::optional<int> reportPointSize(int reportFont);
 
-// Pages of the report; empty when repfont is neither 1 nor 2. Prints every
+// Pages of the report; empty when reportFont is neither 1 nor 2. Prints every
 // entry row from 3 to 102 that holds an IN cell, in order.
 std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& in);
 

@@ -18,15 +18,15 @@ std::string amountCell(double hours, bool deduction) {
 }
 
 BreakRowResult writeBreakRow(Sheet& sheet, std::string_view caption, bool deduction) {
-    if (sheet.TextMatrix(Sheet::FirstEntryRow, 1).empty()) return {BreakRowCode::NoFirstPunch, -1};
+    if (sheet.cellText(Sheet::FirstEntryRow, 1).empty()) return {BreakRowCode::NoFirstPunch, -1};
     const int row = sheet.nextBreakRow();
     if (row < 0) return {BreakRowCode::NoFreeRow, -1};
-    sheet.Row = row;
-    sheet.Col = 1;
+    sheet.cursorRow = row;
+    sheet.cursorCol = 1;
     sheet.scrollToEntry(row);
-    sheet.setTextMatrix(row, 1, "Break");
-    sheet.setTextMatrix(row, 2, deduction ? "Deduct" : "  Add");
-    sheet.setTextMatrix(row, 3, amountCell(leadingNumber(caption), deduction));
+    sheet.setCellText(row, 1, "Break");
+    sheet.setCellText(row, 2, deduction ? "Deduct" : "  Add");
+    sheet.setCellText(row, 3, amountCell(leadingNumber(caption), deduction));
     return {BreakRowCode::Written, row};
 }
 
@@ -35,7 +35,7 @@ BreakRowResult writeBreakRow(Sheet& sheet, std::string_view caption, bool deduct
 double breakMinutesToHours(int minutes) {
     const int m = std::abs(minutes);
     const std::string hm = (m < 10 ? "0.0" : "0.") + std::to_string(m);
-    const double h = fnHmHh(hm);
+    const double h = toDecimalHours(hm);
     return minutes < 0 ? -h : h;
 }
 
@@ -44,7 +44,9 @@ BreakBoxResult validateBreakBox(std::string_view text, BreakBox box) {
     std::string boxText = text.empty() ? std::string("0") : std::string(text);
     const double v = leadingNumber(boxText);
     if (deduction ? (v < -60 || v > 0) : (v < 0 || v > 60))
-        return {deduction ? BreakBoxCode::B2 : BreakBoxCode::B1, {}, {}};
+        return {deduction ? BreakBoxCode::DeductionOutOfRange : BreakBoxCode::AdditionOutOfRange,
+                {},
+                {}};
     const int minutes = wholeMinutes(v);
     if (readsAsNumber(boxText)) {
         boxText = formatNumber(v, "##");
@@ -55,12 +57,12 @@ BreakBoxResult validateBreakBox(std::string_view text, BreakBox box) {
     return {BreakBoxCode::Ok, boxText, formatNumber(deduction ? -hours : hours, "0.#0") + " Hours"};
 }
 
-BreakRowResult Fnbreakadd_(Sheet& sheet, std::string_view LblBraddCaption) {
-    return writeBreakRow(sheet, LblBraddCaption, false);
+BreakRowResult addBreakRow(Sheet& sheet, std::string_view additionCaption) {
+    return writeBreakRow(sheet, additionCaption, false);
 }
 
-BreakRowResult FnBreakdeduct_(Sheet& sheet, std::string_view LblBrdedCaption) {
-    return writeBreakRow(sheet, LblBrdedCaption, true);
+BreakRowResult deductBreakRow(Sheet& sheet, std::string_view deductionCaption) {
+    return writeBreakRow(sheet, deductionCaption, true);
 }
 
 BreakEditResult breakEditTexts(std::string_view typed) {
@@ -78,11 +80,11 @@ BreakEditResult breakEditTexts(std::string_view typed) {
 BreakEditResult rewriteBreakRow(Sheet& sheet, int row, std::string_view typed) {
     BreakEditResult r = breakEditTexts(typed);
     if (r.code == BreakEditCode::NoMinutes) return r;
-    sheet.setTextMatrix(row, 1, "Break");
-    sheet.setTextMatrix(row, 2, r.kind);
-    sheet.Row = row;
-    sheet.Col = 3;
-    if (r.code == BreakEditCode::Written) sheet.setTextMatrix(row, 3, r.elapsed);
+    sheet.setCellText(row, 1, "Break");
+    sheet.setCellText(row, 2, r.kind);
+    sheet.cursorRow = row;
+    sheet.cursorCol = 3;
+    if (r.code == BreakEditCode::Written) sheet.setCellText(row, 3, r.elapsed);
     return r;
 }
 

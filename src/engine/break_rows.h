@@ -11,12 +11,12 @@ namespace hl {
 
 enum class BreakBox { Addition, Deduction };
 
-// B1: addition outside 0..60; B2: deduction outside -60..0.
-enum class BreakBoxCode { Ok, B1, B2 };
+// The addition outside 0..60, the deduction outside -60..0.
+enum class BreakBoxCode { Ok, AdditionOutOfRange, DeductionOutOfRange };
 
 struct BreakBoxResult {
     BreakBoxCode code = BreakBoxCode::Ok;
-    // When Ok: the new box text (also the stored breakadd/breakdeduct) and the
+    // When Ok: the new box text (also the stored break amount) and the
     // label caption ("0.25 Hours", "-0.33 Hours"). When refused both are empty:
     // the box is emptied and the label and the variable keep their values.
     std::string boxText;
@@ -43,11 +43,11 @@ struct BreakRowResult {
 // with an empty IN cell, its amount the leading number of the label caption.
 // Nothing happens before the first punch (IN cell of row 3 empty) or when no
 // entry row is free. The cursor moves to the row, column 1, scrolled into view.
-// The caller recomputes the total with RecalcTotal.
-BreakRowResult Fnbreakadd_(Sheet& sheet, std::string_view LblBraddCaption);
-BreakRowResult FnBreakdeduct_(Sheet& sheet, std::string_view LblBrdedCaption);
+// The caller recomputes the total with totalHours.
+BreakRowResult addBreakRow(Sheet& sheet, std::string_view additionCaption);
+BreakRowResult deductBreakRow(Sheet& sheet, std::string_view deductionCaption);
 
-// The break editor (Enter in TxtRow). NoMinutes: empty text or not a number;
+// The break editor (Enter in rowBox). NoMinutes: empty text or not a number;
 // OutOfRange: below -60 or above 60.
 enum class BreakEditCode { Written, NoMinutes, OutOfRange };
 
@@ -64,7 +64,7 @@ BreakEditResult breakEditTexts(std::string_view typed);
 // Rewrites break row `row`: on NoMinutes nothing is written; otherwise "Break"
 // and the kind go into columns 1 and 2, and, when in range, the amount into
 // column 3 (left as it is when out of range). The cursor ends in column 3.
-// The caller recomputes the total with RecalcTotal.
+// The caller recomputes the total with totalHours.
 BreakEditResult rewriteBreakRow(Sheet& sheet, int row, std::string_view typed);
 
 }  // namespace hl

@@ -6,20 +6,20 @@
 
 namespace hl {
 
-double fnHmHh(double x) {
+double toDecimalHours(double x) {
     const double whole = std::trunc(x);
     return whole + 1.66666666 * (x - whole);
 }
 
-double fnHmHh(std::string_view x) { return fnHmHh(leadingNumber(x)); }
+double toDecimalHours(std::string_view x) { return toDecimalHours(leadingNumber(x)); }
 
-double fnHhHm(double z) {
+double toHoursMinutes(double z) {
     const double whole = std::trunc(z);
     return whole + 0.6 * (z - whole);
 }
 
-std::string RoundQuarterHour(double x) {
-    const std::string s = formatNumber(fnHhHm(x), "#0.00");
+std::string roundToQuarterHour(double x) {
+    const std::string s = formatNumber(toHoursMinutes(x), "#0.00");
     const auto p = s.find('.');
     long h = std::lround(leadingNumber(s.substr(0, p + 1)));
     long m = std::lround(leadingNumber(s.substr(p + 1)));
@@ -37,7 +37,7 @@ std::string RoundQuarterHour(double x) {
     }
     // "8.15" but "8.0" and "8.30": the minutes are written as plain digits.
     const std::string hm = std::to_string(h) + "." + std::to_string(m);
-    return formatNumber(fnHmHh(hm), "00.00");
+    return formatNumber(toDecimalHours(hm), "00.00");
 }
 
 double punchHoursMinutes(std::string_view punch) {
@@ -51,42 +51,42 @@ double punchHoursMinutes(std::string_view punch) {
     return hour + minute / 100.0;
 }
 
-std::string elapsedCellText(std::string_view timein, std::string_view timeout, int clockfrmat,
-                            int Totrnd) {
+std::string elapsedCellText(std::string_view punchIn, std::string_view punchOut, int clockFormat,
+                            int rounding) {
     double in = 0;
     double out = 0;
-    if (clockfrmat == ClockDecimal) {
-        in = leadingNumber(timein);
-        out = leadingNumber(timeout);
+    if (clockFormat == ClockDecimal) {
+        in = leadingNumber(punchIn);
+        out = leadingNumber(punchOut);
     } else {
         // Through the "hh.mm" text, so that the minutes are exact decimals.
-        in = fnHmHh(formatNumber(punchHoursMinutes(timein), "00.00"));
-        out = fnHmHh(formatNumber(punchHoursMinutes(timeout), "00.00"));
+        in = toDecimalHours(formatNumber(punchHoursMinutes(punchIn), "00.00"));
+        out = toDecimalHours(formatNumber(punchHoursMinutes(punchOut), "00.00"));
     }
     double d = out - in;
     if (d == 0) d = 24;
     if (d < 0) {
         d = 0 - d;
-        d = clockfrmat == ClockDecimal ? 24 - d : 23 + (1 - d);
+        d = clockFormat == ClockDecimal ? 24 - d : 23 + (1 - d);
     }
     std::string e = formatNumber(d, "00.00");
-    if (Totrnd == RoundRowQuarter) e = RoundQuarterHour(leadingNumber(e));
+    if (rounding == RoundRowQuarter) e = roundToQuarterHour(leadingNumber(e));
     if (!e.empty() && e.front() == '0') return std::string(13, ' ') + e.substr(1);
     return std::string(11, ' ') + e;
 }
 
-std::string CalcElapsed(Sheet& sheet, std::string_view timein, std::string_view timeout,
-                        int clockfrmat, int Totrnd) {
-    sheet.Col = 3;
-    sheet.setText(elapsedCellText(timein, timeout, clockfrmat, Totrnd));
-    return RecalcTotal(sheet, Totrnd);
+std::string writeElapsed(Sheet& sheet, std::string_view punchIn, std::string_view punchOut,
+                        int clockFormat, int rounding) {
+    sheet.cursorCol = 3;
+    sheet.setCurrentText(elapsedCellText(punchIn, punchOut, clockFormat, rounding));
+    return totalHours(sheet, rounding);
 }
 
-std::string RecalcTotal(const Sheet& sheet, int Totrnd) {
+std::string totalHours(const Sheet& sheet, int rounding) {
     double total = 0;
     for (int r = Sheet::FirstEntryRow; r <= Sheet::LastEntryRow; ++r)
-        total += leadingNumber(sheet.TextMatrix(r, 3));
-    if (Totrnd == RoundTotalQuarter) total = leadingNumber(RoundQuarterHour(total));
+        total += leadingNumber(sheet.cellText(r, 3));
+    if (rounding == RoundTotalQuarter) total = leadingNumber(roundToQuarterHour(total));
     return formatNumber(total, "##.00");
 }
 

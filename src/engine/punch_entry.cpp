@@ -82,24 +82,24 @@ PunchResult refuse(PunchCode code) { return {code, {}}; }
 
 }  // namespace
 
-PunchResult normaliseTwelve24(std::string_view typed, int clockfrmat, bool /*isIn*/) {
-    if (typed.empty()) return refuse(PunchCode::W1);
-    const bool twelve = clockfrmat == 12;
+PunchResult normaliseTwelve24(std::string_view typed, int clockFormat, bool /*isIn*/) {
+    if (typed.empty()) return refuse(PunchCode::NotValid);
+    const bool twelve = clockFormat == 12;
     std::string t(typed);
     const char marker = takeMarker(t);
-    if (twelve && marker == '\0') return refuse(PunchCode::W2);
-    if (!twelve && marker != '\0') return refuse(PunchCode::W3);
+    if (twelve && marker == '\0') return refuse(PunchCode::NoAmPm);
+    if (!twelve && marker != '\0') return refuse(PunchCode::AmPmIn24Hour);
     for (char& c : t) {
-        if (!isDigit(c) && c != '.' && c != ':') return refuse(PunchCode::W4);
+        if (!isDigit(c) && c != '.' && c != ':') return refuse(PunchCode::NotTwelveHour);
         if (c == '.') c = ':';
     }
-    if (!normaliseLength(t)) return refuse(PunchCode::W1);
+    if (!normaliseLength(t)) return refuse(PunchCode::NotValid);
     if (twelve) {
-        if (!isTime(t, 0, 23)) return refuse(PunchCode::W4);
-        if (!isTime(t, 1, 12)) return refuse(PunchCode::W1);
+        if (!isTime(t, 0, 23)) return refuse(PunchCode::NotTwelveHour);
+        if (!isTime(t, 1, 12)) return refuse(PunchCode::NotValid);
         return {PunchCode::Accepted, t + marker};
     }
-    if (!isTime(t, 0, 23)) return refuse(PunchCode::W1);
+    if (!isTime(t, 0, 23)) return refuse(PunchCode::NotValid);
     return {PunchCode::Accepted, t};
 }
 
@@ -108,16 +108,16 @@ bool decimalIsBlank(std::string_view typed) {
 }
 
 PunchResult decimalGrammar(std::string_view typed) {
-    if (decimalIsBlank(typed)) return refuse(PunchCode::W1);
+    if (decimalIsBlank(typed)) return refuse(PunchCode::NotValid);
     std::string t(typed);
     takeMarker(t);  // the letters mean nothing here
-    if (t.find('.') == std::string::npos) return refuse(PunchCode::D1);
+    if (t.find('.') == std::string::npos) return refuse(PunchCode::NoDecimalPoint);
     const double value = leadingNumber(t);
-    if (value > 24) return refuse(PunchCode::D2);
+    if (value > 24) return refuse(PunchCode::NotDecimalTime);
     if (!std::all_of(t.begin(), t.end(), [](char c) { return isDigit(c) || c == '.'; }))
-        return refuse(PunchCode::D2);
-    if (t == ".") return refuse(PunchCode::D3);
-    if (std::count(t.begin(), t.end(), '.') != 1) return refuse(PunchCode::D2);
+        return refuse(PunchCode::NotDecimalTime);
+    if (t == ".") return refuse(PunchCode::PointOnly);
+    if (std::count(t.begin(), t.end(), '.') != 1) return refuse(PunchCode::NotDecimalTime);
     return {PunchCode::Accepted, "  " + formatNumber(value, "0#.00")};
 }
 

@@ -8,24 +8,33 @@
 
 namespace hl {
 
-// Why a punch was refused. W2 is the 12-hour "no marker" refusal on either side;
+// Why a punch was refused. NoAmPm is the 12-hour "no marker" refusal on either side;
 // the form chooses the IN or the OUT wording.
-enum class PunchCode { Accepted, W1, W2, W3, W4, D1, D2, D3 };
+enum class PunchCode {
+    Accepted,
+    NotValid,
+    NoAmPm,
+    AmPmIn24Hour,
+    NotTwelveHour,
+    NoDecimalPoint,
+    NotDecimalTime,
+    PointOnly
+};
 
 struct PunchResult {
-    PunchCode code = PunchCode::W1;
+    PunchCode code = PunchCode::NotValid;
     std::string text;  // the text to store in the cell when accepted, else empty
 
     bool accepted() const { return code == PunchCode::Accepted; }
 };
 
 // A typed 12- or 24-hour punch checked and brought to its stored form
-// ("8a" -> "08:00a", "1730" -> "17:30"). clockfrmat 12 is the 12-hour format;
+// ("8a" -> "08:00a", "1730" -> "17:30"). clockFormat 12 is the 12-hour format;
 // any other value gets the 24-hour rules. isIn names the side; both sides follow
 // the same rules (an "a" that is not the last character is no marker).
-PunchResult normaliseTwelve24(std::string_view typed, int clockfrmat, bool isIn);
+PunchResult normaliseTwelve24(std::string_view typed, int clockFormat, bool isIn);
 
-// First decimal check on its own: "", "0" and "00:00" are no punch (W1).
+// First decimal check on its own: "", "0" and "00:00" are no punch (NotValid).
 bool decimalIsBlank(std::string_view typed);
 
 // The whole decimal grammar, the blank check included: "8.5" -> "  08.50".

@@ -8,26 +8,26 @@ bool isEntryRow(int row) { return row >= Sheet::FirstEntryRow && row <= Sheet::L
 
 void moveRow(Sheet& sheet, int from, int to) {
     for (int c = 1; c < Sheet::Cols; ++c) {
-        sheet.setTextMatrix(to, c, sheet.TextMatrix(from, c));
-        sheet.setTextMatrix(from, c, {});
+        sheet.setCellText(to, c, sheet.cellText(from, c));
+        sheet.setCellText(from, c, {});
     }
 }
 
 // The first row that may not be chosen: the first entry row with an empty IN
 // cell, or the spare row once the card is complete.
 int firstUnselectableRow(const Sheet& sheet) {
-    if (!sheet.TextMatrix(Sheet::LastEntryRow, 3).empty()) return Sheet::SpareRow;
+    if (!sheet.cellText(Sheet::LastEntryRow, 3).empty()) return Sheet::SpareRow;
     const int r = sheet.nextBreakRow();
     return r < 0 ? Sheet::SpareRow : r;
 }
 
 }  // namespace
 
-RowSelectResult selectRow(const Sheet& sheet, int clickedRow, bool rwstillopen,
+RowSelectResult selectRow(const Sheet& sheet, int clickedRow, bool insertedRowOpen,
                           bool savedCardView) {
-    if (rwstillopen) return {RowSelectCode::InsertedRowOpen, 0};
+    if (insertedRowOpen) return {RowSelectCode::InsertedRowOpen, 0};
     if (savedCardView) return {RowSelectCode::SavedCardView, 0};
-    if (sheet.TextMatrix(Sheet::FirstEntryRow, 1).empty()) return {RowSelectCode::EmptyCard, 0};
+    if (sheet.cellText(Sheet::FirstEntryRow, 1).empty()) return {RowSelectCode::EmptyCard, 0};
     if (clickedRow < Sheet::FirstEntryRow) return {RowSelectCode::HeaderRow, 0};
     const int f = firstUnselectableRow(sheet);
     if (clickedRow >= f) return {RowSelectCode::BeyondLastRow, f - Sheet::FirstEntryRow};
@@ -49,23 +49,23 @@ std::string colonCut(std::string_view cell) {
 }
 
 RowEditBoxes rowEditBoxes(const Sheet& sheet, int row) {
-    RowEditBoxes b{colonCut(sheet.TextMatrix(row, 1)), colonCut(sheet.TextMatrix(row, 2)), false};
+    RowEditBoxes b{colonCut(sheet.cellText(row, 1)), colonCut(sheet.cellText(row, 2)), false};
     b.isBreak = b.in == "Break";
     return b;
 }
 
 void emptyRowForEdit(Sheet& sheet, int row) {
-    for (int c = 1; c < Sheet::Cols; ++c) sheet.setTextMatrix(row, c, {});
-    sheet.Row = row;
-    sheet.Col = 3;
+    for (int c = 1; c < Sheet::Cols; ++c) sheet.setCellText(row, c, {});
+    sheet.cursorRow = row;
+    sheet.cursorCol = 3;
 }
 
 RowShiftCode insertRow(Sheet& sheet, int row) {
     if (!isEntryRow(row)) return RowShiftCode::NotAnEntryRow;
-    if (!sheet.TextMatrix(Sheet::LastEntryRow, 1).empty()) return RowShiftCode::CardFull;
+    if (!sheet.cellText(Sheet::LastEntryRow, 1).empty()) return RowShiftCode::CardFull;
     int last = row;
     for (int k = Sheet::LastEntryRow; k > row; --k) {
-        if (!sheet.TextMatrix(k, 3).empty()) {
+        if (!sheet.cellText(k, 3).empty()) {
             last = k;
             break;
         }
@@ -76,10 +76,10 @@ RowShiftCode insertRow(Sheet& sheet, int row) {
 
 RowShiftCode deleteRow(Sheet& sheet, int row) {
     if (!isEntryRow(row)) return RowShiftCode::NotAnEntryRow;
-    for (int c = 1; c < Sheet::Cols; ++c) sheet.setTextMatrix(row, c, {});
+    for (int c = 1; c < Sheet::Cols; ++c) sheet.setCellText(row, c, {});
     // One pass from the top: the hole travels down to the end of the entries.
     for (int i = Sheet::FirstEntryRow; i <= Sheet::LastEntryRow; ++i) {
-        if (sheet.TextMatrix(i, 1).empty() && !sheet.TextMatrix(i + 1, 1).empty())
+        if (sheet.cellText(i, 1).empty() && !sheet.cellText(i + 1, 1).empty())
             moveRow(sheet, i + 1, i);
     }
     return RowShiftCode::Done;

@@ -25,7 +25,8 @@ struct RowSelectResult {
     int filledRows = 0;  // for BeyondLastRow: the entries that may be chosen (1 to this)
 };
 
-RowSelectResult selectRow(const Sheet& sheet, int clickedRow, bool rwstillopen, bool savedCardView);
+RowSelectResult selectRow(const Sheet& sheet, int clickedRow, bool insertedRowOpen,
+                          bool savedCardView);
 
 // A stored cell text as the entry box receives it: "08:30a" -> "0830a";
 // "17:45" is unchanged; a decimal punch loses its two leading blanks
@@ -38,7 +39,7 @@ struct RowEditBoxes {
     bool isBreak = false;  // the IN text is "Break": Edit Row opens the break editor
 };
 
-// The texts of row `row` for txtin and txtout when the row is selected.
+// The texts of row `row` for punchInBox and punchOutBox when the row is selected.
 RowEditBoxes rowEditBoxes(const Sheet& sheet, int row);
 
 // Edit Row: empties columns 1 to 3 of the row so that punch entry refills it;
@@ -51,7 +52,7 @@ enum class RowShiftCode { Done, CardFull, NotAnEntryRow };
 
 // Insert Row at `row`: the rows from it down to the last completed row move one
 // row down and `row` becomes empty. Column 0 never moves. The caller recomputes
-// the total, repaints the row and sets rwstillopen.
+// the total, repaints the row and sets insertedRowOpen.
 RowShiftCode insertRow(Sheet& sheet, int row);
 
 // Delete Row at `row`: its cells are emptied and the rows below move up one, the

@@ -12,7 +12,7 @@ void checkCell(int row, int col) {
 }  // namespace
 
 Sheet::Sheet() {
-    resetCellBackColors();
+    resetCellBackColours();
     writeHeaders();
 }
 
@@ -28,41 +28,41 @@ void Sheet::writeHeaders() {
     ++m_revision;
 }
 
-const std::string& Sheet::TextMatrix(int row, int col) const {
+const std::string& Sheet::cellText(int row, int col) const {
     checkCell(row, col);
     return m_cells[row][col];
 }
 
-void Sheet::setTextMatrix(int row, int col, std::string text) {
+void Sheet::setCellText(int row, int col, std::string text) {
     checkCell(row, col);
     m_cells[row][col] = std::move(text);
     ++m_revision;
 }
 
-Sheet::Colour Sheet::CellBackColor(int row, int col) const {
+Sheet::Colour Sheet::cellBackColour(int row, int col) const {
     checkCell(row, col);
     return m_back[row][col];
 }
 
-void Sheet::setCellBackColor(int row, int col, Colour c) {
+void Sheet::setCellBackColour(int row, int col, Colour c) {
     checkCell(row, col);
     m_back[row][col] = c;
     ++m_revision;
 }
 
-void Sheet::resetCellBackColors() {
+void Sheet::resetCellBackColours() {
     for (auto& r : m_back) r.fill(-1);
     ++m_revision;
 }
 
-void Sheet::ClearEntryRows(int first, int last) {
+void Sheet::clearEntryRows(int first, int last) {
     for (int r = first; r <= last; ++r)
-        for (int c = 1; c < Cols; ++c) setTextMatrix(r, c, {});
+        for (int c = 1; c < Cols; ++c) setCellText(r, c, {});
 }
 
 void Sheet::clearHeaderValues() {
-    setTextMatrix(0, 3, {});
-    setTextMatrix(1, 3, {});
+    setCellText(0, 3, {});
+    setCellText(1, 3, {});
 }
 
 std::vector<std::array<std::string, Sheet::Cols>> Sheet::dump() const {
@@ -79,10 +79,10 @@ void Sheet::load(const std::vector<std::array<std::string, Cols>>& cells) {
 void Sheet::restoreEntries(const Sheet& earlier) {
     for (int r = FirstEntryRow; r < Rows; ++r) m_cells[r] = earlier.m_cells[r];
     m_back = earlier.m_back;
-    this->Row = earlier.Row;
-    this->Col = earlier.Col;
-    TopRow = earlier.TopRow;
-    Enabled = earlier.Enabled;
+    this->cursorRow = earlier.cursorRow;
+    this->cursorCol = earlier.cursorCol;
+    topRow = earlier.topRow;
+    enabled = earlier.enabled;
     ++m_revision;
 }
 

@@ -28,26 +28,26 @@ public:
     // Header texts and row labels, as written at start-up.
     void writeHeaders();
 
-    const std::string& TextMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, std::string text);
+    const std::string& cellText(int row, int col) const;
+    void setCellText(int row, int col, std::string text);
 
     // Cursor and view state.
-    int Row = 0;
-    int Col = 0;
-    int TopRow = FirstEntryRow;
-    bool Enabled = true;
+    int cursorRow = 0;
+    int cursorCol = 0;
+    int topRow = FirstEntryRow;
+    bool enabled = true;
 
-    const std::string& Text() const { return TextMatrix(Row, Col); }
-    void setText(std::string text) { setTextMatrix(Row, Col, std::move(text)); }
+    const std::string& currentText() const { return cellText(cursorRow, cursorCol); }
+    void setCurrentText(std::string text) { setCellText(cursorRow, cursorCol, std::move(text)); }
 
     // Cell background colours: -1 for a cell drawn in the grid's back colour.
-    Colour CellBackColor(int row, int col) const;
-    void setCellBackColor(Colour c) { setCellBackColor(Row, Col, c); }
-    void setCellBackColor(int row, int col, Colour c);
-    void resetCellBackColors();
+    Colour cellBackColour(int row, int col) const;
+    void setCellBackColour(Colour c) { setCellBackColour(cursorRow, cursorCol, c); }
+    void setCellBackColour(int row, int col, Colour c);
+    void resetCellBackColours();
 
     // Columns 1 to 3 of rows first..last become empty; column 0 stays.
-    void ClearEntryRows(int first, int last);
+    void clearEntryRows(int first, int last);
     // Column 3 of rows 0 and 1 (date and employee) become empty.
     void clearHeaderValues();
 
@@ -75,7 +75,7 @@ public:
 
     // Scrolls so that the row for the next entry stays in view.
     void scrollToEntry(int row) {
-        if (row > 12) TopRow = row - 9;
+        if (row > 12) topRow = row - 9;
     }
 
     // Bumped on every change so that a view can tell when to repaint.

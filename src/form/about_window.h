@@ -10,13 +10,13 @@ struct AboutWindow {
     bool loaded = false;
     int raiseRequests = 0;
     std::string caption = translated(QT_TRANSLATE_NOOP("Hourleaf", "About Hourleaf Calculator"));
-    Control Label9{"Label9"};  // the web site
-    Control Label4{"Label4"};  // the support e-mail
-    Control Label1{"Label1"};  // the logo word
-    Control Image5{"Image5"};
-    Control Image6{"Image6"};
-    Control Command1{"Command1", QT_TRANSLATE_NOOP("Hourleaf", "Exit")};
-    Control LblVersion{"LblVersion"};
+    Control website{"Label9"};  // the web site
+    Control supportEmail{"Label4"};  // the support e-mail
+    Control logoWord{"Label1"};  // the logo word
+    Control firstLogo{"Image5"};
+    Control secondLogo{"Image6"};
+    Control exitButton{"Command1", QT_TRANSLATE_NOOP("Hourleaf", "Exit")};
+    Control programVersion{"LblVersion"};
     bool timerRunning = false;
     static constexpr int timerIntervalMs = 100;
 };

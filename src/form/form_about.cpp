@@ -1,5 +1,5 @@
 // Help and the About box.
-#include "form1.h"
+#include "main_form.h"
 #include "texts.h"
 
 #ifndef HOURLEAF_WEBSITE
@@ -8,49 +8,49 @@
 
 namespace hl::form {
 
-void Form1::mnuAbout_Click() {
-    auto& a = About;
+void MainForm::aboutClicked() {
+    auto& a = aboutWindow;
     if (a.loaded) {
         ++a.raiseRequests;  // one box at a time
         return;
     }
     a.loaded = true;
-    a.Label9.text = HOURLEAF_WEBSITE;
-    a.Label4.text = HOURLEAF_SUPPORT_EMAIL;
-    a.Label1.text = HOURLEAF_LOGO_WORD;
-    a.LblVersion.text = std::string("Hourleaf Calculator ") + HOURLEAF_VERSION_TEXT;
-    a.Image5.visible = true;
-    a.Image6.visible = true;
+    a.website.text = HOURLEAF_WEBSITE;
+    a.supportEmail.text = HOURLEAF_SUPPORT_EMAIL;
+    a.logoWord.text = HOURLEAF_LOGO_WORD;
+    a.programVersion.text = std::string("Hourleaf Calculator ") + HOURLEAF_VERSION_TEXT;
+    a.firstLogo.visible = true;
+    a.secondLogo.visible = true;
     a.timerRunning = true;
 }
 
-void Form1::About_Timer1_Timer() {
-    auto& a = About;
+void MainForm::aboutTimerTicked() {
+    auto& a = aboutWindow;
     if (!a.loaded) return;
-    if (a.Image5.visible) {
-        a.Image6.visible = true;
-        a.Image5.visible = false;
+    if (a.firstLogo.visible) {
+        a.secondLogo.visible = true;
+        a.firstLogo.visible = false;
     } else {
-        a.Image5.visible = true;
-        a.Image6.visible = false;
+        a.firstLogo.visible = true;
+        a.secondLogo.visible = false;
     }
 }
 
-void Form1::About_Label9_Click() {
-    const std::string url = About.Label9.text;
+void MainForm::websiteClicked() {
+    const std::string url = aboutWindow.website.text;
     if (!m_svc.desktop.openUrl(url))
         m_svc.dialogs.message(texts::kLinkFailed + url, Icon::Exclamation);
 }
 
-void Form1::About_Label4_Click() {
-    const std::string url = "mailto:" + About.Label4.text;
+void MainForm::supportEmailClicked() {
+    const std::string url = "mailto:" + aboutWindow.supportEmail.text;
     if (!m_svc.desktop.openUrl(url))
         m_svc.dialogs.message(texts::kLinkFailed + url, Icon::Exclamation);
 }
 
-void Form1::About_Command1_Click() {
-    About.loaded = false;
-    About.timerRunning = false;
+void MainForm::aboutExitClicked() {
+    aboutWindow.loaded = false;
+    aboutWindow.timerRunning = false;
 }
 
 }  // namespace hl::form

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/break_rows.h"
-#include "form1.h"
+#include "main_form.h"
 #include "texts.h"
 
 namespace hl::form {
@@ -22,41 +22,41 @@ std::string hoursCaption(const std::string& caption) {
 }
 }  // namespace
 
-void Form1::validateBreakBox(bool addition) {
-    Control& box = addition ? txtBradd : Txtbrded;
-    Control& label = addition ? LblBradd : LblBrded;
+void MainForm::validateBreakBox(bool addition) {
+    Control& box = addition ? breakAdditionBox : breakDeductionBox;
+    Control& label = addition ? breakAdditionHours : breakDeductionHours;
     if (box.text.empty()) box.text = "0";
     const auto result = hl::validateBreakBox(
         box.text, addition ? hl::BreakBox::Addition : hl::BreakBox::Deduction);
     if (result.code != hl::BreakBoxCode::Ok) {
         if (addition)
-            warn(lines({texts::kB1_1, "", texts::kB1_3}));
+            warn(joinLines({texts::kBreakAdditionRange, "", texts::kBreakAdditionZero}));
         else
-            warn(lines({texts::kB2_1, "", texts::kB2_3}));
+            warn(joinLines({texts::kBreakDeductionRange, "", texts::kBreakDeductionZero}));
         box.text.clear();
         focused = &box;  // back to the box without validating it again
         return;
     }
     box.text = result.boxText;
     label.text = hoursCaption(result.caption);
-    (addition ? breakadd : breakdeduct) = box.text;
+    (addition ? breakAdditionText : breakDeductionText) = box.text;
 }
 
-void Form1::Fnbreakadd_() {
+void MainForm::addBreakRow() {
     const CardState before = captureCardState();
-    const auto r = hl::Fnbreakadd_(Grid1, LblBradd.text);
-    if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kW5);
+    const auto r = hl::addBreakRow(sheet, breakAdditionHours.text);
+    if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kLastEntry);
     if (r.code != hl::BreakRowCode::Written) return;
-    recalcTotal();
+    updateTotal();
     recordStep(texts::kStepBreakAddition, before);
 }
 
-void Form1::FnBreakdeduct_() {
+void MainForm::deductBreakRow() {
     const CardState before = captureCardState();
-    const auto r = hl::FnBreakdeduct_(Grid1, LblBrded.text);
-    if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kW5);
+    const auto r = hl::deductBreakRow(sheet, breakDeductionHours.text);
+    if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kLastEntry);
     if (r.code != hl::BreakRowCode::Written) return;
-    recalcTotal();
+    updateTotal();
     recordStep(texts::kStepBreakDeduction, before);
 }
 

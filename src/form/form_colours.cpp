@@ -2,7 +2,7 @@
 // defaults, and applying the stored choices at start-up.
 #include <variant>
 
-#include "form1.h"
+#include "main_form.h"
 #include "prefs/colours.h"
 
 namespace hl::form {
@@ -20,33 +20,33 @@ Colour defaultColour(const prefs::ColourDefault& d) {
 }
 }  // namespace
 
-void Form1::paintArea(prefs::ColourArea area, Colour c) {
+void MainForm::paintArea(prefs::ColourArea area, Colour c) {
     using A = prefs::ColourArea;
     switch (area) {
         case A::EmplCurBack:
-            for (Control* x : {&txtempl, &TxtHlcdate, &lblempl}) x->back = c;
+            for (Control* x : {&employeeBox, &dateBox, &employeeName}) x->back = c;
             break;
         case A::EmplCurText:
-            for (Control* x : {&lblempl, &txtempl, &TxtHlcdate}) x->fore = c;
+            for (Control* x : {&employeeName, &employeeBox, &dateBox}) x->fore = c;
             break;
-        case A::EmplListBack: List1.back = c; break;
-        case A::EmplListText: List1.fore = c; break;
+        case A::EmplListBack: savedList.back = c; break;
+        case A::EmplListText: savedList.fore = c; break;
         case A::GridFixed: gridColours.backFixed = c; break;
         case A::GridFixedText: gridColours.foreFixed = c; break;
         case A::FixedGridlines: gridColours.gridFixed = c; break;
         case A::GridBack: gridColours.back = c; break;
         case A::GridText: gridColours.fore = c; break;
         case A::Gridlines: gridColours.grid = c; break;
-        case A::TimeInBack: txtin.back = c; break;
-        case A::TimeInText: txtin.fore = c; break;
-        case A::TimeOutBack: txtout.back = c; break;
-        case A::TimeOutText: txtout.fore = c; break;
-        case A::TotHoursBack: txtGrandtot.back = c; break;
-        case A::TotHoursText: txtGrandtot.fore = c; break;
+        case A::TimeInBack: punchInBox.back = c; break;
+        case A::TimeInText: punchInBox.fore = c; break;
+        case A::TimeOutBack: punchOutBox.back = c; break;
+        case A::TimeOutText: punchOutBox.fore = c; break;
+        case A::TotHoursBack: totalHoursBox.back = c; break;
+        case A::TotHoursText: totalHoursBox.fore = c; break;
     }
 }
 
-void Form1::applyColours() {
+void MainForm::applyColours() {
     // A text that is not a colour value gives the area's default.
     for (const auto& info : prefs::kColourAreas) {
         const auto value = prefs::parseColourText(setting(info.setting));
@@ -54,7 +54,7 @@ void Form1::applyColours() {
     }
 }
 
-void Form1::mnuColour_Click(prefs::ColourArea area) {
+void MainForm::colourItemClicked(prefs::ColourArea area) {
     // Cancel leaves the area as it was.
     const auto picked = m_svc.dialogs.pickColour(m_lastPickedColour);
     if (!picked) return;
@@ -64,7 +64,7 @@ void Form1::mnuColour_Click(prefs::ColourArea area) {
     setting(info.setting) = prefs::colourText(static_cast<std::uint32_t>(*picked));
 }
 
-void Form1::mnuColDefault_Click() {
+void MainForm::defaultColoursClicked() {
     for (const auto& info : prefs::kColourAreas) setting(info.setting).clear();
     applyColours();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/break_rows.h"
 #include "engine/row_edit.h"
-#include "form1.h"
+#include "main_form.h"
 #include "texts.h"
 
 namespace hl::form {
@@ -14,37 +14,37 @@ constexpr char kEnter = '\r';
 constexpr Colour kYellow = rgb(255, 255, 0);
 }  // namespace
 
-void Form1::paintRow(int row, Colour colour) {
-    for (int col : {1, 2, 3}) Grid1.setCellBackColor(row, col, colour);
+void MainForm::paintRow(int row, Colour colour) {
+    for (int col : {1, 2, 3}) sheet.setCellBackColour(row, col, colour);
 }
 
-void Form1::Grid1_Click(int row) {
+void MainForm::gridClicked(int row) {
     // A disabled grid takes no clicks, and before a card is started there is
     // nothing to select.
-    if (!Grid1.Enabled || !Grid1.isCardStarted()) return;
+    if (!sheet.enabled || !sheet.isCardStarted()) return;
     if (row >= hl::Sheet::FirstEntryRow && row <= hl::Sheet::LastEntryRow) moveRowCursor(row);
     // Escape puts back the card as it is before the selection touches anything.
     CardState beforeSelection = captureCardState();
-    const auto sel = hl::selectRow(Grid1, row, rwstillopen == 1, Lblsavedfile.visible);
+    const auto sel = hl::selectRow(sheet, row, insertedRowOpen == 1, savedCardNotice.visible);
     switch (sel.code) {
         case hl::RowSelectCode::InsertedRowOpen:
-            warn(lines(texts::kInsertedRowOpen));
-            setFocus(&txtin);
+            warn(joinLines(texts::kInsertedRowOpen));
+            setFocus(&punchInBox);
             return;
         case hl::RowSelectCode::SavedCardView:
-            m_svc.dialogs.message(lines(texts::kNoEditSavedCard), Icon::Exclamation);
+            m_svc.dialogs.message(joinLines(texts::kNoEditSavedCard), Icon::Exclamation);
             return;
         default:
             break;
     }
-    txtin.enabled = true;
-    txtout.enabled = false;
+    punchInBox.enabled = true;
+    punchOutBox.enabled = false;
     switch (sel.code) {
         case hl::RowSelectCode::BeyondLastRow:
             m_svc.dialogs.message(std::string(texts::kSelectBetween) +
                                       std::to_string(sel.filledRows) + texts::kSelectBetweenEnd,
                                   Icon::Exclamation);
-            setFocus(&txtin);
+            setFocus(&punchInBox);
             return;
         case hl::RowSelectCode::Open:
             m_editorStart = std::move(beforeSelection);
@@ -56,121 +56,131 @@ void Form1::Grid1_Click(int row) {
     }
 }
 
-void Form1::openRowEditor(int row) {
-    frameEntry.text = texts::kTimeEditor;
-    frameEntry.back = kYellow;
-    lblIN.enabled = true;
-    lblIN.back = kYellow;
-    lblOUT.back = kYellow;
+void MainForm::openRowEditor(int row) {
+    entryFrame.text = texts::kTimeEditor;
+    entryFrame.back = kYellow;
+    punchInLabel.enabled = true;
+    punchInLabel.back = kYellow;
+    punchOutLabel.back = kYellow;
     // Open and Save stay off, with their menu items, while a row is in hand.
-    Toolbar1[3].enabled = false;
-    Toolbar1[4].enabled = false;
-    mnuFileOpen.enabled = false;
-    mnufilesave.enabled = false;
-    Grid1.Row = row;
-    Grid1.Col = 1;
-    const auto boxes = hl::rowEditBoxes(Grid1, row);
-    txtin.text = boxes.in;
-    txtout.text = boxes.out;
+    toolButtons[3].enabled = false;
+    toolButtons[4].enabled = false;
+    openCardItem.enabled = false;
+    saveCardItem.enabled = false;
+    sheet.cursorRow = row;
+    sheet.cursorCol = 1;
+    const auto boxes = hl::rowEditBoxes(sheet, row);
+    punchInBox.text = boxes.in;
+    punchOutBox.text = boxes.out;
     setTotal(texts::kTotalPending);
-    Grid1.Enabled = false;
-    for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT, &LblClock, &Txtclock}) c->visible = false;
-    for (Control* c : {&CmdDel, &CmdEdit, &CmdInsert, &TxtRow}) c->visible = true;
-    TxtRow.locked = true;
-    TxtRow.text = texts::kRowNumber + std::to_string(row - 2);
+    sheet.enabled = false;
+    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel, &clockFormatLabel,
+                       &clockHeading})
+        c->visible = false;
+    for (Control* c : {&deleteRowButton, &editRowButton, &insertRowButton, &rowBox})
+        c->visible = true;
+    rowBox.locked = true;
+    rowBox.text = texts::kRowNumber + std::to_string(row - 2);
     // The cells are drawn in the grid's own colour, whatever the scheme makes it.
-    rwcolor = kDesigned;
-    for (int col : {3, 2, 1}) Grid1.setCellBackColor(row, col, kSysHighlight);
-    Grid1.Col = 1;
+    editedRowColour = kDesigned;
+    for (int col : {3, 2, 1}) sheet.setCellBackColour(row, col, kSysHighlight);
+    sheet.cursorCol = 1;
     // The editor's buttons are next: keep the keyboard there.
-    setFocus(&CmdEdit);
+    setFocus(&editRowButton);
     updateMenus();
 }
 
-void Form1::CmdEdit_Click() {
-    const int row = Grid1.Row;
-    for (Control* c : {&CmdDel, &CmdEdit, &CmdInsert, &TxtRow}) c->visible = false;
-    for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT, &LblClock, &Txtclock}) c->visible = true;
-    Txtclock.back = kYellow;
-    const bool isBreak = hl::rowEditBoxes(Grid1, row).isBreak;
-    hl::emptyRowForEdit(Grid1, row);
-    paintRow(row, rwcolor);
+void MainForm::editRowClicked() {
+    const int row = sheet.cursorRow;
+    for (Control* c : {&deleteRowButton, &editRowButton, &insertRowButton, &rowBox})
+        c->visible = false;
+    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel, &clockFormatLabel,
+                       &clockHeading})
+        c->visible = true;
+    clockHeading.back = kYellow;
+    const bool isBreak = hl::rowEditBoxes(sheet, row).isBreak;
+    hl::emptyRowForEdit(sheet, row);
+    paintRow(row, editedRowColour);
     if (isBreak) {
-        TxtRow.text.clear();
-        for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT}) c->visible = false;
-        TxtRow.visible = true;
-        Lblbreakinst.visible = true;
-        TxtRow.locked = false;
-        setFocus(&TxtRow);
+        rowBox.text.clear();
+        for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+            c->visible = false;
+        rowBox.visible = true;
+        breakEditHint.visible = true;
+        rowBox.locked = false;
+        setFocus(&rowBox);
     } else {
         // The emptied row is the first free one, so punch entry refills it.
-        setFocus(&txtin);
+        setFocus(&punchInBox);
     }
 }
 
-char Form1::TxtRow_KeyPress(char key) {
+char MainForm::rowBoxKeyPress(char key) {
     if (key != kEnter) return key;
     // Showing the row number the box is read-only and Enter does nothing.
-    if (TxtRow.locked || !Lblbreakinst.visible) return 0;
-    const int row = Grid1.Row;
-    const auto r = hl::rewriteBreakRow(Grid1, row, TxtRow.text);
+    if (rowBox.locked || !breakEditHint.visible) return 0;
+    const int row = sheet.cursorRow;
+    const auto r = hl::rewriteBreakRow(sheet, row, rowBox.text);
     if (r.code != hl::BreakEditCode::Written) {
         warn(r.code == hl::BreakEditCode::NoMinutes ? texts::kNoBreakMinutes
                                                     : texts::kBreakMinutesRange);
-        setFocus(&TxtRow);
+        setFocus(&rowBox);
         return 0;
     }
-    recalcTotal();
-    closeEditor();
-    TxtRow.locked = true;
-    TxtRow.visible = false;
-    Lblbreakinst.visible = false;
-    for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT}) c->visible = true;
-    txtin.text.clear();
-    txtout.text.clear();
-    if (Grid1.TextMatrix(hl::Sheet::LastEntryRow, 1).empty()) {
-        setFocus(&txtin);
-        Grid1.Enabled = true;
+    updateTotal();
+    restoreEntryLook();
+    rowBox.locked = true;
+    rowBox.visible = false;
+    breakEditHint.visible = false;
+    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel}) c->visible = true;
+    punchInBox.text.clear();
+    punchOutBox.text.clear();
+    if (sheet.cellText(hl::Sheet::LastEntryRow, 1).empty()) {
+        setFocus(&punchInBox);
+        sheet.enabled = true;
     } else {
         // A full card takes no more punches.
-        Grid1.Enabled = false;
-        setFocus(&cmdstart);
+        sheet.enabled = false;
+        setFocus(&startButton);
     }
     recordEditorStep(texts::kStepBreakEdit);
     return 0;
 }
 
-void Form1::closeRowEditor() {
-    Grid1.Enabled = true;
-    for (Control* c : {&CmdDel, &CmdEdit, &CmdInsert, &TxtRow}) c->visible = false;
-    for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT, &LblClock, &Txtclock}) c->visible = true;
-    closeEditor();
-    txtin.text.clear();
-    txtout.text.clear();
-    setFocus(&txtin);
+void MainForm::closeRowEditor() {
+    sheet.enabled = true;
+    for (Control* c : {&deleteRowButton, &editRowButton, &insertRowButton, &rowBox})
+        c->visible = false;
+    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel, &clockFormatLabel,
+                       &clockHeading})
+        c->visible = true;
+    restoreEntryLook();
+    punchInBox.text.clear();
+    punchOutBox.text.clear();
+    setFocus(&punchInBox);
 }
 
-void Form1::CmdInsert_Click() {
-    const int row = Grid1.Row;
-    paintRow(row, rwcolor);
-    const auto code = hl::insertRow(Grid1, row);
+void MainForm::insertRowClicked() {
+    const int row = sheet.cursorRow;
+    paintRow(row, editedRowColour);
+    const auto code = hl::insertRow(sheet, row);
     if (code == hl::RowShiftCode::CardFull) {
         // The last entry would be pushed off the card.
         warn(texts::kInsertCardFull);
     }
-    recalcTotal();
+    updateTotal();
     closeRowEditor();
-    if (code == hl::RowShiftCode::Done) rwstillopen = 1;
+    if (code == hl::RowShiftCode::Done) insertedRowOpen = 1;
     recordEditorStep(texts::kStepInsertRow);
 }
 
-void Form1::CmdDel_Click() {
-    const int row = Grid1.Row;
-    txtin.text.clear();
-    txtout.text.clear();
-    paintRow(row, rwcolor);
-    hl::deleteRow(Grid1, row);
-    recalcTotal();
+void MainForm::deleteRowClicked() {
+    const int row = sheet.cursorRow;
+    punchInBox.text.clear();
+    punchOutBox.text.clear();
+    paintRow(row, editedRowColour);
+    hl::deleteRow(sheet, row);
+    updateTotal();
     closeRowEditor();
     recordEditorStep(texts::kStepDeleteRow);
 }

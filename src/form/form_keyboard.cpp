@@ -2,7 +2,7 @@
 // click on it does, and Escape, which leaves the editor with nothing changed.
 #include <algorithm>
 
-#include "form1.h"
+#include "main_form.h"
 #include "key_codes.h"
 #include "texts.h"
 
@@ -16,28 +16,28 @@ constexpr int kLast = hl::Sheet::LastEntryRow;
 // past it only answer that they cannot be chosen.
 int lastCursorRow(const hl::Sheet& sheet) {
     for (int r = kLast; r > kFirst; --r)
-        if (!sheet.TextMatrix(r, 1).empty()) return r;
+        if (!sheet.cellText(r, 1).empty()) return r;
     return kFirst;
 }
 }  // namespace
 
-bool Form1::rowEditorOpen() const { return frameEntry.text == texts::kTimeEditor; }
+bool MainForm::rowEditorOpen() const { return entryFrame.text == texts::kTimeEditor; }
 
-int Form1::rowCursor() const { return std::clamp(m_rowCursor, kFirst, lastCursorRow(Grid1)); }
+int MainForm::rowCursor() const { return std::clamp(m_rowCursor, kFirst, lastCursorRow(sheet)); }
 
-void Form1::moveRowCursor(int row) {
-    m_rowCursor = std::clamp(row, kFirst, lastCursorRow(Grid1));
+void MainForm::moveRowCursor(int row) {
+    m_rowCursor = std::clamp(row, kFirst, lastCursorRow(sheet));
     // Keep the cursor's row in view.
     const int page = std::max(1, gridPageRows);
-    if (m_rowCursor < Grid1.TopRow)
-        Grid1.TopRow = m_rowCursor;
-    else if (m_rowCursor >= Grid1.TopRow + page)
-        Grid1.TopRow = m_rowCursor - page + 1;
+    if (m_rowCursor < sheet.topRow)
+        sheet.topRow = m_rowCursor;
+    else if (m_rowCursor >= sheet.topRow + page)
+        sheet.topRow = m_rowCursor - page + 1;
 }
 
-bool Form1::gridKeyPressed(int keyCode) {
+bool MainForm::gridKeyPressed(int keyCode) {
     // The keys reach the grid only where a click would.
-    if (!Grid1.Enabled || modalOpen()) return false;
+    if (!sheet.enabled || modalOpen()) return false;
     const int at = rowCursor();
     const int page = std::max(1, gridPageRows);
     switch (keyCode) {
@@ -63,7 +63,7 @@ bool Form1::gridKeyPressed(int keyCode) {
         case keys::kSpace:
             // The keyboard is on the grid: Escape from the editor comes back here.
             setFocus(&grid);
-            Grid1_Click(at);
+            gridClicked(at);
             break;
         default:
             return false;
@@ -71,7 +71,7 @@ bool Form1::gridKeyPressed(int keyCode) {
     return true;
 }
 
-bool Form1::escapePressed() {
+bool MainForm::escapePressed() {
     if (!rowEditorOpen() || !m_editorStart || modalOpen()) return false;
     const CardState before = std::move(*m_editorStart);
     m_editorStart.reset();

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "documents/tab_date.h"
-#include "form1.h"
+#include "main_form.h"
 #include "prefs/cues.h"
 #include "texts.h"
 
@@ -18,39 +18,39 @@ constexpr int kLast = hl::Sheet::LastEntryRow;
 constexpr int kSpare = hl::Sheet::SpareRow;
 }  // namespace
 
-bool Form1::askToSave() {
+bool MainForm::askToSave() {
     warningCue();
     return m_svc.dialogs.question(texts::kSaveQuestion);
 }
 
-void Form1::cmdstart_Click() {
+void MainForm::startClicked() {
     // A row in hand is put back first: the card is saved or cleared as it was.
     if (rowEditorOpen()) escapePressed();
-    if (Lblsavedfile.visible) {
-        Grid1.ClearEntryRows(kFirst, kSpare);
-        LblRoundopenfile.visible = false;
+    if (savedCardNotice.visible) {
+        sheet.clearEntryRows(kFirst, kSpare);
+        savedRoundingNote.visible = false;
     } else {
-        if (Grid1.isCardStarted() && Grid1.hasAnyEntry()) {
+        if (sheet.isCardStarted() && sheet.hasAnyEntry()) {
             if (askToSave()) {
-                mnufilesave_Click();
-                if (cnclsave == 1) {
-                    cnclsave = 0;
-                    setFocus(&txtin);
+                saveCardClicked();
+                if (saveCancelled == 1) {
+                    saveCancelled = 0;
+                    setFocus(&punchInBox);
                     return;
                 }
                 // Saved and cleared; the next click opens the start panel.
-                lblempl.text.clear();
-                txtGrandtot.text.clear();
-                Grid1.ClearEntryRows(kFirst, kSpare);
-                Grid1.clearHeaderValues();
-                rwstillopen = 0;
+                employeeName.text.clear();
+                totalHoursBox.text.clear();
+                sheet.clearEntryRows(kFirst, kSpare);
+                sheet.clearHeaderValues();
+                insertedRowOpen = 0;
                 clearHistory();
                 return;
             }
-            txtGrandtot.text.clear();
-            Grid1.ClearEntryRows(kFirst, kSpare);
-            Grid1.clearHeaderValues();
-            rwstillopen = 0;
+            totalHoursBox.text.clear();
+            sheet.clearEntryRows(kFirst, kSpare);
+            sheet.clearHeaderValues();
+            insertedRowOpen = 0;
             clearHistory();
         }
         if (isOptionsOpen()) {
@@ -58,158 +58,159 @@ void Form1::cmdstart_Click() {
             return;
         }
     }
-    Lblsavedfile.visible = false;
-    Txtsavedfilename.visible = false;
-    Grid1.Enabled = false;
+    savedCardNotice.visible = false;
+    savedFilePath.visible = false;
+    sheet.enabled = false;
     if (soundsOn()) m_svc.sounds.play(prefs::Cue::Start);
-    txtGrandtot.text.clear();
-    Grid1.ClearEntryRows(kFirst, kLast);
-    Grid1.Row = 1;
-    Grid1.Col = 1;
-    Grid1.TopRow = kFirst;
-    rwstillopen = 0;
+    totalHoursBox.text.clear();
+    sheet.clearEntryRows(kFirst, kLast);
+    sheet.cursorRow = 1;
+    sheet.cursorCol = 1;
+    sheet.topRow = kFirst;
+    insertedRowOpen = 0;
     clearHistory();
-    txtin.text.clear();
-    txtout.text.clear();
-    frameempl.visible = false;
-    framestart.visible = true;
-    setFocus(&txtempl);
-    for (Control* c : {&txtin, &lblIN, &txtout, &lblOUT}) c->enabled = false;
+    punchInBox.text.clear();
+    punchOutBox.text.clear();
+    employeeFrame.visible = false;
+    startFrame.visible = true;
+    setFocus(&employeeBox);
+    for (Control* c : {&punchInBox, &punchInLabel, &punchOutBox, &punchOutLabel})
+        c->enabled = false;
 }
 
-char Form1::txtempl_KeyPress(char key) {
+char MainForm::employeeKeyPress(char key) {
     // The card file has no way to carry these inside a cell.
     if (key == '"' || key == '\t' || key == '\n') return 0;
     if (key != kEnter) return key;
-    TxtHlcdate.text = docs::todayForNameBox(m_svc.clock.today(), QLocale()).toStdString();
-    setFocus(&TxtHlcdate);
+    dateBox.text = docs::todayForNameBox(m_svc.clock.today(), QLocale()).toStdString();
+    setFocus(&dateBox);
     return 0;
 }
 
-char Form1::TxtHlcdate_KeyPress(char key) {
+char MainForm::dateKeyPress(char key) {
     if (key != kEnter) return key;
     const auto date =
-        docs::parseDateBox(QString::fromStdString(TxtHlcdate.text), QLocale(), m_svc.clock.today());
+        docs::parseDateBox(QString::fromStdString(dateBox.text), QLocale(), m_svc.clock.today());
     if (date) {
-        setFocus(&CmdStartOK);
+        setFocus(&startOkButton);
     } else {
         warn(texts::kNoTabDate);
-        TxtHlcdate.text.clear();
-        setFocus(&TxtHlcdate);
+        dateBox.text.clear();
+        setFocus(&dateBox);
     }
     return 0;
 }
 
-void Form1::CmdStartOK_Click() {
+void MainForm::startOkClicked() {
     // Only the panel on screen confirms: an opened card closed it.
-    if (!framestart.visible) return;
+    if (!startFrame.visible) return;
     // A pasted name may still hold what the key filter keeps out.
     std::string name;
-    for (char c : txtempl.text)
+    for (char c : employeeBox.text)
         if (std::string_view(texts::kNameForbidden).find(c) == std::string_view::npos) name += c;
-    txtempl.text = name;
-    lblempl.text = name.empty() ? texts::kNoNameEntered : name;
+    employeeBox.text = name;
+    employeeName.text = name.empty() ? texts::kNoNameEntered : name;
     const auto date =
-        docs::parseDateBox(QString::fromStdString(TxtHlcdate.text), QLocale(), m_svc.clock.today());
+        docs::parseDateBox(QString::fromStdString(dateBox.text), QLocale(), m_svc.clock.today());
     if (!date) {
         warn(texts::kNoTabDate);
-        TxtHlcdate.text.clear();
-        setFocus(&TxtHlcdate);
+        dateBox.text.clear();
+        setFocus(&dateBox);
         return;
     }
-    Grid1.setTextMatrix(0, 3, docs::sheetDate(*date, QLocale()).toStdString());
-    Grid1.setTextMatrix(1, 3, name);
-    frameempl.visible = true;
-    Grid1.Enabled = true;
-    for (Control* c : {&txtin, &frametot, &frameEntry, &txtGrandtot, &lblIN, &lbltotHours,
-                       &lblListinst, static_cast<Control*>(&List1)})
+    sheet.setCellText(0, 3, docs::sheetDate(*date, QLocale()).toStdString());
+    sheet.setCellText(1, 3, name);
+    employeeFrame.visible = true;
+    sheet.enabled = true;
+    for (Control* c : {&punchInBox, &totalFrame, &entryFrame, &totalHoursBox, &punchInLabel,
+                       &totalHoursLabel, &savedListHeading, static_cast<Control*>(&savedList)})
         c->enabled = true;
-    txtout.enabled = false;
-    lblOUT.enabled = false;
-    Lbltabdate.visible = false;
-    txtempl.text.clear();
-    TxtHlcdate.text.clear();
-    framestart.visible = false;
-    setFocus(&txtin);
+    punchOutBox.enabled = false;
+    punchOutLabel.enabled = false;
+    dateHeading.visible = false;
+    employeeBox.text.clear();
+    dateBox.text.clear();
+    startFrame.visible = false;
+    setFocus(&punchInBox);
 }
 
-void Form1::fullErase() {
+void MainForm::fullErase() {
     if (soundsOn()) m_svc.sounds.play(prefs::Cue::Erase);
-    Grid1.ClearEntryRows(kFirst, kSpare);
-    txtin.enabled = false;
-    txtout.enabled = false;
-    Grid1.Enabled = false;
-    txtGrandtot.text.clear();
-    Grid1.Row = 1;
-    Grid1.Col = 1;
-    frameempl.visible = false;
-    setFocus(&cmdstart);
-    frameEntry.visible = true;
-    txtin.text.clear();
-    txtout.text.clear();
-    LblRoundopenfile.visible = false;
-    lblIN.enabled = false;
-    lblOUT.enabled = false;
-    Lblsavedfile.visible = false;
-    Txtsavedfilename.visible = false;
-    Grid1.clearHeaderValues();
-    rwstillopen = 0;
+    sheet.clearEntryRows(kFirst, kSpare);
+    punchInBox.enabled = false;
+    punchOutBox.enabled = false;
+    sheet.enabled = false;
+    totalHoursBox.text.clear();
+    sheet.cursorRow = 1;
+    sheet.cursorCol = 1;
+    employeeFrame.visible = false;
+    setFocus(&startButton);
+    entryFrame.visible = true;
+    punchInBox.text.clear();
+    punchOutBox.text.clear();
+    savedRoundingNote.visible = false;
+    punchInLabel.enabled = false;
+    punchOutLabel.enabled = false;
+    savedCardNotice.visible = false;
+    savedFilePath.visible = false;
+    sheet.clearHeaderValues();
+    insertedRowOpen = 0;
     clearHistory();
 }
 
-void Form1::shortErase() {
-    Grid1.ClearEntryRows(kFirst, kSpare);
-    lblempl.text.clear();
-    Grid1.clearHeaderValues();
-    txtGrandtot.text.clear();
-    setFocus(&cmdstart);
-    rwstillopen = 0;
+void MainForm::shortErase() {
+    sheet.clearEntryRows(kFirst, kSpare);
+    employeeName.text.clear();
+    sheet.clearHeaderValues();
+    totalHoursBox.text.clear();
+    setFocus(&startButton);
+    insertedRowOpen = 0;
     clearHistory();
 }
 
-void Form1::mnuWipe_Click() {
-    if (frameEntry.text != texts::kTimePunched) {
+void MainForm::eraseCardClicked() {
+    if (entryFrame.text != texts::kTimePunched) {
         warn(texts::kEraseInEditor);
         return;
     }
-    if (!Grid1.isCardStarted()) {
+    if (!sheet.isCardStarted()) {
         warn(texts::kAlreadyErased);
         return;
     }
-    if (Lblsavedfile.visible) {
+    if (savedCardNotice.visible) {
         // An opened file is only a view: its erase always sounds.
         m_svc.sounds.play(prefs::Cue::Erase);
-        Lblsavedfile.visible = false;
-        LblRoundopenfile.visible = false;
-        Txtsavedfilename.visible = false;
+        savedCardNotice.visible = false;
+        savedRoundingNote.visible = false;
+        savedFilePath.visible = false;
         shortErase();
         return;
     }
-    if (!Grid1.hasAnyEntry() || !askToSave()) {
+    if (!sheet.hasAnyEntry() || !askToSave()) {
         fullErase();
         return;
     }
-    mnufilesave_Click();
-    if (cnclsave == 1) {
-        cnclsave = 0;
-        txtin.enabled = true;
-        txtout.enabled = false;
-        setFocus(&txtin);
-        txtin.text.clear();
-        txtout.text.clear();
+    saveCardClicked();
+    if (saveCancelled == 1) {
+        saveCancelled = 0;
+        punchInBox.enabled = true;
+        punchOutBox.enabled = false;
+        setFocus(&punchInBox);
+        punchInBox.text.clear();
+        punchOutBox.text.clear();
         return;
     }
     shortErase();
 }
 
-bool Form1::confirmExit() {
-    if (!Lblsavedfile.visible && !txtGrandtot.text.empty()) {
+bool MainForm::confirmExit() {
+    if (!savedCardNotice.visible && !totalHoursBox.text.empty()) {
         if (askToSave()) {
             // A row in hand is put back first, so the card saved is whole.
             if (rowEditorOpen()) escapePressed();
-            mnufilesave_Click();
-            if (cnclsave == 1) {
-                cnclsave = 0;
+            saveCardClicked();
+            if (saveCancelled == 1) {
+                saveCancelled = 0;
                 return false;
             }
         }
@@ -221,11 +222,11 @@ bool Form1::confirmExit() {
     return true;
 }
 
-void Form1::mnuexit_Click() {
+void MainForm::exitClicked() {
     if (confirmExit()) closeRequested = true;
 }
 
-bool Form1::Form_QueryUnload() {
+bool MainForm::mayClose() {
     // After the exit command the questions were already asked; when the
     // program is ended from outside, the card is kept and nothing is asked.
     if (closeRequested) return true;

@@ -1,85 +1,92 @@
 // The options panel: opening and closing, clock format, rounding, break boxes.
-#include "form1.h"
+#include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/settings_store.h"
 #include "texts.h"
 
 namespace hl::form {
 
-void Form1::mnuOpt_Click() {
+void MainForm::optionsClicked() {
     if (width == kWideWidth) {
-        CmdCloseOptions_Click();
+        closeOptionsClicked();
         return;
     }
-    if (Grid1.isCardStarted()) {
-        warn(std::string(texts::kOptionsInUse1) + cr + cr + texts::kOptionsInUse2);
+    if (sheet.isCardStarted()) {
+        warn(std::string(texts::kOptionsInUse1) + lineBreak + lineBreak + texts::kOptionsInUse2);
         return;
     }
     if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsOpen);
     width = kWideWidth;
     height = kWideHeight;
-    Center_Form();
+    centreWindow();
 }
 
-void Form1::CmdCloseOptions_Click() {
+void MainForm::closeOptionsClicked() {
     if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsClose);
     width = kNarrowWidth;
     height = kNarrowHeight;
-    Center_Form();
-    Txtkeypad.visible = false;
-    Txtkeyboard.visible = false;
-    setFocus(&cmdstart);
+    centreWindow();
+    keypadHelp.visible = false;
+    keyboardHelp.visible = false;
+    setFocus(&startButton);
     saveSettings(prefs::kOptionsCloseWriteOrder);
 }
 
-void Form1::saveSettings(std::span<const prefs::Setting> keys) {
+void MainForm::saveSettings(std::span<const prefs::Setting> keys) {
     std::vector<prefs::SettingText> texts;
     texts.reserve(keys.size());
     for (prefs::Setting key : keys) texts.push_back({prefs::settingKey(key).written, setting(key)});
     m_svc.settings.saveAll(texts);
 }
 
-void Form1::selectClockOption(OptionButton& opt) {
-    for (OptionButton* o : {&Opt12H, &Opt24H, &OptDec}) o->value = o == &opt;
-    if (&opt == &Opt12H) Opt12H_Click();
-    if (&opt == &Opt24H) Opt24H_Click();
-    if (&opt == &OptDec) OptDec_Click();
+void MainForm::selectClockOption(OptionButton& opt) {
+    for (OptionButton* o : {&twelveHourOption, &twentyFourHourOption, &decimalOption})
+        o->value = o == &opt;
+    if (&opt == &twelveHourOption) twelveHourClicked();
+    if (&opt == &twentyFourHourOption) twentyFourHourClicked();
+    if (&opt == &decimalOption) decimalClicked();
 }
 
-void Form1::clockFormatClick(OptionButton& opt, int value, Colour colour, const char* caption,
+void MainForm::clockFormatClick(OptionButton& opt, int value, Colour colour, const char* caption,
                              const std::string& instructions) {
     if (!opt.value) return;
-    clockfrmat = std::to_string(value);
+    clockFormatText = std::to_string(value);
     const std::pair<OptionButton*, Control*> rows[] = {
-        {&Opt12H, &Lbl12H}, {&Opt24H, &Lbl24H}, {&OptDec, &LblDec}};
+        {&twelveHourOption, &twelveHourLabel},
+        {&twentyFourHourOption, &twentyFourHourLabel},
+        {&decimalOption, &decimalLabel}};
     for (auto [o, l] : rows) {
         const Colour c = o == &opt ? colour : kSysButtonFace;
         o->back = c;
         l->back = c;
     }
-    Lblkeypad.back = colour;
-    LblEntryinst.text = instructions;
-    LblEntryinst.back = colour;
-    LblClock.text = translated(caption);
-    LblClock.back = colour;
+    keypadHelpLink.back = colour;
+    clockInstructions.text = instructions;
+    clockInstructions.back = colour;
+    clockFormatLabel.text = translated(caption);
+    clockFormatLabel.back = colour;
 }
 
-void Form1::Opt12H_Click() {
-    clockFormatClick(Opt12H, 12, rgb(255, 255, 128), QT_TRANSLATE_NOOP("Hourleaf", "   12 Hour"),
-                     std::string(texts::k12Inst1) + cr + cr + texts::k12Inst2);
+void MainForm::twelveHourClicked() {
+    clockFormatClick(
+        twelveHourOption, 12, rgb(255, 255, 128), QT_TRANSLATE_NOOP("Hourleaf", "   12 Hour"),
+        std::string(texts::kTwelveHourHelp1) + lineBreak + lineBreak + texts::kTwelveHourHelp2);
 }
 
-void Form1::Opt24H_Click() {
-    clockFormatClick(Opt24H, 24, rgb(128, 255, 255), QT_TRANSLATE_NOOP("Hourleaf", "   24 Hour"),
-                     std::string(texts::k24Inst1) + cr + cr + texts::k24Inst2);
+void MainForm::twentyFourHourClicked() {
+    clockFormatClick(twentyFourHourOption, 24, rgb(128, 255, 255),
+                     QT_TRANSLATE_NOOP("Hourleaf", "   24 Hour"),
+                     std::string(texts::kTwentyFourHourHelp1) + lineBreak + lineBreak +
+                         texts::kTwentyFourHourHelp2);
 }
 
-void Form1::OptDec_Click() {
-    clockFormatClick(OptDec, 0, rgb(255, 128, 255), QT_TRANSLATE_NOOP("Hourleaf", "   Decimal"),
-                     std::string(texts::kDecInst1) + cr + cr + texts::kDecInst2);
+void MainForm::decimalClicked() {
+    clockFormatClick(
+        decimalOption, 0, rgb(255, 128, 255), QT_TRANSLATE_NOOP("Hourleaf", "   Decimal"),
+        std::string(texts::kDecimalHelp1) + lineBreak + lineBreak + texts::kDecimalHelp2);
 }
 
-void Form1::showRoundingOption(int n) {
+void MainForm::showRoundingOption(int n) {
     struct Row {
         OptionButton* opt;
         Control* label;
@@ -87,72 +94,76 @@ void Form1::showRoundingOption(int n) {
         Colour colour;
         ShownText caption;
     };
-    const Row rows[] = {{&Optrnd1, &lblrnd1, "1", rgb(128, 128, 255), texts::kRound1},
-                        {&Optrnd4, &Lblrnd4, "4", rgb(128, 255, 128), texts::kRound2},
-                        {&OptrndT4, &LblrndT4, "41", rgb(255, 128, 128), texts::kRound3}};
+    const Row rows[] = {{&roundMinuteOption, &roundMinuteLabel, "1", rgb(128, 128, 255),
+                         texts::kRoundMinuteCaption},
+                        {&roundRowQuarterOption, &roundRowQuarterLabel, "4", rgb(128, 255, 128),
+                         texts::kRoundRowQuarterCaption},
+                        {&roundTotalQuarterOption, &roundTotalQuarterLabel, "41",
+                         rgb(255, 128, 128), texts::kRoundTotalQuarterCaption}};
     for (int i = 0; i < 3; ++i) {
         const Colour c = i + 1 == n ? rows[i].colour : kSysButtonFace;
         rows[i].opt->back = c;
         rows[i].label->back = c;
     }
     const Row& r = rows[n - 1];
-    LblRound.back = r.colour;
-    LblRound.text = r.caption;
-    Totrnd = r.value;
+    roundingCaption.back = r.colour;
+    roundingCaption.text = r.caption;
+    roundingText = r.value;
 }
 
-void Form1::roundingClick(int n, OptionButton& opt) {
-    if (cancelck == 1) {
-        cancelck = 0;
+void MainForm::roundingClick(int n, OptionButton& opt) {
+    if (cancellingCheck == 1) {
+        cancellingCheck = 0;
         return;
     }
     // What the store holds now: a lock removed by hand (the unreadable
     // password's advice) is gone at once.
     readPassword();
-    if (!password.empty()) {
+    if (!passwordHash.empty()) {
         openPasswordCheck(n);
         return;
     }
-    for (OptionButton* o : {&Optrnd1, &Optrnd4, &OptrndT4}) o->value = o == &opt;
+    for (OptionButton* o : {&roundMinuteOption, &roundRowQuarterOption, &roundTotalQuarterOption})
+        o->value = o == &opt;
     showRoundingOption(n);
-    previousrndopts = n;
+    roundingChoice = n;
 }
 
-void Form1::Optrnd1_Click() { roundingClick(1, Optrnd1); }
-void Form1::Optrnd4_Click() { roundingClick(2, Optrnd4); }
-void Form1::OptrndT4_Click() { roundingClick(3, OptrndT4); }
+void MainForm::roundMinuteClicked() { roundingClick(1, roundMinuteOption); }
+void MainForm::roundRowQuarterClicked() { roundingClick(2, roundRowQuarterOption); }
+void MainForm::roundTotalQuarterClicked() { roundingClick(3, roundTotalQuarterOption); }
 
-char Form1::txtBradd_KeyPress(char key) {
+char MainForm::breakAdditionKeyPress(char key) {
     if (key != '\r') return key;
     if (width < 9000)
-        txtBradd_LostFocus();
+        breakAdditionLostFocus();
     else
-        setFocus(&CmdCloseOptions);  // the box validates as it loses the focus
+        setFocus(&closeOptionsButton);  // the box validates as it loses the focus
     return 0;
 }
 
-char Form1::Txtbrded_KeyPress(char key) {
+char MainForm::breakDeductionKeyPress(char key) {
     if (key != '\r') return key;
     if (width < 9000)
-        Txtbrded_LostFocus();
+        breakDeductionLostFocus();
     else
-        setFocus(&CmdCloseOptions);
+        setFocus(&closeOptionsButton);
     return 0;
 }
 
-void Form1::txtBradd_LostFocus() { validateBreakBox(true); }
-void Form1::Txtbrded_LostFocus() { validateBreakBox(false); }
+void MainForm::breakAdditionLostFocus() { validateBreakBox(true); }
+void MainForm::breakDeductionLostFocus() { validateBreakBox(false); }
 
 }  // namespace hl::form
 
 namespace hl::form {
 
-void Form1::setFocus(Control* c) {
+void MainForm::setFocus(Control* c) {
     Control* was = focused;
     focused = c;
     if (was == c) return;
-    if (was == &txtBradd) txtBradd_LostFocus();
-    if (was == &Txtbrded) Txtbrded_LostFocus();
+    if (was == &breakAdditionBox) breakAdditionLostFocus();
+    if (was == &breakDeductionBox) breakDeductionLostFocus();
 }
 
 }  // namespace hl::form

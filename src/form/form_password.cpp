@@ -3,7 +3,7 @@
 // Argon2id hash of the password is ever kept.
 #include <QString>
 
-#include "form1.h"
+#include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
 #include "texts.h"
@@ -16,75 +16,75 @@ std::string lowerCase(const std::string& s) {
 }
 }  // namespace
 
-void Form1::readPassword() { password = m_svc.passwords.hash(); }
+void MainForm::readPassword() { passwordHash = m_svc.passwords.hash(); }
 
-bool Form1::tellIfPasswordUnreadable() {
-    if (password.empty() || prefs::isPasswordHash(password)) return false;
+bool MainForm::tellIfPasswordUnreadable() {
+    if (passwordHash.empty() || prefs::isPasswordHash(passwordHash)) return false;
     m_svc.dialogs.message(
         texts::kPasswordUnreadable + m_svc.passwords.location() + texts::kPasswordUnreadableEnd,
         Icon::Exclamation);
     return true;
 }
 
-void Form1::closePasswordWindows() {
-    FrmPasswordhlc.loaded = false;
-    FrmPasswordCk.loaded = false;
+void MainForm::closePasswordWindows() {
+    passwordSetWindow.loaded = false;
+    passwordCheckWindow.loaded = false;
 }
 
-void Form1::Image3_Click() {
+void MainForm::padlockClicked() {
     readPassword();
     // No old password could ever match: say how to get out instead of asking.
     if (tellIfPasswordUnreadable()) return;
-    if (!password.empty()) {
+    if (!passwordHash.empty()) {
         const auto typed = m_svc.dialogs.inputBox(
-            std::string(texts::kChangePassword1) + cr + texts::kChangePassword2,
+            std::string(texts::kChangePassword1) + lineBreak + texts::kChangePassword2,
             texts::kChangePasswordTitle, true);
-        if (!prefs::verifyPassword(password, typed.value_or(std::string()))) {
+        if (!prefs::verifyPassword(passwordHash, typed.value_or(std::string()))) {
             m_svc.dialogs.message(texts::kIncorrectPassword, Icon::Exclamation);
             return;
         }
     }
-    auto& w = FrmPasswordhlc;
+    auto& w = passwordSetWindow;
     if (w.loaded) {
         ++w.raiseRequests;
         return;
     }
     w.loaded = true;
-    w.Txtpassword.text.clear();
-    w.TxtPassconfirm.text.clear();
-    w.Label2.visible = false;
-    w.TxtPassconfirm.visible = false;
-    w.focused = &w.Txtpassword;
+    w.passwordBox.text.clear();
+    w.confirmBox.text.clear();
+    w.confirmPrompt.visible = false;
+    w.confirmBox.visible = false;
+    w.focused = &w.passwordBox;
 }
 
-char Form1::Txtpassword_KeyPress(char key) {
+char MainForm::passwordKeyPress(char key) {
     if (key != '\r') return key;
-    auto& w = FrmPasswordhlc;
-    w.Txtpassword.text = lowerCase(w.Txtpassword.text);
-    w.Label2.visible = true;
-    w.TxtPassconfirm.visible = true;
-    w.focused = &w.TxtPassconfirm;
+    auto& w = passwordSetWindow;
+    w.passwordBox.text = lowerCase(w.passwordBox.text);
+    w.confirmPrompt.visible = true;
+    w.confirmBox.visible = true;
+    w.focused = &w.confirmBox;
     return 0;
 }
 
-char Form1::TxtPassconfirm_KeyPress(char key) {
+char MainForm::confirmKeyPress(char key) {
     if (key != '\r') return key;
-    auto& w = FrmPasswordhlc;
-    w.TxtPassconfirm.text = lowerCase(w.TxtPassconfirm.text);
-    if (w.TxtPassconfirm.text != w.Txtpassword.text) {
+    auto& w = passwordSetWindow;
+    w.confirmBox.text = lowerCase(w.confirmBox.text);
+    if (w.confirmBox.text != w.passwordBox.text) {
         m_svc.dialogs.message(texts::kReconfirm, Icon::Exclamation);
-        w.TxtPassconfirm.text.clear();
-        w.focused = &w.TxtPassconfirm;
+        w.confirmBox.text.clear();
+        w.focused = &w.confirmBox;
         return 0;
     }
-    const std::string& chosen = w.TxtPassconfirm.text;
+    const std::string& chosen = w.confirmBox.text;
     // The empty password removes the lock.
     const std::string hash = chosen.empty() ? std::string() : prefs::hashPassword(chosen);
     const bool stored = (chosen.empty() || !hash.empty()) && m_svc.passwords.write(hash);
     readPassword();  // the lock in force is what the store holds
     w.loaded = false;
-    w.Txtpassword.text.clear();
-    w.TxtPassconfirm.text.clear();
+    w.passwordBox.text.clear();
+    w.confirmBox.text.clear();
     if (!stored) {
         warn(texts::kPasswordNotStored);
         return 0;
@@ -94,84 +94,85 @@ char Form1::TxtPassconfirm_KeyPress(char key) {
     return 0;
 }
 
-void Form1::FrmPasswordhlc_Cancel_Click() {
-    FrmPasswordhlc.loaded = false;
-    FrmPasswordhlc.Txtpassword.text.clear();
-    FrmPasswordhlc.TxtPassconfirm.text.clear();
+void MainForm::passwordSetCancelled() {
+    passwordSetWindow.loaded = false;
+    passwordSetWindow.passwordBox.text.clear();
+    passwordSetWindow.confirmBox.text.clear();
 }
 
-void Form1::selectRoundingButton(int n) {
-    OptionButton* buttons[] = {&Optrnd1, &Optrnd4, &OptrndT4};
+void MainForm::selectRoundingButton(int n) {
+    OptionButton* buttons[] = {&roundMinuteOption, &roundRowQuarterOption,
+                               &roundTotalQuarterOption};
     for (int i = 0; i < 3; ++i) buttons[i]->value = i + 1 == n;
 }
 
-void Form1::openPasswordCheck(int clickedOption) {
-    auto& w = FrmPasswordCk;
+void MainForm::openPasswordCheck(int clickedOption) {
+    auto& w = passwordCheckWindow;
     if (w.loaded) {
         // The first click's check is still open: it alone decides.
-        selectRoundingButton(previousrndopts);
+        selectRoundingButton(roundingChoice);
         ++w.raiseRequests;
         return;
     }
     w.loaded = true;
-    w.TxtPasswordCk.text.clear();
-    w.focused = &w.TxtPasswordCk;
+    w.passwordBox.text.clear();
+    w.focused = &w.passwordBox;
     // The window stays: Cancel puts the option back as ever.
     tellIfPasswordUnreadable();
-    previousrndopts2 = previousrndopts;
-    previousrndopts = clickedOption;
+    roundingBeforeCheck = roundingChoice;
+    roundingChoice = clickedOption;
     // The clicked button shows selected; the rule in force is unchanged.
     selectRoundingButton(clickedOption);
 }
 
-void Form1::showRoundingCaption(int n) {
+void MainForm::showRoundingCaption(int n) {
     const struct {
         Colour colour;
         ShownText caption;
-    } rows[] = {{rgb(128, 128, 255), texts::kRound1},
-                {rgb(128, 255, 128), texts::kRound2},
-                {rgb(255, 128, 128), texts::kRound3}};
-    LblRound.back = rows[n - 1].colour;
-    LblRound.text = rows[n - 1].caption;
+    } rows[] = {{rgb(128, 128, 255), texts::kRoundMinuteCaption},
+                {rgb(128, 255, 128), texts::kRoundRowQuarterCaption},
+                {rgb(255, 128, 128), texts::kRoundTotalQuarterCaption}};
+    roundingCaption.back = rows[n - 1].colour;
+    roundingCaption.text = rows[n - 1].caption;
 }
 
-char Form1::TxtPasswordCk_KeyPress(char key) {
+char MainForm::passwordCheckKeyPress(char key) {
     if (key != '\r') return key;
-    auto& w = FrmPasswordCk;
+    auto& w = passwordCheckWindow;
     readPassword();
-    if (prefs::verifyPassword(password, w.TxtPasswordCk.text)) {
-        selectRoundingButton(previousrndopts);
-        showRoundingOption(previousrndopts);
+    if (prefs::verifyPassword(passwordHash, w.passwordBox.text)) {
+        selectRoundingButton(roundingChoice);
+        showRoundingOption(roundingChoice);
     } else {
         m_svc.dialogs.message(texts::kIncorrectPassword, Icon::Exclamation);
-        if (previousrndopts2 >= 1 && previousrndopts2 <= 3) {
-            previousrndopts = previousrndopts2;
-            selectRoundingButton(previousrndopts2);
+        if (roundingBeforeCheck >= 1 && roundingBeforeCheck <= 3) {
+            roundingChoice = roundingBeforeCheck;
+            selectRoundingButton(roundingBeforeCheck);
             const char* values[] = {"1", "4", "41"};
-            Totrnd = values[previousrndopts2 - 1];
-            showRoundingCaption(previousrndopts2);
+            roundingText = values[roundingBeforeCheck - 1];
+            showRoundingCaption(roundingBeforeCheck);
         }
     }
-    w.TxtPasswordCk.text.clear();
+    w.passwordBox.text.clear();
     w.loaded = false;
     return 0;
 }
 
-void Form1::FrmPasswordCk_Cancel_Click() {
-    auto& w = FrmPasswordCk;
-    if (previousrndopts2 >= 1 && previousrndopts2 <= 3) {
-        // Selecting the button runs its click, which only clears cancelck.
-        cancelck = 1;
-        selectRoundingButton(previousrndopts2);
-        switch (previousrndopts2) {
-            case 1: Optrnd1_Click(); break;
-            case 2: Optrnd4_Click(); break;
-            default: OptrndT4_Click(); break;
+void MainForm::passwordCheckCancelled() {
+    auto& w = passwordCheckWindow;
+    if (roundingBeforeCheck >= 1 && roundingBeforeCheck <= 3) {
+        // Selecting the button runs its click, which only clears cancellingCheck.
+        cancellingCheck = 1;
+        selectRoundingButton(roundingBeforeCheck);
+        switch (roundingBeforeCheck) {
+            case 1: roundMinuteClicked(); break;
+            case 2: roundRowQuarterClicked(); break;
+            default: roundTotalQuarterClicked(); break;
         }
-        showRoundingCaption(previousrndopts2);
-        previousrndopts = previousrndopts2;
+        showRoundingCaption(roundingBeforeCheck);
+        roundingChoice = roundingBeforeCheck;
     }
-    w.TxtPasswordCk.text.clear();
+    w.passwordBox.text.clear();
     w.loaded = false;
 }
 

@@ -2,22 +2,22 @@
 #include <QLocale>
 
 #include "documents/report_layout.h"
-#include "form1.h"
+#include "main_form.h"
 #include "prefs/cues.h"
 #include "texts.h"
 
 namespace hl::form {
 
-std::vector<docs::ReportPage> Form1::preparedReport() {
+std::vector<docs::ReportPage> MainForm::preparedReport() {
     // A row inserted and not yet filled may stand first: any IN cell counts.
-    if (!Grid1.hasAnyEntry()) {
+    if (!sheet.hasAnyEntry()) {
         warn(texts::kNothingToPrint);
-        setFocus(&cmdstart);
+        setFocus(&startButton);
         return {};
     }
-    if (repfont.empty()) {
-        mnuRepSmFont.checked = false;
-        mnuRepLrgFont.checked = false;
+    if (reportFontText.empty()) {
+        smallFontItem.checked = false;
+        largeFontItem.checked = false;
         m_svc.dialogs.message(texts::kSelectReportFont, Icon::Exclamation);
         return {};
     }
@@ -25,16 +25,16 @@ std::vector<docs::ReportPage> Form1::preparedReport() {
     const auto size = docs::reportPointSize(font);
     if (!size) return {};  // a damaged setting prints nothing
     docs::ReportInput in;
-    in.employeeCaption = lblempl.text;
-    in.total = txtGrandtot.text;
+    in.employeeCaption = employeeName.text;
+    in.total = totalHoursBox.text;
     in.today = m_svc.clock.today();
     in.locale = QLocale();
-    in.repfont = font;
+    in.reportFont = font;
     in.lineHeightTwips = m_svc.printer.lineHeightTwips(*size);
-    return docs::layoutReport(Grid1, in);
+    return docs::layoutReport(sheet, in);
 }
 
-void Form1::mnuPrint_Click() {
+void MainForm::printClicked() {
     const auto pages = preparedReport();
     if (pages.empty()) return;
     if (!m_svc.printer.hasDefaultPrinter()) {
@@ -46,7 +46,7 @@ void Form1::mnuPrint_Click() {
     if (!error.empty()) warn(std::string(texts::kPrintFailed) + error);
 }
 
-void Form1::mnuExportPdf_Click() {
+void MainForm::exportPdfClicked() {
     const auto pages = preparedReport();
     if (pages.empty()) return;
     const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf");

@@ -1,7 +1,7 @@
 // Punch entry: the IN and OUT boxes in the 12-hour, 24-hour and decimal formats.
 #include "engine/hour_math.h"
 #include "engine/punch_entry.h"
-#include "form1.h"
+#include "main_form.h"
 #include "key_codes.h"
 #include "prefs/cues.h"
 #include "texts.h"
@@ -14,176 +14,179 @@ constexpr int kInsert = 45;
 constexpr int kDelete = 46;
 }  // namespace
 
-char Form1::txtin_KeyPress(char key) { return hl::translateKeyPress(key); }
-char Form1::txtout_KeyPress(char key) { return hl::translateKeyPress(key); }
+char MainForm::punchInKeyPress(char key) { return hl::translateKeyPress(key); }
+char MainForm::punchOutKeyPress(char key) { return hl::translateKeyPress(key); }
 
-void Form1::txtin_KeyDown(int keyCode) {
-    if (Lblsavedfile.visible) {
+void MainForm::punchInKeyDown(int keyCode) {
+    if (savedCardNotice.visible) {
         warningCue();
-        m_svc.dialogs.message(texts::kW7, Icon::None);
-        txtin.text.clear();
-        txtout.text.clear();
-        for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT}) c->enabled = false;
+        m_svc.dialogs.message(texts::kSavedCardNoEdit, Icon::None);
+        punchInBox.text.clear();
+        punchOutBox.text.clear();
+        for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+            c->enabled = false;
         return;
     }
     if (keyCode == keys::kEscape) {
         escapePressed();
         return;
     }
-    if (keyCode == kInsert) Fnbreakadd_();
-    if (keyCode == kDelete) FnBreakdeduct_();
+    if (keyCode == kInsert) addBreakRow();
+    if (keyCode == kDelete) deductBreakRow();
     if (keyCode == kEnter) {
         const int clock = clockFormat();
-        if (clock == 12 || clock == 24) Twelve24HIN_();
-        if (clock == 0) DecimalIN_();
+        if (clock == 12 || clock == 24) enterClockIn();
+        if (clock == 0) enterDecimalIn();
     }
 }
 
-void Form1::txtout_KeyDown(int keyCode) {
+void MainForm::punchOutKeyDown(int keyCode) {
     if (keyCode == keys::kEscape) {
         escapePressed();
         return;
     }
     if (keyCode == kInsert || keyCode == kDelete) {
-        warn(lines(texts::kW6));
-        setFocus(&txtout);
+        warn(joinLines(texts::kNoBreakAtOut));
+        setFocus(&punchOutBox);
         return;
     }
     if (keyCode == kEnter) {
         const int clock = clockFormat();
-        if (clock == 12 || clock == 24) Twelve24HOUT_();
-        if (clock == 0) DecimalOUT_();
+        if (clock == 12 || clock == 24) enterClockOut();
+        if (clock == 0) enterDecimalOut();
     }
 }
 
-void Form1::inRefused() {
-    txtin.enabled = true;
-    txtin.text.clear();
-    setFocus(&txtin);
-    lblIN.enabled = true;
-    txtout.enabled = false;
-    lblOUT.enabled = false;
+void MainForm::inRefused() {
+    punchInBox.enabled = true;
+    punchInBox.text.clear();
+    setFocus(&punchInBox);
+    punchInLabel.enabled = true;
+    punchOutBox.enabled = false;
+    punchOutLabel.enabled = false;
 }
 
-void Form1::outRefused() {
-    txtout.enabled = true;
-    txtout.text.clear();
-    setFocus(&txtout);
-    lblOUT.enabled = true;
-    txtin.enabled = false;
-    lblIN.enabled = false;
+void MainForm::outRefused() {
+    punchOutBox.enabled = true;
+    punchOutBox.text.clear();
+    setFocus(&punchOutBox);
+    punchOutLabel.enabled = true;
+    punchInBox.enabled = false;
+    punchInLabel.enabled = false;
 }
 
-void Form1::sheetFullRefusal() {
+void MainForm::sheetFullRefusal() {
     // No entry row is free (break rows can fill the card): nothing is written
     // and the entry closes; the grid takes clicks so a row can be deleted.
-    warn(texts::kW5);
-    txtin.text.clear();
-    txtout.text.clear();
-    for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT}) c->enabled = false;
-    Grid1.Enabled = true;
-    setFocus(&cmdstart);
+    warn(texts::kLastEntry);
+    punchInBox.text.clear();
+    punchOutBox.text.clear();
+    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+        c->enabled = false;
+    sheet.enabled = true;
+    setFocus(&startButton);
 }
 
-void Form1::showPunchRefusal(int code, bool isIn) {
+void MainForm::showPunchRefusal(int code, bool isIn) {
     switch (static_cast<hl::PunchCode>(code)) {
-        case hl::PunchCode::W1: warn(texts::kW1); break;
-        case hl::PunchCode::W2:
+        case hl::PunchCode::NotValid: warn(texts::kNotValidEntry); break;
+        case hl::PunchCode::NoAmPm:
             if (isIn)
-                warn(lines(texts::kW2), texts::kW2Title);
+                warn(joinLines(texts::kNeedAmPmIn), texts::kTwelveHourTitle);
             else
-                warn(lines(texts::kW2Out));
+                warn(joinLines(texts::kNeedAmPmOut));
             break;
-        case hl::PunchCode::W3: warn(lines(texts::kW3)); break;
-        case hl::PunchCode::W4: warn(lines(texts::kW4)); break;
-        case hl::PunchCode::D1: warn(texts::kD1); break;
-        // At the OUT the decimal refusals D2 and D3 come without the cue.
-        case hl::PunchCode::D2:
+        case hl::PunchCode::AmPmIn24Hour: warn(joinLines(texts::kNoAmPmIn24Hour)); break;
+        case hl::PunchCode::NotTwelveHour: warn(joinLines(texts::kNotTwelveHourTime)); break;
+        case hl::PunchCode::NoDecimalPoint: warn(texts::kNeedDecimalPoint); break;
+        // At the OUT the decimal refusals NotDecimalTime and PointOnly come without the cue.
+        case hl::PunchCode::NotDecimalTime:
             if (isIn) warningCue();
-            m_svc.dialogs.message(texts::kD2, Icon::Exclamation);
+            m_svc.dialogs.message(texts::kNotDecimalTime, Icon::Exclamation);
             break;
-        case hl::PunchCode::D3:
+        case hl::PunchCode::PointOnly:
             if (isIn) warningCue();
-            m_svc.dialogs.message(texts::kD3, Icon::Exclamation);
+            m_svc.dialogs.message(texts::kNotValidDecimalTime, Icon::Exclamation);
             break;
         case hl::PunchCode::Accepted: break;
     }
 }
 
-void Form1::inAccepted(const std::string& text) {
-    Grid1.setTextMatrix(Grid1.Row, 1, text);
-    timein = Grid1.TextMatrix(Grid1.Row, 1);
-    txtin.text.clear();
-    txtin.enabled = false;
-    txtout.enabled = true;
-    setFocus(&txtout);
-    lblIN.enabled = false;
-    lblOUT.enabled = true;
+void MainForm::inAccepted(const std::string& text) {
+    sheet.setCellText(sheet.cursorRow, 1, text);
+    acceptedIn = sheet.cellText(sheet.cursorRow, 1);
+    punchInBox.text.clear();
+    punchInBox.enabled = false;
+    punchOutBox.enabled = true;
+    setFocus(&punchOutBox);
+    punchInLabel.enabled = false;
+    punchOutLabel.enabled = true;
     setFileCommands(false);
 }
 
-void Form1::outAccepted(const std::string& text) {
-    Grid1.setTextMatrix(Grid1.Row, 2, text);
-    Grid1.Enabled = true;
-    timeout = Grid1.TextMatrix(Grid1.Row, 2);
-    setTotal(hl::CalcElapsed(Grid1, timein, timeout, clockFormat(), rounding()));
-    txtout.text.clear();
-    txtout.enabled = false;
-    if (frameEntry.text == texts::kTimeEditor) closeEditor();
-    rwstillopen = 0;
+void MainForm::outAccepted(const std::string& text) {
+    sheet.setCellText(sheet.cursorRow, 2, text);
+    sheet.enabled = true;
+    acceptedOut = sheet.cellText(sheet.cursorRow, 2);
+    setTotal(hl::writeElapsed(sheet, acceptedIn, acceptedOut, clockFormat(), roundingMode()));
+    punchOutBox.text.clear();
+    punchOutBox.enabled = false;
+    if (entryFrame.text == texts::kTimeEditor) restoreEntryLook();
+    insertedRowOpen = 0;
     setFileCommands(true);
-    if (lastrow != 1) {
-        txtin.enabled = true;
-        lblIN.enabled = true;
-        lblOUT.enabled = false;
-        setFocus(&txtin);
+    if (lastRowReached != 1) {
+        punchInBox.enabled = true;
+        punchInLabel.enabled = true;
+        punchOutLabel.enabled = false;
+        setFocus(&punchInBox);
     } else {
-        m_svc.dialogs.message(texts::kW5, Icon::Exclamation);
-        for (Control* c : {&txtin, &txtout, &lblIN, &lblOUT}) c->enabled = false;
-        setFocus(&cmdstart);
+        m_svc.dialogs.message(texts::kLastEntry, Icon::Exclamation);
+        for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+            c->enabled = false;
+        setFocus(&startButton);
     }
 }
 
 // Finds the row for the next IN, scrolling to it; false when none is free.
-bool Form1::findInRow() {
-    const int row = Grid1.nextInRow();
+bool MainForm::findInRow() {
+    const int row = sheet.nextInRow();
     if (row < 0) return false;
-    Grid1.Row = row;
-    Grid1.scrollToEntry(row);
+    sheet.cursorRow = row;
+    sheet.scrollToEntry(row);
     return true;
 }
 
-bool Form1::findOutRow() {
-    const int row = Grid1.nextOutRow();
+bool MainForm::findOutRow() {
+    const int row = sheet.nextOutRow();
     if (row < 0) return false;
-    Grid1.Row = row;
-    if (row == hl::Sheet::LastEntryRow) lastrow = 1;
+    sheet.cursorRow = row;
+    if (row == hl::Sheet::LastEntryRow) lastRowReached = 1;
     return true;
 }
 
 // The four entries share one shape: a blank box is refused before the row is
 // found, the grammar decides, and the accepted text goes into the row.
-void Form1::enterPunch(bool isIn, bool decimal) {
+void MainForm::enterPunch(bool isIn, bool decimal) {
     const bool inEditor = rowEditorOpen();
     const CardState before = captureCardState();
-    Control& box = isIn ? txtin : txtout;
+    Control& box = isIn ? punchInBox : punchOutBox;
     if (isIn) {
-        Grid1.Enabled = false;
-        if (!decimal) txtin.enabled = false;
-        Grid1.Col = 1;
+        sheet.enabled = false;
+        if (!decimal) punchInBox.enabled = false;
+        sheet.cursorCol = 1;
     } else {
         if (!decimal) {
-            Grid1.Col = 2;
-            txtout.enabled = false;
+            sheet.cursorCol = 2;
+            punchOutBox.enabled = false;
         }
-        lastrow = 0;
+        lastRowReached = 0;
     }
     const bool blank = decimal ? hl::decimalIsBlank(box.text) : box.text.empty();
     if (blank) {
-        warn(texts::kW1);
+        warn(texts::kNotValidEntry);
         return isIn ? inRefused() : outRefused();
     }
-    if (!isIn) Grid1.Col = 2;
+    if (!isIn) sheet.cursorCol = 2;
     if (!(isIn ? findInRow() : findOutRow())) return sheetFullRefusal();
     const auto result = decimal ? hl::decimalGrammar(box.text)
                                 : hl::normaliseTwelve24(box.text, clockFormat(), isIn);
@@ -199,23 +202,24 @@ void Form1::enterPunch(bool isIn, bool decimal) {
         recordStep(isIn ? texts::kStepInPunch : texts::kStepOutPunch, before);
 }
 
-void Form1::Twelve24HIN_() { enterPunch(true, false); }
-void Form1::Twelve24HOUT_() { enterPunch(false, false); }
-void Form1::DecimalIN_() { enterPunch(true, true); }
-void Form1::DecimalOUT_() { enterPunch(false, true); }
+void MainForm::enterClockIn() { enterPunch(true, false); }
+void MainForm::enterClockOut() { enterPunch(false, false); }
+void MainForm::enterDecimalIn() { enterPunch(true, true); }
+void MainForm::enterDecimalOut() { enterPunch(false, true); }
 
-void Form1::closeEditor() {
-    Toolbar1[3].enabled = true;
-    Toolbar1[4].enabled = true;
+void MainForm::restoreEntryLook() {
+    toolButtons[3].enabled = true;
+    toolButtons[4].enabled = true;
     // Open and Save go back on with their buttons, menu items included.
-    mnuFileOpen.enabled = true;
-    mnufilesave.enabled = true;
-    frameEntry.text = texts::kTimePunched;
-    for (Control* c : {&frameEntry, &Txtclock, &lblIN, &lblOUT}) c->back = kSysButtonFace;
-    Grid1.resetCellBackColors();
+    openCardItem.enabled = true;
+    saveCardItem.enabled = true;
+    entryFrame.text = texts::kTimePunched;
+    for (Control* c : {&entryFrame, &clockHeading, &punchInLabel, &punchOutLabel})
+        c->back = kSysButtonFace;
+    sheet.resetCellBackColours();
     updateMenus();
 }
 
-void Form1::recalcTotal() { setTotal(hl::RecalcTotal(Grid1, rounding())); }
+void MainForm::updateTotal() { setTotal(hl::totalHours(sheet, roundingMode())); }
 
 }  // namespace hl::form

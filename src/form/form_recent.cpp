@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <string>
 
-#include "form1.h"
+#include "main_form.h"
 #include "prefs/settings_store.h"
 #include "texts.h"
 
 namespace hl::form {
 
-std::vector<std::string> Form1::recentCardCaptions() const {
+std::vector<std::string> MainForm::recentCardCaptions() const {
     std::vector<std::string> captions;
     for (std::size_t i = 0; i < m_recentCards.size(); ++i) {
         std::string caption = "&" + std::to_string(i + 1) + " ";
@@ -23,7 +23,7 @@ std::vector<std::string> Form1::recentCardCaptions() const {
     return captions;
 }
 
-void Form1::rememberRecentCard(const std::string& path) {
+void MainForm::rememberRecentCard(const std::string& path) {
     const std::string full =
         QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
     std::erase(m_recentCards, full);
@@ -35,27 +35,27 @@ void Form1::rememberRecentCard(const std::string& path) {
 
 // Open's own checks and question, before the card on screen is replaced: the
 // options panel must be closed, and a working card may be saved first.
-bool Form1::readyToReplaceCard() {
+bool MainForm::readyToReplaceCard() {
     if (isOptionsOpen()) {
         warningCue();
         m_svc.dialogs.message(texts::kCloseOptionsScreen, Icon::None);
         return false;
     }
-    if (!Lblsavedfile.visible && Grid1.hasAnyEntry() && askToSave()) {
-        mnufilesave_Click();
-        if (cnclsave == 1) {
-            cnclsave = 0;
-            setFocus(&txtin);
+    if (!savedCardNotice.visible && sheet.hasAnyEntry() && askToSave()) {
+        saveCardClicked();
+        if (saveCancelled == 1) {
+            saveCancelled = 0;
+            setFocus(&punchInBox);
             return false;
         }
     }
     return true;
 }
 
-bool Form1::openFromList(const std::string& path, bool fromRecentList) {
+bool MainForm::openFromList(const std::string& path, bool fromRecentList) {
     // Where Open is not available (a row half entered, the row editor open),
     // neither is any other way to open.
-    if (!mnuFileOpen.enabled || modalOpen()) return false;
+    if (!openCardItem.enabled || modalOpen()) return false;
     if (!QFileInfo(QString::fromStdString(path)).isFile()) {
         warningCue();
         const ShownText& after = fromRecentList ? texts::kTakenOffRecent : texts::kMovedOrDeleted;
@@ -65,8 +65,9 @@ bool Form1::openFromList(const std::string& path, bool fromRecentList) {
                                     m_recentCards);
             updateMenus();
         }
-        m_svc.dialogs.message(std::string(texts::kCardFileMissing) + cr + path + cr + cr + after,
-                              Icon::Exclamation);
+        m_svc.dialogs.message(
+            std::string(texts::kCardFileMissing) + lineBreak + path + lineBreak + lineBreak + after,
+            Icon::Exclamation);
         return false;
     }
     if (!readyToReplaceCard()) return false;
@@ -74,25 +75,25 @@ bool Form1::openFromList(const std::string& path, bool fromRecentList) {
     return true;
 }
 
-void Form1::openRecent(int index) {
+void MainForm::openRecent(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_recentCards.size()) return;
     const std::string path = m_recentCards[static_cast<std::size_t>(index)];
     openFromList(path, true);
 }
 
-bool Form1::acceptsDrop(const std::string& path) const {
-    if (!mnuFileOpen.enabled || modalOpen()) return false;
+bool MainForm::acceptsDrop(const std::string& path) const {
+    if (!openCardItem.enabled || modalOpen()) return false;
     return QFileInfo(QString::fromStdString(path)).suffix().compare(u"hlc", Qt::CaseInsensitive) ==
            0;
 }
 
-void Form1::openDroppedFile(const std::string& path) {
+void MainForm::openDroppedFile(const std::string& path) {
     if (!acceptsDrop(path)) return;
     if (!readyToReplaceCard()) return;
     openPath(path);
 }
 
-void Form1::savedListActivated(int index) {
+void MainForm::savedListActivated(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_savedListPaths.size()) return;
     const std::string path = m_savedListPaths[static_cast<std::size_t>(index)];
     openFromList(path, false);

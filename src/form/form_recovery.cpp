@@ -4,7 +4,7 @@
 #include <string>
 
 #include "documents/card_file.h"
-#include "form1.h"
+#include "main_form.h"
 #include "texts.h"
 
 namespace hl::form {
@@ -33,18 +33,19 @@ docs::CardCells keepable(docs::CardCells cells) {
 }
 }  // namespace
 
-std::optional<docs::CardCells> Form1::unsavedCard() const {
+std::optional<docs::CardCells> MainForm::unsavedCard() const {
     // With a row in hand, the card is kept as it was before the row was selected.
-    hl::Sheet card = Grid1;
+    hl::Sheet card = sheet;
     if (m_editorStart) card.restoreEntries(m_editorStart->sheet);
-    if (Lblsavedfile.visible || !card.isCardStarted() || !card.hasAnyEntry()) return std::nullopt;
+    if (savedCardNotice.visible || !card.isCardStarted() || !card.hasAnyEntry())
+        return std::nullopt;
     docs::CardCells cells = card.dump();
-    cells[kSpare][3] = m_editorStart ? m_editorStart->total : txtGrandtot.text;
+    cells[kSpare][3] = m_editorStart ? m_editorStart->total : totalHoursBox.text;
     if (m_savedCard && *m_savedCard == cells) return std::nullopt;
     return cells;
 }
 
-void Form1::keepForNextStart() {
+void MainForm::keepForNextStart() {
     saveEndOfRunSettings();
     if (const auto card = unsavedCard()) {
         const std::string kept = m_svc.recovery.keep(keepable(*card));
@@ -58,24 +59,24 @@ void Form1::keepForNextStart() {
     }
 }
 
-void Form1::endFromOutside() {
+void MainForm::endFromOutside() {
     if (m_endedFromOutside) return;
     m_svc.help.quit();
     keepForNextStart();
     m_endedFromOutside = true;
 }
 
-void Form1::offerKeptCards() {
+void MainForm::offerKeptCards() {
     for (const std::string& name : m_svc.recovery.kept()) {
         const auto cells = m_svc.recovery.read(name);
         if (!cells) continue;  // left where it is: nothing to offer
         const auto& card = *cells;
         const std::string& employee = card[1][3];
         const std::string question =
-            std::string(texts::kRecovered) + cr + cr + texts::kRecoveredEmployee +
-            (employee.empty() ? std::string(texts::kNoNameEntered) : employee) + cr +
-            texts::kRecoveredDate + card[0][3] + cr + texts::kRecoveredTotal + card[kSpare][3] +
-            cr + cr + texts::kRecoveredChoice;
+            std::string(texts::kRecovered) + lineBreak + lineBreak + texts::kRecoveredEmployee +
+            (employee.empty() ? std::string(texts::kNoNameEntered) : employee) + lineBreak +
+            texts::kRecoveredDate + card[0][3] + lineBreak + texts::kRecoveredTotal +
+            card[kSpare][3] + lineBreak + lineBreak + texts::kRecoveredChoice;
         warningCue();
         const bool restore = m_svc.dialogs.question(question);
         // Ended while the question was open: the card waits for the next start.
@@ -92,53 +93,53 @@ void Form1::offerKeptCards() {
 // At start the card becomes the working card, as it was when the program
 // ended: ready for the next punch, or for the OUT of a row whose IN was
 // entered. A card opened from the command line gives way to it.
-void Form1::restoreCard(docs::CardCells cells) {
+void MainForm::restoreCard(docs::CardCells cells) {
     const std::string total = cells[kSpare][3];
     cells[kSpare][3].clear();  // the spare row is empty during work
-    Grid1.load(cells);
+    sheet.load(cells);
     // What the row editor showed while a row was in hand ("XXXX") is
     // recomputed; a card without a finished row has no total yet.
     if (total.empty())
-        txtGrandtot.text.clear();
+        totalHoursBox.text.clear();
     else
-        recalcTotal();
-    for (Control* c : {&Lblsavedfile, &Txtsavedfilename, &LblRoundopenfile, &framestart,
-                       &Lbltabdate})
+        updateTotal();
+    for (Control* c : {&savedCardNotice, &savedFilePath, &savedRoundingNote, &startFrame,
+                       &dateHeading})
         c->visible = false;
-    const std::string& name = Grid1.TextMatrix(1, 3);
-    lblempl.text = name.empty() ? texts::kNoNameEntered : name;
-    frameempl.visible = true;
-    for (Control* c : {&frametot, &frameEntry, &txtGrandtot, &lbltotHours, &lblListinst,
-                       static_cast<Control*>(&List1)})
+    const std::string& name = sheet.cellText(1, 3);
+    employeeName.text = name.empty() ? texts::kNoNameEntered : name;
+    employeeFrame.visible = true;
+    for (Control* c : {&totalFrame, &entryFrame, &totalHoursBox, &totalHoursLabel,
+                       &savedListHeading, static_cast<Control*>(&savedList)})
         c->enabled = true;
-    txtin.text.clear();
-    txtout.text.clear();
-    rwstillopen = 0;
+    punchInBox.text.clear();
+    punchOutBox.text.clear();
+    insertedRowOpen = 0;
     clearHistory();
     m_savedCard.reset();
-    Grid1.TopRow = kFirst;
-    const int nextIn = Grid1.nextInRow();
-    const int nextOut = Grid1.nextOutRow();
+    sheet.topRow = kFirst;
+    const int nextIn = sheet.nextInRow();
+    const int nextOut = sheet.nextOutRow();
     const bool outPending = nextOut >= kFirst && (nextIn < 0 || nextOut < nextIn);
     if (outPending) {
-        Grid1.Row = nextOut;
-        Grid1.Col = 2;
-        Grid1.scrollToEntry(nextOut);
-        timein = Grid1.TextMatrix(nextOut, 1);
-        Grid1.Enabled = false;
-        txtin.enabled = lblIN.enabled = false;
-        txtout.enabled = lblOUT.enabled = true;
+        sheet.cursorRow = nextOut;
+        sheet.cursorCol = 2;
+        sheet.scrollToEntry(nextOut);
+        acceptedIn = sheet.cellText(nextOut, 1);
+        sheet.enabled = false;
+        punchInBox.enabled = punchInLabel.enabled = false;
+        punchOutBox.enabled = punchOutLabel.enabled = true;
         setFileCommands(false);
-        setFocus(&txtout);
+        setFocus(&punchOutBox);
     } else {
-        Grid1.Row = 1;
-        Grid1.Col = 1;
-        if (nextIn >= 0) Grid1.scrollToEntry(nextIn);
-        Grid1.Enabled = true;
-        txtin.enabled = lblIN.enabled = true;
-        txtout.enabled = lblOUT.enabled = false;
+        sheet.cursorRow = 1;
+        sheet.cursorCol = 1;
+        if (nextIn >= 0) sheet.scrollToEntry(nextIn);
+        sheet.enabled = true;
+        punchInBox.enabled = punchInLabel.enabled = true;
+        punchOutBox.enabled = punchOutLabel.enabled = false;
         setFileCommands(true);
-        setFocus(&txtin);
+        setFocus(&punchInBox);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/number_format.h"
-#include "form1.h"
+#include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/settings_store.h"
 #include "texts.h"
@@ -32,22 +32,22 @@ int storedChoice(const std::string& text, std::initializer_list<int> values) {
 }
 }  // namespace
 
-Form1::Form1(Services services)
+MainForm::MainForm(Services services)
     : m_dialogWatch(services.dialogs),
       m_svc{m_dialogWatch,       services.sounds,  services.settings,
             services.desktop,    services.help,    services.clock,
             services.passwords,  services.printer, services.recovery} {
     initToolbar();
     // The desktop's usual keys.
-    mnuFileOpen.shortcuts = {"Ctrl+O"};
-    mnufilesave.shortcuts = {"Ctrl+S"};
-    mnuPrint.shortcuts = {"Ctrl+P"};
-    mnuFileExit.shortcuts = {"Ctrl+Q"};
-    mnuHelpHelp.shortcuts = {"F1"};
+    openCardItem.shortcuts = {"Ctrl+O"};
+    saveCardItem.shortcuts = {"Ctrl+S"};
+    printCardItem.shortcuts = {"Ctrl+P"};
+    exitItem.shortcuts = {"Ctrl+Q"};
+    helpContentsItem.shortcuts = {"F1"};
     undoItem.shortcuts = {"Ctrl+Z"};
     redoItem.shortcuts = {"Ctrl+Shift+Z", "Ctrl+Y"};
     updateMenus();
-    Txtkeypad.text = popup({QT_TRANSLATE_NOOP("Hourleaf", "Certain Keys on the "),
+    keypadHelp.text = popup({QT_TRANSLATE_NOOP("Hourleaf", "Certain Keys on the "),
                             QT_TRANSLATE_NOOP("Hourleaf", "Keypad of your "),
                             QT_TRANSLATE_NOOP("Hourleaf", "keyboard can be used "),
                             QT_TRANSLATE_NOOP("Hourleaf", "to speed up entry of "),
@@ -65,7 +65,7 @@ Form1::Form1(Services services)
                             QT_TRANSLATE_NOOP("Hourleaf", "   Click here  to close   "),
                             QT_TRANSLATE_NOOP("Hourleaf", "         this window")});
     // Insert enters the addition and Delete the deduction, as the keys do.
-    Txtkeyboard.text =
+    keyboardHelp.text =
         popup({QT_TRANSLATE_NOOP("Hourleaf", "The Insert Key to the left of the Home and "),
                QT_TRANSLATE_NOOP("Hourleaf", "End keys on your keyboard will enter your "),
                QT_TRANSLATE_NOOP("Hourleaf", "Break Addition to the Hourleaf.              "),
@@ -74,36 +74,37 @@ Form1::Form1(Services services)
                QT_TRANSLATE_NOOP("Hourleaf", "Deduction to the Hourleaf."),
                std::string(68, ' '),
                QT_TRANSLATE_NOOP("Hourleaf", "Click here to close this window.")});
-    txtgttip.text = popup({QT_TRANSLATE_NOOP("Hourleaf", "Multiply this number by the "),
+    wageTip.text = popup({QT_TRANSLATE_NOOP("Hourleaf", "Multiply this number by the "),
                            QT_TRANSLATE_NOOP("Hourleaf", "Employee's hourly wage to give "),
                            QT_TRANSLATE_NOOP("Hourleaf", "you the Total wage earned for "),
                            QT_TRANSLATE_NOOP("Hourleaf", "the Employee's Hourleaf.")});
-    lblEmplInstr.text = texts::kEmplInstr;
-    FrameOptions.text = texts::kOptionsCaption;
-    for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard, &TxtRow, &txtGrandtot}) c->locked = true;
-    for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard, &Lblbreakinst, &CmdDel, &CmdEdit,
-                       &CmdInsert, &TxtRow, &frameempl, &Lblsavedfile, &Txtsavedfilename,
-                       &framestart, &LblRoundopenfile})
+    nameInstructions.text = texts::kNameInstructions;
+    optionsFrame.text = texts::kOptionsCaption;
+    for (Control* c : {&wageTip, &keypadHelp, &keyboardHelp, &rowBox, &totalHoursBox})
+        c->locked = true;
+    for (Control* c : {&wageTip, &keypadHelp, &keyboardHelp, &breakEditHint, &deleteRowButton,
+                       &editRowButton, &insertRowButton, &rowBox, &employeeFrame, &savedCardNotice,
+                       &savedFilePath, &startFrame, &savedRoundingNote})
         c->visible = false;
-    txtin.maxLength = txtout.maxLength = 6;
-    txtempl.maxLength = 20;
-    Lblsavedfile.fore = rgb(255, 0, 0);
-    for (Control* c : {&txtgttip, &Txtkeypad, &Txtkeyboard}) c->back = rgb(255, 255, 192);
-    Lblbreakinst.back = rgb(255, 255, 0);
-    Txtclock.back = kSysButtonFace;
-    Label2.back = kSys3DDarkShadow;
-    Label14.back = rgb(255, 0, 0);
-    LblRound.back = rgb(255, 192, 128);
-    Lbl12H.back = rgb(255, 255, 128);
-    Lbl24H.back = rgb(128, 255, 255);
-    LblDec.back = rgb(255, 128, 255);
-    lblrnd1.back = rgb(128, 128, 255);
-    Lblrnd4.back = rgb(128, 255, 128);
-    LblrndT4.back = rgb(255, 128, 128);
-    mnuRepSmFont.checked = false;
+    punchInBox.maxLength = punchOutBox.maxLength = 6;
+    employeeBox.maxLength = 20;
+    savedCardNotice.fore = rgb(255, 0, 0);
+    for (Control* c : {&wageTip, &keypadHelp, &keyboardHelp}) c->back = rgb(255, 255, 192);
+    breakEditHint.back = rgb(255, 255, 0);
+    clockHeading.back = kSysButtonFace;
+    gridShadow.back = kSys3DDarkShadow;
+    padlockSquare.back = rgb(255, 0, 0);
+    roundingCaption.back = rgb(255, 192, 128);
+    twelveHourLabel.back = rgb(255, 255, 128);
+    twentyFourHourLabel.back = rgb(128, 255, 255);
+    decimalLabel.back = rgb(255, 128, 255);
+    roundMinuteLabel.back = rgb(128, 128, 255);
+    roundRowQuarterLabel.back = rgb(128, 255, 128);
+    roundTotalQuarterLabel.back = rgb(255, 128, 128);
+    smallFontItem.checked = false;
 }
 
-void Form1::initToolbar() {
+void MainForm::initToolbar() {
     const ToolButton table[] = {
         {1, ToolKind::Separator, "", 0},
         {2, ToolKind::Separator, "", 0},
@@ -120,98 +121,153 @@ void Form1::initToolbar() {
         {13, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Exit"), 0},
     };
     for (const auto& b : table) {
-        Toolbar1[b.index] = b;
-        Toolbar1[b.index].tip = translated(b.tip);
+        toolButtons[b.index] = b;
+        toolButtons[b.index].tip = translated(b.tip);
     }
 }
 
-std::string& Form1::setting(prefs::Setting key) {
+std::string& MainForm::setting(prefs::Setting key) {
     using S = prefs::Setting;
     switch (key) {
-        case S::RoundTotals: return Totrnd;
-        case S::ClockFormat: return clockfrmat;
-        case S::BreakDeduct: return breakdeduct;
-        case S::BreakAdd: return breakadd;
-        case S::Reports: return repfont;
-        case S::EmpText: return emptext;
-        case S::Empback: return empback;
-        case S::GridText: return gridtext;
-        case S::Gridback: return gridback;
-        case S::Gridfixedback: return gridfixedback;
-        case S::Gridfixedtext: return gridfixedtext;
-        case S::Gridlines: return gridlines;
-        case S::FixedGridlines: return fixedgridlines;
-        case S::Listback: return listback;
-        case S::ListText: return listText;
-        case S::TimeInText: return TimeInText;
-        case S::TimeInback: return TimeInback;
-        case S::TimeOutText: return TimeOutText;
-        case S::TimeOutback: return TimeOutback;
-        case S::TotHoursText: return TotHoursText;
-        case S::TotHoursback: return TotHoursback;
-        case S::Noise: return noise;
+        case S::RoundTotals: return roundingText;
+        case S::ClockFormat: return clockFormatText;
+        case S::BreakDeduct: return breakDeductionText;
+        case S::BreakAdd: return breakAdditionText;
+        case S::Reports: return reportFontText;
+        case S::EmpText: return employeeTextColour;
+        case S::Empback: return employeeBackColour;
+        case S::GridText: return gridTextColour;
+        case S::Gridback: return gridBackColour;
+        case S::Gridfixedback: return fixedBackColour;
+        case S::Gridfixedtext: return fixedTextColour;
+        case S::Gridlines: return gridLineColour;
+        case S::FixedGridlines: return fixedLineColour;
+        case S::Listback: return listBackColour;
+        case S::ListText: return listTextColour;
+        case S::TimeInText: return punchInTextColour;
+        case S::TimeInback: return punchInBackColour;
+        case S::TimeOutText: return punchOutTextColour;
+        case S::TimeOutback: return punchOutBackColour;
+        case S::TotHoursText: return totalTextColour;
+        case S::TotHoursback: return totalBackColour;
+        case S::Noise: return soundsText;
     }
     throw std::logic_error("unknown setting");
 }
 
-int Form1::clockFormat() const { return storedChoice(clockfrmat, {12, 24, 0}); }
-int Form1::rounding() const { return storedChoice(Totrnd, {1, 4, 41}); }
-int Form1::reportFont() const { return storedChoice(repfont, {1, 2}); }
-int Form1::soundSwitch() const { return storedChoice(noise, {1, 2}); }
+int MainForm::clockFormat() const { return storedChoice(clockFormatText, {12, 24, 0}); }
+int MainForm::roundingMode() const { return storedChoice(roundingText, {1, 4, 41}); }
+int MainForm::reportFont() const { return storedChoice(reportFontText, {1, 2}); }
+int MainForm::soundSwitch() const { return storedChoice(soundsText, {1, 2}); }
 
-std::string Form1::lines(std::initializer_list<ShownText> parts) const {
+std::string MainForm::joinLines(std::initializer_list<ShownText> parts) const {
     std::string out;
     bool first = true;
     for (const ShownText& p : parts) {
-        if (!first) out += cr;
+        if (!first) out += lineBreak;
         out += p;
         first = false;
     }
     return out;
 }
 
-void Form1::warningCue() { m_svc.sounds.play(prefs::Cue::Warning); }
+void MainForm::warningCue() { m_svc.sounds.play(prefs::Cue::Warning); }
 
-void Form1::warn(const std::string& text, const std::string& title) {
+void MainForm::warn(const std::string& text, const std::string& title) {
     warningCue();
     m_svc.dialogs.message(text, Icon::Exclamation, title);
 }
 
-void Form1::setFileCommands(bool enabled) {
-    for (int i : {3, 4, 6, 7}) Toolbar1[i].enabled = enabled;
-    for (MenuItem* m : {&mnuFileOpen, &mnufilesave, &mnuWipe, &mnuPrint, &mnuExportPdf})
+void MainForm::setFileCommands(bool enabled) {
+    for (int i : {3, 4, 6, 7}) toolButtons[i].enabled = enabled;
+    for (MenuItem* m :
+         {&openCardItem, &saveCardItem, &eraseCardItem, &printCardItem, &exportPdfItem})
         m->enabled = enabled;
     updateMenus();
 }
 
-std::vector<Control*> Form1::controls() {
-    return {&cmdstart,     &frameEntry,   &Txtclock,       &LblClock,        &lblIN,
-            &txtin,        &lblOUT,       &txtout,         &Lblbreakinst,    &CmdDel,
-            &CmdEdit,      &CmdInsert,    &TxtRow,         &lblListinst,     &List1,
-            &frameempl,    &Label5,       &lblempl,        &Lblsavedfile,    &Txtsavedfilename,
-            &framestart,   &lblEmplInstr, &txtempl,        &Lbltabdate,      &TxtHlcdate,
-            &CmdStartOK,   &Label2,       &frametot,       &Label3,          &LblRound,
-            &LblRoundopenfile, &txtGrandtot, &lbltotHours, &txtgttip,        &Txtkeypad,
-            &Txtkeyboard,  &FrameOptions, &FrameEntryStyle, &Lbl12H,         &Lbl24H,
-            &LblDec,       &Opt12H,       &Opt24H,         &OptDec,          &LblEntryinst,
-            &Image1,       &Lblkeypad,    &FrameRounding,  &lblrnd1,         &Lblrnd4,
-            &LblrndT4,     &Optrnd1,      &Optrnd4,        &OptrndT4,        &Image3,
-            &Label14,      &Label13,      &FrameBreaks,    &lblBraddCaption, &txtBradd,
-            &LblBradd,     &lblBrdedCaption, &Txtbrded,    &LblBrded,        &Image2,
-            &Label9,       &CmdCloseOptions, &grid};
+std::vector<Control*> MainForm::controls() {
+    return {&startButton,
+            &entryFrame,
+            &clockHeading,
+            &clockFormatLabel,
+            &punchInLabel,
+            &punchInBox,
+            &punchOutLabel,
+            &punchOutBox,
+            &breakEditHint,
+            &deleteRowButton,
+            &editRowButton,
+            &insertRowButton,
+            &rowBox,
+            &savedListHeading,
+            &savedList,
+            &employeeFrame,
+            &employeeHeading,
+            &employeeName,
+            &savedCardNotice,
+            &savedFilePath,
+            &startFrame,
+            &nameInstructions,
+            &employeeBox,
+            &dateHeading,
+            &dateBox,
+            &startOkButton,
+            &gridShadow,
+            &totalFrame,
+            &roundingHeading,
+            &roundingCaption,
+            &savedRoundingNote,
+            &totalHoursBox,
+            &totalHoursLabel,
+            &wageTip,
+            &keypadHelp,
+            &keyboardHelp,
+            &optionsFrame,
+            &clockFormatFrame,
+            &twelveHourLabel,
+            &twentyFourHourLabel,
+            &decimalLabel,
+            &twelveHourOption,
+            &twentyFourHourOption,
+            &decimalOption,
+            &clockInstructions,
+            &keypadHelpPicture,
+            &keypadHelpLink,
+            &roundingFrame,
+            &roundMinuteLabel,
+            &roundRowQuarterLabel,
+            &roundTotalQuarterLabel,
+            &roundMinuteOption,
+            &roundRowQuarterOption,
+            &roundTotalQuarterOption,
+            &padlock,
+            &padlockSquare,
+            &passwordCaption,
+            &breaksFrame,
+            &breakAdditionHeading,
+            &breakAdditionBox,
+            &breakAdditionHours,
+            &breakDeductionHeading,
+            &breakDeductionBox,
+            &breakDeductionHours,
+            &keyboardHelpPicture,
+            &keyboardHelpLink,
+            &closeOptionsButton,
+            &grid};
 }
 
-std::vector<MenuItem*> Form1::menuItems() {
-    return {&mnuFile,      &mnuFileOpen,   &openRecentMenu, &mnufilesave, &mnuWipe,
-            &mnuPrint,     &mnuExportPdf,  &mnuFileExit,    &editMenu,    &undoItem,
-            &redoItem,     &mnuOpt,        &mnuSettings,    &mnuReports,  &mnuRepSmFont,
-            &mnuRepLrgFont, &mnuSounds,    &mnuSoundsOn,    &mnuSoundsOff, &mnuHelp,
-            &mnuAbout,     &mnuHelpHelp};
+std::vector<MenuItem*> MainForm::menuItems() {
+    return {&fileMenu,      &openCardItem,   &openRecentMenu, &saveCardItem, &eraseCardItem,
+            &printCardItem,     &exportPdfItem,  &exitItem,    &editMenu,    &undoItem,
+            &redoItem,     &optionsItem,        &settingsMenu,    &reportsMenu,  &smallFontItem,
+            &largeFontItem, &soundsMenu,    &soundsOnItem,    &soundsOffItem, &helpMenu,
+            &aboutItem,     &helpContentsItem};
 }
 
-void Form1::Form_Load() {
+void MainForm::load() {
     // 1. The line break every multi-line text is built with.
-    cr = std::string("\n\r");
+    lineBreak = std::string("\n\r");
     // 2-3. The file type is registered by the installed desktop entry; the toolbar is flat by style.
     // 4. Help: the program's help file, kept for help requests.
     helpFile = QString::fromStdString(programFolder).trimmed().toStdString();
@@ -234,88 +290,97 @@ void Form1::Form_Load() {
     }
     updateMenus();
     // 8. The break boxes, confirmed as by Enter.
-    Txtbrded.text = breakdeduct.empty() ? "0" : breakdeduct;
-    Txtbrded_KeyPress('\r');
-    txtBradd.text = breakadd.empty() ? "0" : breakadd;
-    txtBradd_KeyPress('\r');
+    breakDeductionBox.text = breakDeductionText.empty() ? "0" : breakDeductionText;
+    breakDeductionKeyPress('\r');
+    breakAdditionBox.text = breakAdditionText.empty() ? "0" : breakAdditionText;
+    breakAdditionKeyPress('\r');
     // 9. Rounding, without the password check.
-    if (Totrnd.empty()) Totrnd = "1";
-    switch (rounding()) {
-        case 1: Optrnd1.value = true; showRoundingOption(1); previousrndopts = 1; break;
-        case 4: Optrnd4.value = true; showRoundingOption(2); previousrndopts = 2; break;
-        case 41: OptrndT4.value = true; showRoundingOption(3); previousrndopts = 3; break;
+    if (roundingText.empty()) roundingText = "1";
+    switch (roundingMode()) {
+        case 1: roundMinuteOption.value = true; showRoundingOption(1); roundingChoice = 1; break;
+        case 4:
+            roundRowQuarterOption.value = true;
+            showRoundingOption(2);
+            roundingChoice = 2;
+            break;
+        case 41:
+            roundTotalQuarterOption.value = true;
+            showRoundingOption(3);
+            roundingChoice = 3;
+            break;
         default: break;
     }
     // 10. Clock format: selecting runs the option's click.
-    if (clockfrmat.empty() || clockFormat() == 12)
-        selectClockOption(Opt12H);
+    if (clockFormatText.empty() || clockFormat() == 12)
+        selectClockOption(twelveHourOption);
     else if (clockFormat() == 24)
-        selectClockOption(Opt24H);
+        selectClockOption(twentyFourHourOption);
     else if (clockFormat() == 0)
-        selectClockOption(OptDec);
+        selectClockOption(decimalOption);
     // 11. The sound device check and the Sounds menu.
     if (!soundCheckAfterShow) checkSoundDevice();
     // 12. Colours are applied by the colour scheme.
     applyColours();
     // 13. Report font.
-    if (repfont.empty()) {
-        repfont = "1";
-        mnuRepSmFont.checked = true;
+    if (reportFontText.empty()) {
+        reportFontText = "1";
+        smallFontItem.checked = true;
     } else if (reportFont() == 1) {
-        mnuRepSmFont.checked = true;
-        mnuRepLrgFont.checked = false;
+        smallFontItem.checked = true;
+        largeFontItem.checked = false;
     } else if (reportFont() == 2) {
-        mnuRepLrgFont.checked = true;
-        mnuRepSmFont.checked = false;
+        largeFontItem.checked = true;
+        smallFontItem.checked = false;
     }
     // 14. The sheet.
-    Grid1.Row = 0;
-    Grid1.writeHeaders();
-    Grid1.setTextMatrix(1, 3, txtempl.text);
-    Grid1.Col = 0;
+    sheet.cursorRow = 0;
+    sheet.writeHeaders();
+    sheet.setCellText(1, 3, employeeBox.text);
+    sheet.cursorCol = 0;
     // 15. The no-card state.
-    frameempl.visible = false;
-    framestart.visible = false;
-    for (Control* c : {&txtin, &txtout, &frameEntry, &frametot, &txtGrandtot, &lbltotHours,
-                       &lblListinst, &lblIN, &lblOUT, static_cast<Control*>(&List1)})
+    employeeFrame.visible = false;
+    startFrame.visible = false;
+    for (Control* c :
+         {&punchInBox, &punchOutBox, &entryFrame, &totalFrame, &totalHoursBox, &totalHoursLabel,
+          &savedListHeading, &punchInLabel, &punchOutLabel, static_cast<Control*>(&savedList)})
         c->enabled = false;
-    Grid1.Enabled = true;
-    cmdstart.enabled = true;
-    focused = &cmdstart;
+    sheet.enabled = true;
+    startButton.enabled = true;
+    focused = &startButton;
     // 16. No password window is left open.
     closePasswordWindows();
 }
 
-void Form1::checkSoundDevice() {
+void MainForm::checkSoundDevice() {
     if (soundSwitch() != 2) {
         if (m_svc.sounds.hasOutputDevice()) {
-            noise = "1";
-            mnuSoundsOn.checked = true;
-            mnuSoundsOff.checked = false;
+            soundsText = "1";
+            soundsOnItem.checked = true;
+            soundsOffItem.checked = false;
         } else if (soundSwitch() == 1) {
-            m_svc.dialogs.message(std::string(texts::kSoundTest1) + cr + texts::kSoundTest2,
+            m_svc.dialogs.message(std::string(texts::kSoundTest1) + lineBreak + texts::kSoundTest2,
                                   Icon::Information, texts::kSoundTestTitle);
-            mnuSoundsOff.checked = true;
-            mnuSoundsOn.checked = false;
-            noise = "2";
+            soundsOffItem.checked = true;
+            soundsOnItem.checked = false;
+            soundsText = "2";
         }
     }
-    if (noise.empty()) {
-        noise = "2";
-        mnuSoundsOff.checked = true;
-        mnuSoundsOn.checked = false;
+    if (soundsText.empty()) {
+        soundsText = "2";
+        soundsOffItem.checked = true;
+        soundsOnItem.checked = false;
     } else if (soundSwitch() == 1) {
-        mnuSoundsOn.checked = true;
-        mnuSoundsOff.checked = false;
+        soundsOnItem.checked = true;
+        soundsOffItem.checked = false;
     } else {
-        mnuSoundsOff.checked = true;
-        mnuSoundsOn.checked = false;
+        soundsOffItem.checked = true;
+        soundsOnItem.checked = false;
     }
 }
 
-void Form1::saveEndOfRunSettings() { saveSettings(prefs::kEndOfRunWriteOrder); }
+void MainForm::saveEndOfRunSettings() { saveSettings(prefs::kEndOfRunWriteOrder); }
 
-void Form1::Form_Unload() {
+void MainForm::unload() {
     m_svc.help.quit();
     saveEndOfRunSettings();
     // The exit's questions were answered, so a card kept earlier in this run
@@ -325,52 +390,52 @@ void Form1::Form_Unload() {
         m_keptName.clear();
     }
     closePasswordWindows();
-    About_Command1_Click();
+    aboutExitClicked();
 }
 
-void Form1::Toolbar1_ButtonClick(int index) {
+void MainForm::toolButtonClicked(int index) {
     switch (index) {
-        case 3: mnuFileOpen_Click(); break;
-        case 4: mnufilesave_Click(); break;
-        case 6: mnuWipe_Click(); break;
-        case 7: mnuPrint_Click(); break;
-        case 9: mnuOpt_Click(); break;
-        case 10: Calculator_Click(); break;
-        case 11: mnuHelpHelp_Click(); break;
-        case 13: mnuexit_Click(); break;
+        case 3: openCardClicked(); break;
+        case 4: saveCardClicked(); break;
+        case 6: eraseCardClicked(); break;
+        case 7: printClicked(); break;
+        case 9: optionsClicked(); break;
+        case 10: calculatorClicked(); break;
+        case 11: helpContentsClicked(); break;
+        case 13: exitClicked(); break;
         default: break;  // separators and spacers
     }
 }
 
-void Form1::Calculator_Click() {
+void MainForm::calculatorClicked() {
     if (!m_svc.desktop.startCalculator())
         m_svc.dialogs.message(texts::kNoCalculator, Icon::Exclamation);
 }
 
-void Form1::mnuHelpHelp_Click() { m_svc.help.showContents(helpFile); }
+void MainForm::helpContentsClicked() { m_svc.help.showContents(helpFile); }
 
-void Form1::mnuSoundsOn_Click() {
-    mnuSoundsOn.checked = true;
-    mnuSoundsOff.checked = false;
-    noise = "1";
+void MainForm::soundsOnClicked() {
+    soundsOnItem.checked = true;
+    soundsOffItem.checked = false;
+    soundsText = "1";
 }
 
-void Form1::mnuSoundsOff_Click() {
-    mnuSoundsOff.checked = true;
-    mnuSoundsOn.checked = false;
-    noise = "2";
+void MainForm::soundsOffClicked() {
+    soundsOffItem.checked = true;
+    soundsOnItem.checked = false;
+    soundsText = "2";
 }
 
-void Form1::mnuRepSmFont_Click() {
-    mnuRepSmFont.checked = true;
-    mnuRepLrgFont.checked = false;
-    repfont = "1";
+void MainForm::smallFontClicked() {
+    smallFontItem.checked = true;
+    largeFontItem.checked = false;
+    reportFontText = "1";
 }
 
-void Form1::mnuRepLrgFont_Click() {
-    mnuRepLrgFont.checked = true;
-    mnuRepSmFont.checked = false;
-    repfont = "2";
+void MainForm::largeFontClicked() {
+    largeFontItem.checked = true;
+    smallFontItem.checked = false;
+    reportFontText = "2";
 }
 
 }  // namespace hl::form

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "form1.h"
+#include "main_form.h"
 #include "texts.h"
 
 namespace hl::form {
@@ -17,61 +17,65 @@ std::string withStep(const ShownText& pattern, const ShownText& step) {
 }
 }  // namespace
 
-std::vector<Control*> Form1::entryControls() {
-    return {&frameEntry,   &Txtclock, &LblClock, &lblIN,     &txtin,  &lblOUT, &txtout,
-            &Lblbreakinst, &CmdDel,   &CmdEdit,  &CmdInsert, &TxtRow, &grid};
+std::vector<Control*> MainForm::entryControls() {
+    return {&entryFrame,    &clockHeading,    &clockFormatLabel,
+            &punchInLabel,  &punchInBox,      &punchOutLabel,
+            &punchOutBox,   &breakEditHint,   &deleteRowButton,
+            &editRowButton, &insertRowButton, &rowBox,
+            &grid};
 }
 
-std::vector<bool*> Form1::fileCommandFlags() {
+std::vector<bool*> MainForm::fileCommandFlags() {
     std::vector<bool*> flags;
-    for (MenuItem* m : {&mnuFileOpen, &mnufilesave, &mnuWipe, &mnuPrint, &mnuExportPdf})
+    for (MenuItem* m :
+         {&openCardItem, &saveCardItem, &eraseCardItem, &printCardItem, &exportPdfItem})
         flags.push_back(&m->enabled);
-    for (int i : {3, 4, 6, 7}) flags.push_back(&Toolbar1[i].enabled);
+    for (int i : {3, 4, 6, 7}) flags.push_back(&toolButtons[i].enabled);
     return flags;
 }
 
-Form1::CardState Form1::captureCardState() {
+MainForm::CardState MainForm::captureCardState() {
     CardState s;
-    s.sheet = Grid1;
+    s.sheet = sheet;
     for (Control* c : entryControls()) s.controls.push_back(*c);
     for (bool* b : fileCommandFlags()) s.commands.push_back(*b);
-    s.total = txtGrandtot.text;
-    s.inText = timein;
-    s.outText = timeout;
-    s.lastRowFlag = lastrow;
-    s.insertedRowFlag = rwstillopen;
-    s.selectionColour = rwcolor;
+    s.total = totalHoursBox.text;
+    s.inText = acceptedIn;
+    s.outText = acceptedOut;
+    s.lastRowFlag = lastRowReached;
+    s.insertedRowFlag = insertedRowOpen;
+    s.selectionColour = editedRowColour;
     s.focus = focused;
     s.rowCursor = m_rowCursor;
     return s;
 }
 
-void Form1::restoreCardState(const CardState& s) {
+void MainForm::restoreCardState(const CardState& s) {
     // The header rows keep what they hold now: a name given when saving stays.
-    Grid1.restoreEntries(s.sheet);
+    sheet.restoreEntries(s.sheet);
     const auto controls = entryControls();
     for (std::size_t i = 0; i < controls.size(); ++i) *controls[i] = s.controls[i];
     const auto flags = fileCommandFlags();
     for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = s.commands[i];
-    txtGrandtot.text = s.total;
-    timein = s.inText;
-    timeout = s.outText;
-    lastrow = s.lastRowFlag;
-    rwstillopen = s.insertedRowFlag;
-    rwcolor = s.selectionColour;
+    totalHoursBox.text = s.total;
+    acceptedIn = s.inText;
+    acceptedOut = s.outText;
+    lastRowReached = s.lastRowFlag;
+    insertedRowOpen = s.insertedRowFlag;
+    editedRowColour = s.selectionColour;
     m_rowCursor = s.rowCursor;
     setFocus(s.focus);
 }
 
-void Form1::recordStep(ShownText name, const CardState& before) {
-    if (rowEditorOpen() || Grid1.sameEntries(before.sheet)) return;
+void MainForm::recordStep(ShownText name, const CardState& before) {
+    if (rowEditorOpen() || sheet.sameEntries(before.sheet)) return;
     m_undoSteps.push_back({name, before});
     if (m_undoSteps.size() > kUndoDepth) m_undoSteps.pop_front();
     m_redoSteps.clear();
     updateMenus();
 }
 
-void Form1::recordEditorStep(ShownText name) {
+void MainForm::recordEditorStep(ShownText name) {
     if (!m_editorStart) return;
     const CardState before = std::move(*m_editorStart);
     m_editorStart.reset();
@@ -81,7 +85,7 @@ void Form1::recordEditorStep(ShownText name) {
 
 // A new card is on screen (started, erased or opened): no steps, and the row
 // cursor on its first row.
-void Form1::clearHistory() {
+void MainForm::clearHistory() {
     m_undoSteps.clear();
     m_redoSteps.clear();
     m_editorStart.reset();
@@ -89,25 +93,25 @@ void Form1::clearHistory() {
     updateMenus();
 }
 
-bool Form1::canUndo() const {
-    return !m_undoSteps.empty() && !rowEditorOpen() && !Lblsavedfile.visible && !modalOpen();
+bool MainForm::canUndo() const {
+    return !m_undoSteps.empty() && !rowEditorOpen() && !savedCardNotice.visible && !modalOpen();
 }
 
-bool Form1::canRedo() const {
-    return !m_redoSteps.empty() && !rowEditorOpen() && !Lblsavedfile.visible && !modalOpen();
+bool MainForm::canRedo() const {
+    return !m_redoSteps.empty() && !rowEditorOpen() && !savedCardNotice.visible && !modalOpen();
 }
 
-std::string Form1::undoText() const {
+std::string MainForm::undoText() const {
     return m_undoSteps.empty() ? std::string()
                                : withStep(texts::kUndoStep, m_undoSteps.back().name);
 }
 
-std::string Form1::redoText() const {
+std::string MainForm::redoText() const {
     return m_redoSteps.empty() ? std::string()
                                : withStep(texts::kRedoStep, m_redoSteps.back().name);
 }
 
-void Form1::undo() {
+void MainForm::undo() {
     if (!canUndo()) return;
     UndoStep step = std::move(m_undoSteps.back());
     m_undoSteps.pop_back();
@@ -116,7 +120,7 @@ void Form1::undo() {
     updateMenus();
 }
 
-void Form1::redo() {
+void MainForm::redo() {
     if (!canRedo()) return;
     UndoStep step = std::move(m_redoSteps.back());
     m_redoSteps.pop_back();
@@ -125,7 +129,7 @@ void Form1::redo() {
     updateMenus();
 }
 
-void Form1::updateMenus() {
+void MainForm::updateMenus() {
     undoItem.enabled = canUndo();
     redoItem.enabled = canRedo();
     // The captions name the step even while it waits (the editor is open).
@@ -135,7 +139,7 @@ void Form1::updateMenus() {
     redoItem.caption = m_redoSteps.empty()
                            ? std::string(texts::kRedoItem)
                            : withStep(texts::kRedoStepItem, m_redoSteps.back().name);
-    openRecentMenu.enabled = !m_recentCards.empty() && mnuFileOpen.enabled;
+    openRecentMenu.enabled = !m_recentCards.empty() && openCardItem.enabled;
 }
 
 }  // namespace hl::form

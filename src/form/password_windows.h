@@ -10,26 +10,28 @@ struct PasswordSetWindow {
     bool loaded = false;
     int raiseRequests = 0;  // asks the window to come to the front
     Control* focused = nullptr;
-    Control Label1{"Label1", QT_TRANSLATE_NOOP("Hourleaf", "Please enter a Password")};
-    Control Txtpassword{"Txtpassword"};
-    Control Label3{"Label3", QT_TRANSLATE_NOOP("Hourleaf", "Leave as Blank to disable password")};
-    Control Label2{"Label2", QT_TRANSLATE_NOOP("Hourleaf", "Confirm your Password and enter")};
-    Control TxtPassconfirm{"TxtPassconfirm"};
-    Control Command1{"Command1", QT_TRANSLATE_NOOP("Hourleaf", "Cancel")};
-    PasswordSetWindow() { Txtpassword.maxLength = TxtPassconfirm.maxLength = 15; }
+    Control prompt{"Label1", QT_TRANSLATE_NOOP("Hourleaf", "Please enter a Password")};
+    Control passwordBox{"Txtpassword"};
+    Control blankHint{"Label3",
+                      QT_TRANSLATE_NOOP("Hourleaf", "Leave as Blank to disable password")};
+    Control confirmPrompt{"Label2",
+                          QT_TRANSLATE_NOOP("Hourleaf", "Confirm your Password and enter")};
+    Control confirmBox{"TxtPassconfirm"};
+    Control cancelButton{"Command1", QT_TRANSLATE_NOOP("Hourleaf", "Cancel")};
+    PasswordSetWindow() { passwordBox.maxLength = confirmBox.maxLength = 15; }
 };
 
 struct PasswordCheckWindow {
     bool loaded = false;
     int raiseRequests = 0;
     Control* focused = nullptr;
-    Control Label1{
+    Control prompt{
         "Label1",
         QT_TRANSLATE_NOOP("Hourleaf",
                           "Please enter the password to allow changes to the Rounding Setting.")};
-    Control TxtPasswordCk{"TxtPasswordCk"};
-    Control Command1{"Command1", QT_TRANSLATE_NOOP("Hourleaf", "Cancel")};
-    PasswordCheckWindow() { TxtPasswordCk.maxLength = 15; }
+    Control passwordBox{"TxtPasswordCk"};
+    Control cancelButton{"Command1", QT_TRANSLATE_NOOP("Hourleaf", "Cancel")};
+    PasswordCheckWindow() { passwordBox.maxLength = 15; }
 };
 
 }  // namespace hl::form

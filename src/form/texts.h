@@ -16,37 +16,37 @@ inline constexpr ShownText kOptionsInUse1{
     QT_TRANSLATE_NOOP("Hourleaf", "You cannot change Options when a Hourleaf is in use.")};
 inline constexpr ShownText kOptionsInUse2{
     QT_TRANSLATE_NOOP("Hourleaf", "Erase the Hourleaf first to change the Options.")};
-inline constexpr ShownText k12Inst1{QT_TRANSLATE_NOOP(
+inline constexpr ShownText kTwelveHourHelp1{QT_TRANSLATE_NOOP(
     "Hourleaf", "Select this format if your Time Clock prints in 12 hour time entries.")};
-inline constexpr ShownText k12Inst2{QT_TRANSLATE_NOOP(
+inline constexpr ShownText kTwelveHourHelp2{QT_TRANSLATE_NOOP(
     "Hourleaf", "You must enter \"a\" for AM and \"p\" for PM with this format.")};
-inline constexpr ShownText k24Inst1{QT_TRANSLATE_NOOP(
+inline constexpr ShownText kTwentyFourHourHelp1{QT_TRANSLATE_NOOP(
     "Hourleaf", "Select this format if your Time Clock prints in 24 hour time entries.")};
-inline constexpr ShownText k24Inst2{
+inline constexpr ShownText kTwentyFourHourHelp2{
     QT_TRANSLATE_NOOP("Hourleaf", "You do not need to use AM or PM with this format.")};
-inline constexpr ShownText kDecInst1{QT_TRANSLATE_NOOP(
+inline constexpr ShownText kDecimalHelp1{QT_TRANSLATE_NOOP(
     "Hourleaf",
     "Select this format if your time clock prints the In and Out entries in decimal format "
     "already.")};
-inline constexpr ShownText kDecInst2{
+inline constexpr ShownText kDecimalHelp2{
     QT_TRANSLATE_NOOP("Hourleaf", "That is Hours and hundreths of an hour for the minutes.")};
-inline constexpr ShownText kRound1{
+inline constexpr ShownText kRoundMinuteCaption{
     QT_TRANSLATE_NOOP("Hourleaf", "Elapsed Hours will be rounded to nearest Minute")};
-inline constexpr ShownText kRound2{
+inline constexpr ShownText kRoundRowQuarterCaption{
     QT_TRANSLATE_NOOP("Hourleaf", "Elapsed Hours will be rounded to nearest Quarter Hour")};
-inline constexpr ShownText kRound3{
+inline constexpr ShownText kRoundTotalQuarterCaption{
     QT_TRANSLATE_NOOP("Hourleaf", "Total Hours ONLY will be rounded to nearest Quarter Hour ")};
 inline constexpr ShownText kOptionsCaption{
     QT_TRANSLATE_NOOP("Hourleaf", "                                   Options")};
 
 // Break boxes.
-inline constexpr ShownText kB1_1{
+inline constexpr ShownText kBreakAdditionRange{
     QT_TRANSLATE_NOOP("Hourleaf", "Please enter a positive number from 1 to 60 minutes.")};
-inline constexpr ShownText kB1_3{
+inline constexpr ShownText kBreakAdditionZero{
     QT_TRANSLATE_NOOP("Hourleaf", "You can place a \"0\" zero to cancel this option")};
-inline constexpr ShownText kB2_1{
+inline constexpr ShownText kBreakDeductionRange{
     QT_TRANSLATE_NOOP("Hourleaf", "Please enter a negative number from 1 to 60 minutes.")};
-inline constexpr ShownText kB2_3{
+inline constexpr ShownText kBreakDeductionZero{
     QT_TRANSLATE_NOOP("Hourleaf", "You can place a \"0\" zero to cancel this option.")};
 
 // Sound test.
@@ -69,52 +69,53 @@ inline constexpr ShownText kSaveQuestion{
     QT_TRANSLATE_NOOP("Hourleaf", "Do you want to save the Hourleaf?")};
 
 // The start panel's instruction.
-inline constexpr ShownText kEmplInstr{QT_TRANSLATE_NOOP(
+inline constexpr ShownText kNameInstructions{QT_TRANSLATE_NOOP(
     "Hourleaf",
     "   Press enter after you add the name of       the Employee on the time card.    (You may "
     "subtitute any other identification reference)")};
 
 // Punch entry. Lines of multi-line texts; "" is an empty line.
-inline constexpr ShownText kW1{
+inline constexpr ShownText kNotValidEntry{
     QT_TRANSLATE_NOOP("Hourleaf", "********** Not a Valid Entry **********")};
-inline constexpr ShownText kW2Title{QT_TRANSLATE_NOOP("Hourleaf", "12 Hour Clock Format")};
-inline constexpr std::initializer_list<ShownText> kW2 = {
+inline constexpr ShownText kTwelveHourTitle{QT_TRANSLATE_NOOP("Hourleaf", "12 Hour Clock Format")};
+inline constexpr std::initializer_list<ShownText> kNeedAmPmIn = {
     QT_TRANSLATE_NOOP("Hourleaf", "You must place \"a\" for AM or \"p\" for PM to Enter a time."),
     QT_TRANSLATE_NOOP("Hourleaf", "Use the slash ( / ) on the keypad to enter \"a\" for AM"),
     QT_TRANSLATE_NOOP("Hourleaf", "or the asterisk ( * ) on the keypad to enter a \"p\" for PM."),
     "",
     QT_TRANSLATE_NOOP("Hourleaf", "There is no need for \"a\" or \"p\" in 24 Hour Format."),
     QT_TRANSLATE_NOOP("Hourleaf", " You can change to 24 Hour format through the Options menu.")};
-inline constexpr std::initializer_list<ShownText> kW2Out = {
+inline constexpr std::initializer_list<ShownText> kNeedAmPmOut = {
     QT_TRANSLATE_NOOP("Hourleaf", "You must place \"a\" for AM or \"p\" for PM to Enter."),
     QT_TRANSLATE_NOOP("Hourleaf", " Use the slash ( / ) on the keypad to enter \"a\" for AM"),
     QT_TRANSLATE_NOOP("Hourleaf", "or the asterisk ( * ) on the keypad to enter a \"p\" for PM."),
     "",
     QT_TRANSLATE_NOOP("Hourleaf", "There is no need for \"a\" or \"p\" in 24 Hour Format."),
     QT_TRANSLATE_NOOP("Hourleaf", " You can change to 24 Hour format through Time Format menu.")};
-inline constexpr std::initializer_list<ShownText> kW3 = {
+inline constexpr std::initializer_list<ShownText> kNoAmPmIn24Hour = {
     QT_TRANSLATE_NOOP("Hourleaf", "Please do not use \"a\" for AM or"),
     QT_TRANSLATE_NOOP("Hourleaf", "\"p\" for PM with 24 Hour format."),
     "",
     QT_TRANSLATE_NOOP("Hourleaf", "If you want to use AM or PM with your entries,"),
     QT_TRANSLATE_NOOP("Hourleaf", "then change the entry format to 12 Hour.")};
-inline constexpr std::initializer_list<ShownText> kW4 = {
+inline constexpr std::initializer_list<ShownText> kNotTwelveHourTime = {
     QT_TRANSLATE_NOOP("Hourleaf", " This is not a proper 12 Hour clock format."),
     QT_TRANSLATE_NOOP("Hourleaf", " Redo the entry or change the Format settings to"),
     QT_TRANSLATE_NOOP("Hourleaf", " 24 Hour and redo the Hourleaf.")};
-inline constexpr ShownText kW5{
+inline constexpr ShownText kLastEntry{
     QT_TRANSLATE_NOOP("Hourleaf", "This is the last entry for the hourleaf")};
-inline constexpr std::initializer_list<ShownText> kW6 = {
+inline constexpr std::initializer_list<ShownText> kNoBreakAtOut = {
     QT_TRANSLATE_NOOP("Hourleaf", "You cannot enter a Break time with the OUT Entry button."),
     "",
     QT_TRANSLATE_NOOP("Hourleaf", "Please enter the Break time during the IN Entry.")};
-inline constexpr ShownText kW7{QT_TRANSLATE_NOOP(
+inline constexpr ShownText kSavedCardNoEdit{QT_TRANSLATE_NOOP(
     "Hourleaf", "You cannot edit a previously saved file....See the help file for more details.")};
-inline constexpr ShownText kD1{
+inline constexpr ShownText kNeedDecimalPoint{
     QT_TRANSLATE_NOOP("Hourleaf", " You must use a decimal point for Decimal Entry")};
-inline constexpr ShownText kD2{
+inline constexpr ShownText kNotDecimalTime{
     QT_TRANSLATE_NOOP("Hourleaf", " This is not a valid time for decimal entry")};
-inline constexpr ShownText kD3{QT_TRANSLATE_NOOP("Hourleaf", "Not a Valid Time for Decimal Entry")};
+inline constexpr ShownText kNotValidDecimalTime{
+    QT_TRANSLATE_NOOP("Hourleaf", "Not a Valid Time for Decimal Entry")};
 
 // Lifecycle: starting, erasing and leaving a card.
 inline constexpr ShownText kCloseOptions{

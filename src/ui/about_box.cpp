@@ -67,12 +67,12 @@ void fitFont(QLabel* l, const QString& text) {
 
 }  // namespace
 
-AboutBox::AboutBox(hl::form::Form1& form, Perform perform, const QStringList& pictureFolders,
+AboutBox::AboutBox(hl::form::MainForm& form, Perform perform, const QStringList& pictureFolders,
                    QWidget* parent)
-    : ModelDialog("About", QString::fromStdString(form.About.caption), 5130, 4140,
+    : ModelDialog("About", QString::fromStdString(form.aboutWindow.caption), 5130, 4140,
                   std::move(perform), parent),
       m_form(form) {
-    auto& a = m_form.About;
+    auto& a = m_form.aboutWindow;
 
     // The upper panel: icon, name and version, web site.
     shadow(this, 600, 480, 4215, 855);
@@ -81,19 +81,19 @@ AboutBox::AboutBox(hl::form::Form1& form, Perform perform, const QStringList& pi
     paint(upper, palette().color(QPalette::Window));
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull()) icon = QIcon(findPicture(pictureFolders, QStringLiteral("hourleaf.png")));
-    auto* image2 = picture(upper, twipsRect(120, 240, 540, 540),
+    auto* programIcon = picture(upper, twipsRect(120, 240, 540, 540),
                            icon.pixmap(twipsToPixels(540) - 2, twipsToPixels(540) - 2));
-    image2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    image2->setObjectName("Image2");
+    programIcon->setFrameStyle(QFrame::Box | QFrame::Plain);
+    programIcon->setObjectName("Image2");
     auto* version = new QLabel(upper);
     version->setGeometry(twipsRect(780, 150, 3435, 300));
     version->setTextFormat(Qt::PlainText);
     QFont bold = version->font();
     bold.setBold(true);
     version->setFont(bold);
-    bind(a.LblVersion, version);
+    bind(a.programVersion, version);
     // Wider than designed, so that a whole web address fits.
-    m_web = bind(a.Label9, link(upper, twipsRect(780, 600, 3435, 255)));
+    m_web = bind(a.website, link(upper, twipsRect(780, 600, 3435, 255)));
     m_web->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_web->installEventFilter(this);
 
@@ -107,15 +107,15 @@ AboutBox::AboutBox(hl::form::Form1& form, Perform perform, const QStringList& pi
     line->setGeometry(0, 0, twipsToPixels(4200), std::max(1, twipsToPixels(12)));
     paint(line, palette().color(QPalette::Button));
     const QRect logoRect = twipsRect(360, 140, 1815, 1110);
-    bind(a.Image5, picture(logo, logoRect,
+    bind(a.firstLogo, picture(logo, logoRect,
                            QPixmap(findPicture(pictureFolders, QStringLiteral("logo1.png")))));
-    bind(a.Image6, picture(logo, logoRect,
+    bind(a.secondLogo, picture(logo, logoRect,
                            QPixmap(findPicture(pictureFolders, QStringLiteral("logo2.png")))));
-    m_logoWord = bind(a.Label1, new QLabel(logo));
+    m_logoWord = bind(a.logoWord, new QLabel(logo));
     m_logoWord->setGeometry(twipsRect(2160, 640, 1935, 615));
     m_logoWord->setTextFormat(Qt::PlainText);
     paint(m_logoWord, Qt::black, QColor(192, 0, 0));
-    m_mail = bind(a.Label4, link(logo, twipsRect(1200, 1320, 1815, 255)));
+    m_mail = bind(a.supportEmail, link(logo, twipsRect(1200, 1320, 1815, 255)));
     m_mail->setAlignment(Qt::AlignCenter);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
@@ -127,20 +127,20 @@ AboutBox::AboutBox(hl::form::Form1& form, Perform perform, const QStringList& pi
     auto* exit = new QPushButton(this);
     exit->setGeometry(twipsRect(1800, 3480, 1575, 375));
     exit->setAutoDefault(false);
-    bind(a.Command1, exit);
+    bind(a.exitButton, exit);
     connect(exit, &QPushButton::clicked, this,
-            [this] { m_perform([this] { m_form.About_Command1_Click(); }); });
+            [this] { m_perform([this] { m_form.aboutExitClicked(); }); });
 
     m_timer.setInterval(hl::form::AboutWindow::timerIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        m_perform([this] { m_form.About_Timer1_Timer(); });
+        m_perform([this] { m_form.aboutTimerTicked(); });
         render();  // also while a modal box holds the main window's events
     });
 }
 
 void AboutBox::render() {
-    const auto& a = m_form.About;
-    const bool wordChanged = m_logoWord->text() != QString::fromStdString(a.Label1.text);
+    const auto& a = m_form.aboutWindow;
+    const bool wordChanged = m_logoWord->text() != QString::fromStdString(a.logoWord.text);
     follow(a.loaded, a.raiseRequests);
     renderControls(nullptr);
     if (wordChanged) fitFont(m_logoWord, m_logoWord->text());
@@ -149,7 +149,7 @@ void AboutBox::render() {
     if (!run && m_timer.isActive()) m_timer.stop();
 }
 
-void AboutBox::cancel() { m_form.About_Command1_Click(); }
+void AboutBox::cancel() { m_form.aboutExitClicked(); }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == m_web || watched == m_mail) && event->type() == QEvent::MouseButtonRelease) {
@@ -157,9 +157,9 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
         if (me->button() == Qt::LeftButton &&
             static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
             if (watched == m_web)
-                m_perform([this] { m_form.About_Label9_Click(); });
+                m_perform([this] { m_form.websiteClicked(); });
             else
-                m_perform([this] { m_form.About_Label4_Click(); });
+                m_perform([this] { m_form.supportEmailClicked(); });
         }
         return false;
     }

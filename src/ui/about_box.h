@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "form/form1.h"
+#include "form/main_form.h"
 #include "model_dialog.h"
 
 class QLabel;
@@ -16,7 +16,7 @@ class AboutBox : public ModelDialog {
     Q_OBJECT
   public:
     // The logos are looked up in the picture folders.
-    AboutBox(hl::form::Form1& form, Perform perform, const QStringList& pictureFolders,
+    AboutBox(hl::form::MainForm& form, Perform perform, const QStringList& pictureFolders,
              QWidget* parent);
     void render() override;
 
@@ -25,7 +25,7 @@ class AboutBox : public ModelDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    hl::form::Form1& m_form;
+    hl::form::MainForm& m_form;
     QTimer m_timer;
     QLabel* m_web;
     QLabel* m_mail;

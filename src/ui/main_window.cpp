@@ -45,7 +45,7 @@
 namespace hl::ui {
 
 using hl::form::Control;
-using hl::form::Form1;
+using hl::form::MainForm;
 
 namespace {
 
@@ -113,7 +113,7 @@ void setText(QWidget* w, const QString& text) {
 
 }  // namespace
 
-MainWindow::MainWindow(Form1& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
+MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
     setObjectName("form1");
     setWindowTitle(hl::form::kAppTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -158,17 +158,17 @@ MainWindow::Binding* MainWindow::bindingOf(QObject* o) {
     return it == m_byObject.end() ? nullptr : &m_bindings[it->second];
 }
 
-void MainWindow::onKeys(Control& c, char (Form1::*press)(char), void (Form1::*down)(int)) {
+void MainWindow::onKeys(Control& c, char (MainForm::*press)(char), void (MainForm::*down)(int)) {
     Binding* b = bindingOf(widgetFor(c));
     b->keyPress = press;
     b->keyDown = down;
 }
 
-void MainWindow::onClick(Control& c, void (Form1::*handler)()) {
+void MainWindow::onClick(Control& c, void (MainForm::*handler)()) {
     bindingOf(widgetFor(c))->click = [this, handler] { std::invoke(handler, m_form); };
 }
 
-void MainWindow::onMouseMove(Control& c, void (Form1::*handler)()) {
+void MainWindow::onMouseMove(Control& c, void (MainForm::*handler)()) {
     bindingOf(widgetFor(c))->mouseMove = [this, handler] { std::invoke(handler, m_form); };
 }
 
@@ -212,7 +212,7 @@ QWidget* MainWindow::multiEdit(Control& c, QWidget* parent, int x, int y, int w,
 }
 
 QWidget* MainWindow::button(Control& c, QWidget* parent, int x, int y, int w, int h,
-                            void (Form1::*handler)()) {
+                            void (MainForm::*handler)()) {
     auto* b = make<QPushButton>(c, parent, x, y, w, h, Kind::Button);
     b->setAutoDefault(false);
     // Handlers are called through std::invoke: GCC 12 with -fsanitize=vptr
@@ -228,7 +228,8 @@ QWidget* MainWindow::frame(Control& c, QWidget* parent, int x, int y, int w, int
 }
 
 QWidget* MainWindow::option(hl::form::OptionButton& c, QWidget* parent, int x, int y, int w, int h,
-                            void (Form1::*handler)(), std::vector<hl::form::OptionButton*> group) {
+                            void (MainForm::*handler)(),
+                            std::vector<hl::form::OptionButton*> group) {
     auto* r = make<QRadioButton>(c, parent, x, y, w, h, Kind::Option);
     // The model decides which option is selected; the widget only shows it.
     r->setAutoExclusive(false);
@@ -276,8 +277,8 @@ void MainWindow::buildToolbar(QWidget* canvas) {
         {11, {"help-contents", Drawn::Help}},
         {13, {"application-exit", Drawn::Exit}},
     };
-    for (int i = 1; i < static_cast<int>(m_form.Toolbar1.size()); ++i) {
-        const hl::form::ToolButton& t = m_form.Toolbar1[i];
+    for (int i = 1; i < static_cast<int>(m_form.toolButtons.size()); ++i) {
+        const hl::form::ToolButton& t = m_form.toolButtons[i];
         const QString name = QStringLiteral("Toolbar1_%1").arg(i);
         QAction* a = nullptr;
         switch (t.kind) {
@@ -299,7 +300,7 @@ void MainWindow::buildToolbar(QWidget* canvas) {
                 a = m_toolbar->addAction(icon, QString::fromStdString(t.tip));
                 a->setToolTip(QString::fromStdString(t.tip));
                 connect(a, &QAction::triggered, this,
-                        [this, i] { perform([this, i] { m_form.Toolbar1_ButtonClick(i); }); });
+                        [this, i] { perform([this, i] { m_form.toolButtonClicked(i); }); });
                 if (QWidget* w = m_toolbar->widgetForAction(a)) {
                     w->setObjectName(name);
                     w->setAccessibleName(QString::fromStdString(t.tip));
@@ -313,34 +314,36 @@ void MainWindow::buildToolbar(QWidget* canvas) {
 }
 
 void MainWindow::buildWidgets(QWidget* canvas) {
-    Form1& f = m_form;
-    auto* start = button(f.cmdstart, canvas, 720, 840, 1455, 855, &Form1::cmdstart_Click);
+    MainForm& f = m_form;
+    auto* start = button(f.startButton, canvas, 720, 840, 1455, 855, &MainForm::startClicked);
     start->setFont(fontOf(start, true));
 
     // The punch entry frame. Its caption is bold; its controls are not.
-    auto* entry = frame(f.frameEntry, canvas, 720, 2160, 1455, 2295);
+    auto* entry = frame(f.entryFrame, canvas, 720, 2160, 1455, 2295);
     entry->setFont(fontOf(entry, true));
     std::vector<QWidget*> plain;
-    auto* clock = edit(f.Txtclock, entry, 240, 360, 975, 165);
+    auto* clock = edit(f.clockHeading, entry, 240, 360, 975, 165);
     static_cast<QLineEdit*>(clock)->setFrame(false);
     clock->setFont(fontOf(clock, false));
     // A frameless line edit keeps a pixel above and below its text.
-    fitFont(clock, QString::fromStdString(f.Txtclock.text), Qt::AlignCenter,
+    fitFont(clock, QString::fromStdString(f.clockHeading.text), Qt::AlignCenter,
             clock->rect().adjusted(2, 1, -2, -1));
-    plain.push_back(label(f.LblClock, entry, 240, 600, 975, 255, true));
-    plain.push_back(label(f.lblIN, entry, 120, 1125, 255, 255));
-    plain.push_back(edit(f.txtin, entry, 480, 1080, 735, 285));
-    plain.push_back(label(f.lblOUT, entry, 60, 1725, 375, 255));
-    plain.push_back(edit(f.txtout, entry, 480, 1680, 735, 285));
-    plain.push_back(label(f.Lblbreakinst, entry, 120, 960, 1215, 855));
-    plain.push_back(button(f.CmdDel, entry, 240, 600, 1095, 255, &Form1::CmdDel_Click));
-    plain.push_back(button(f.CmdEdit, entry, 240, 960, 1095, 255, &Form1::CmdEdit_Click));
-    plain.push_back(button(f.CmdInsert, entry, 240, 1320, 1095, 255, &Form1::CmdInsert_Click));
-    plain.push_back(edit(f.TxtRow, entry, 120, 1800, 1215, 285));
+    plain.push_back(label(f.clockFormatLabel, entry, 240, 600, 975, 255, true));
+    plain.push_back(label(f.punchInLabel, entry, 120, 1125, 255, 255));
+    plain.push_back(edit(f.punchInBox, entry, 480, 1080, 735, 285));
+    plain.push_back(label(f.punchOutLabel, entry, 60, 1725, 375, 255));
+    plain.push_back(edit(f.punchOutBox, entry, 480, 1680, 735, 285));
+    plain.push_back(label(f.breakEditHint, entry, 120, 960, 1215, 855));
+    plain.push_back(
+        button(f.deleteRowButton, entry, 240, 600, 1095, 255, &MainForm::deleteRowClicked));
+    plain.push_back(button(f.editRowButton, entry, 240, 960, 1095, 255, &MainForm::editRowClicked));
+    plain.push_back(
+        button(f.insertRowButton, entry, 240, 1320, 1095, 255, &MainForm::insertRowClicked));
+    plain.push_back(edit(f.rowBox, entry, 120, 1800, 1215, 285));
     for (QWidget* w : plain) w->setFont(fontOf(w, false));
 
-    label(f.lblListinst, canvas, 360, 4560, 2175, 255);
-    auto* list = make<QListWidget>(f.List1, canvas, 240, 4800, 2295, 1740, Kind::List);
+    label(f.savedListHeading, canvas, 360, 4560, 2175, 255);
+    auto* list = make<QListWidget>(f.savedList, canvas, 240, 4800, 2295, 1740, Kind::List);
     list->setFont(fontOf(list, true));
     list->setSelectionMode(QAbstractItemView::NoSelection);
     // A double click or Enter on an entry opens the card saved under it.
@@ -349,147 +352,155 @@ void MainWindow::buildWidgets(QWidget* canvas) {
         if (row >= 0) perform([this, row] { m_form.savedListActivated(row); });
     });
 
-    auto* empl = frame(f.frameempl, canvas, 2760, 720, 3855, 975);
-    label(f.Label5, empl, 120, 200, 3615, 255);
-    auto* name = label(f.lblempl, empl, 120, 480, 3615, 405, true, true);
+    auto* empl = frame(f.employeeFrame, canvas, 2760, 720, 3855, 975);
+    label(f.employeeHeading, empl, 120, 200, 3615, 255);
+    auto* name = label(f.employeeName, empl, 120, 480, 3615, 405, true, true);
     name->setFont(fontOf(name, true, 12));
 
-    auto* saved = label(f.Lblsavedfile, canvas, 3000, 840, 3375, 615);
+    auto* saved = label(f.savedCardNotice, canvas, 3000, 840, 3375, 615);
     saved->setFont(fontOf(saved, true, 12));
-    edit(f.Txtsavedfilename, canvas, 2880, 1560, 3660, 285);
+    edit(f.savedFilePath, canvas, 2880, 1560, 3660, 285);
 
     // The grid with its drop shadow behind it.
-    label(f.Label2, canvas, 3120, 2040, 3555, 3135);
-    m_model = new SheetTableModel(f.Grid1, this);
+    label(f.gridShadow, canvas, 3120, 2040, 3555, 3135);
+    m_model = new SheetTableModel(f.sheet, this);
     m_grid = new SheetView(m_model, canvas);
     m_grid->setGeometry(twipsRect(2880, 1920, 3660, 3150));
     m_grid->bodyView()->installEventFilter(this);
     connect(m_grid, &SheetView::cellClicked, this, [this](int row, int) {
-        if (!m_form.Grid1.Enabled) return;
-        perform([this, row] { m_form.Grid1_Click(row); });
+        if (!m_form.sheet.enabled) return;
+        perform([this, row] { m_form.gridClicked(row); });
     });
 
     // The start panel lies over the grid while it is open.
-    auto* startPanel = frame(f.framestart, canvas, 2760, 1680, 3975, 3615);
-    label(f.lblEmplInstr, startPanel, 240, 300, 3495, 855, false, true);
-    auto* emplBox = edit(f.txtempl, startPanel, 480, 1260, 3015, 405, true);
+    auto* startPanel = frame(f.startFrame, canvas, 2760, 1680, 3975, 3615);
+    label(f.nameInstructions, startPanel, 240, 300, 3495, 855, false, true);
+    auto* emplBox = edit(f.employeeBox, startPanel, 480, 1260, 3015, 405, true);
     emplBox->setFont(fontOf(emplBox, true, 12));
-    label(f.Lbltabdate, startPanel, 480, 1860, 3015, 255, false, true);
-    auto* date = edit(f.TxtHlcdate, startPanel, 480, 2160, 3015, 405, true);
+    label(f.dateHeading, startPanel, 480, 1860, 3015, 255, false, true);
+    auto* date = edit(f.dateBox, startPanel, 480, 2160, 3015, 405, true);
     date->setFont(fontOf(date, true, 12));
-    button(f.CmdStartOK, startPanel, 1380, 2850, 1215, 495, &Form1::CmdStartOK_Click);
+    button(f.startOkButton, startPanel, 1380, 2850, 1215, 495, &MainForm::startOkClicked);
 
-    auto* tot = frame(f.frametot, canvas, 2760, 5400, 3855, 1095);
+    auto* tot = frame(f.totalFrame, canvas, 2760, 5400, 3855, 1095);
     tot->setMouseTracking(true);
-    label(f.Label3, tot, 120, 150, 1935, 255);
-    label(f.LblRound, tot, 120, 420, 1935, 615, true, true);
-    label(f.LblRoundopenfile, tot, 120, 420, 1935, 615, true, true);
-    auto* total = edit(f.txtGrandtot, tot, 2280, 330, 1455, 375, true);
+    label(f.roundingHeading, tot, 120, 150, 1935, 255);
+    label(f.roundingCaption, tot, 120, 420, 1935, 615, true, true);
+    label(f.savedRoundingNote, tot, 120, 420, 1935, 615, true, true);
+    auto* total = edit(f.totalHoursBox, tot, 2280, 330, 1455, 375, true);
     total->setFont(fontOf(total, true));
     total->setMouseTracking(true);
-    label(f.lbltotHours, tot, 2280, 750, 1455, 255, false, true);
+    label(f.totalHoursLabel, tot, 2280, 750, 1455, 255, false, true);
 
     // Keys, clicks and mouse moves of the model's handlers.
-    onKeys(f.txtin, &Form1::txtin_KeyPress, &Form1::txtin_KeyDown);
-    onKeys(f.txtout, &Form1::txtout_KeyPress, &Form1::txtout_KeyDown);
-    onKeys(f.txtempl, &Form1::txtempl_KeyPress);
-    onKeys(f.TxtHlcdate, &Form1::TxtHlcdate_KeyPress);
-    onKeys(f.TxtRow, &Form1::TxtRow_KeyPress);
-    onMouseMove(f.txtGrandtot, &Form1::txtGrandtot_MouseMove);
-    onMouseMove(f.frametot, &Form1::frametot_MouseMove);
+    onKeys(f.punchInBox, &MainForm::punchInKeyPress, &MainForm::punchInKeyDown);
+    onKeys(f.punchOutBox, &MainForm::punchOutKeyPress, &MainForm::punchOutKeyDown);
+    onKeys(f.employeeBox, &MainForm::employeeKeyPress);
+    onKeys(f.dateBox, &MainForm::dateKeyPress);
+    onKeys(f.rowBox, &MainForm::rowBoxKeyPress);
+    onMouseMove(f.totalHoursBox, &MainForm::totalHoursMouseMoved);
+    onMouseMove(f.totalFrame, &MainForm::totalFrameMouseMoved);
 }
 
 void MainWindow::buildLazyParts() {
-    const Form1& f = m_form;
+    const MainForm& f = m_form;
     // The panel lies right of the narrow window's edge: it shows when the
     // window widens.
-    const bool options = !m_optionsBuilt && f.FrameOptions.visible && f.isOptionsOpen();
+    const bool options = !m_optionsBuilt && f.optionsFrame.visible && f.isOptionsOpen();
     const bool popups =
-        !m_popupsBuilt && (f.txtgttip.visible || f.Txtkeypad.visible || f.Txtkeyboard.visible);
+        !m_popupsBuilt && (f.wageTip.visible || f.keypadHelp.visible || f.keyboardHelp.visible);
     if (options) buildOptionsPanel();
     if (popups) buildPopups();
     if (!options && !popups) return;
     setAccessibleNames();
     // The pop-ups lie over everything else, the options panel included.
     if (m_popupsBuilt)
-        for (const Control* c : {&f.txtgttip, &f.Txtkeypad, &f.Txtkeyboard}) widgetFor(*c)->raise();
+        for (const Control* c : {&f.wageTip, &f.keypadHelp, &f.keyboardHelp})
+            widgetFor(*c)->raise();
 }
 
 void MainWindow::buildOptionsPanel() {
     m_optionsBuilt = true;
-    Form1& f = m_form;
+    MainForm& f = m_form;
     // The options panel, right of the narrow window's edge.
-    auto* opts = frame(f.FrameOptions, m_canvas, 7320, 720, 4095, 6975);
-    auto* style = frame(f.FrameEntryStyle, opts, 240, 240, 1935, 3975);
-    label(f.Lbl12H, style, 120, 360, 1635, 270, true);
-    label(f.Lbl24H, style, 120, 720, 1635, 270, true);
-    label(f.LblDec, style, 120, 1080, 1635, 270, true);
-    const std::vector<hl::form::OptionButton*> clocks{&f.Opt12H, &f.Opt24H, &f.OptDec};
-    option(f.Opt12H, style, 360, 400, 255, 195, &Form1::Opt12H_Click, clocks);
-    option(f.Opt24H, style, 360, 760, 255, 195, &Form1::Opt24H_Click, clocks);
-    option(f.OptDec, style, 360, 1120, 255, 195, &Form1::OptDec_Click, clocks);
-    label(f.LblEntryinst, style, 120, 1440, 1635, 1755, true, true);
-    link(image(f.Image1, style, 360, 3240, 420, 420,
+    auto* opts = frame(f.optionsFrame, m_canvas, 7320, 720, 4095, 6975);
+    auto* style = frame(f.clockFormatFrame, opts, 240, 240, 1935, 3975);
+    label(f.twelveHourLabel, style, 120, 360, 1635, 270, true);
+    label(f.twentyFourHourLabel, style, 120, 720, 1635, 270, true);
+    label(f.decimalLabel, style, 120, 1080, 1635, 270, true);
+    const std::vector<hl::form::OptionButton*> clocks{&f.twelveHourOption, &f.twentyFourHourOption,
+                                                      &f.decimalOption};
+    option(f.twelveHourOption, style, 360, 400, 255, 195, &MainForm::twelveHourClicked, clocks);
+    option(f.twentyFourHourOption, style, 360, 760, 255, 195, &MainForm::twentyFourHourClicked,
+           clocks);
+    option(f.decimalOption, style, 360, 1120, 255, 195, &MainForm::decimalClicked, clocks);
+    label(f.clockInstructions, style, 120, 1440, 1635, 1755, true, true);
+    link(image(f.keypadHelpPicture, style, 360, 3240, 420, 420,
                QIcon::fromTheme("input-keyboard", drawnIcon(Drawn::Keyboard))));
-    link(label(f.Lblkeypad, style, 840, 3360, 975, 255));
+    link(label(f.keypadHelpLink, style, 840, 3360, 975, 255));
 
-    auto* rounding = frame(f.FrameRounding, opts, 2280, 240, 1575, 3975);
+    auto* rounding = frame(f.roundingFrame, opts, 2280, 240, 1575, 3975);
     // Their runs of blanks were made to wrap the captions in another face:
     // the label wraps the words itself, in a face small enough to fit.
-    for (auto [c, y, h] : {std::tuple{&f.lblrnd1, 360, 615}, std::tuple{&f.Lblrnd4, 1200, 855},
-                           std::tuple{&f.LblrndT4, 2280, 855}}) {
+    for (auto [c, y, h] :
+         {std::tuple{&f.roundMinuteLabel, 360, 615}, std::tuple{&f.roundRowQuarterLabel, 1200, 855},
+          std::tuple{&f.roundTotalQuarterLabel, 2280, 855}}) {
         auto* l = static_cast<QLabel*>(label(*c, rounding, 120, y, 1335, h, true, true));
         l->setIndent(0);
         bindingOf(l)->collapseBlanks = true;
         fitFont(l, QString::fromStdString(c->text).simplified(),
                 Qt::TextWordWrap | Qt::AlignHCenter, l->contentsRect());
     }
-    const std::vector<hl::form::OptionButton*> rounds{&f.Optrnd1, &f.Optrnd4, &f.OptrndT4};
-    option(f.Optrnd1, rounding, 150, 480, 175, 375, &Form1::Optrnd1_Click, rounds);
-    option(f.Optrnd4, rounding, 150, 1440, 175, 375, &Form1::Optrnd4_Click, rounds);
-    option(f.OptrndT4, rounding, 150, 2520, 175, 375, &Form1::OptrndT4_Click, rounds);
+    const std::vector<hl::form::OptionButton*> rounds{
+        &f.roundMinuteOption, &f.roundRowQuarterOption, &f.roundTotalQuarterOption};
+    option(f.roundMinuteOption, rounding, 150, 480, 175, 375, &MainForm::roundMinuteClicked,
+           rounds);
+    option(f.roundRowQuarterOption, rounding, 150, 1440, 175, 375,
+           &MainForm::roundRowQuarterClicked, rounds);
+    option(f.roundTotalQuarterOption, rounding, 150, 2520, 175, 375,
+           &MainForm::roundTotalQuarterClicked, rounds);
     // The padlock on its red square.
-    label(f.Label14, rounding, 120, 3360, 480, 480);
-    link(image(f.Image3, rounding, 120, 3360, 480, 480, QIcon(padlockPixmap(twipsToPixels(480)))));
-    label(f.Label13, rounding, 720, 3240, 735, 615);
+    label(f.padlockSquare, rounding, 120, 3360, 480, 480);
+    link(image(f.padlock, rounding, 120, 3360, 480, 480, QIcon(padlockPixmap(twipsToPixels(480)))));
+    label(f.passwordCaption, rounding, 720, 3240, 735, 615);
 
-    auto* breaks = frame(f.FrameBreaks, opts, 240, 4320, 3645, 1695);
-    label(f.lblBraddCaption, breaks, 120, 300, 1455, 435);
-    edit(f.txtBradd, breaks, 1680, 330, 735, 285);
-    label(f.LblBradd, breaks, 2520, 360, 1005, 255);
-    label(f.lblBrdedCaption, breaks, 120, 840, 1455, 435);
-    edit(f.Txtbrded, breaks, 1680, 870, 735, 285);
-    label(f.LblBrded, breaks, 2520, 900, 1005, 255);
-    link(image(f.Image2, breaks, 120, 1260, 330, 330,
+    auto* breaks = frame(f.breaksFrame, opts, 240, 4320, 3645, 1695);
+    label(f.breakAdditionHeading, breaks, 120, 300, 1455, 435);
+    edit(f.breakAdditionBox, breaks, 1680, 330, 735, 285);
+    label(f.breakAdditionHours, breaks, 2520, 360, 1005, 255);
+    label(f.breakDeductionHeading, breaks, 120, 840, 1455, 435);
+    edit(f.breakDeductionBox, breaks, 1680, 870, 735, 285);
+    label(f.breakDeductionHours, breaks, 2520, 900, 1005, 255);
+    link(image(f.keyboardHelpPicture, breaks, 120, 1260, 330, 330,
                QIcon::fromTheme("help-contents", drawnIcon(Drawn::Help))));
-    link(label(f.Label9, breaks, 480, 1320, 1455, 255));
-    button(f.CmdCloseOptions, opts, 1440, 6075, 1215, 800, &Form1::CmdCloseOptions_Click);
-    onKeys(f.txtBradd, &Form1::txtBradd_KeyPress);
-    onKeys(f.Txtbrded, &Form1::Txtbrded_KeyPress);
-    onClick(f.Image1, &Form1::Image1_Click);
-    onClick(f.Lblkeypad, &Form1::Lblkeypad_Click);
-    onClick(f.Image2, &Form1::Image2_Click);
-    onClick(f.Label9, &Form1::Label9_Click);
-    onClick(f.Image3, &Form1::Image3_Click);
+    link(label(f.keyboardHelpLink, breaks, 480, 1320, 1455, 255));
+    button(f.closeOptionsButton, opts, 1440, 6075, 1215, 800, &MainForm::closeOptionsClicked);
+    onKeys(f.breakAdditionBox, &MainForm::breakAdditionKeyPress);
+    onKeys(f.breakDeductionBox, &MainForm::breakDeductionKeyPress);
+    onClick(f.keypadHelpPicture, &MainForm::keypadPictureClicked);
+    onClick(f.keypadHelpLink, &MainForm::keypadLinkClicked);
+    onClick(f.keyboardHelpPicture, &MainForm::keyboardPictureClicked);
+    onClick(f.keyboardHelpLink, &MainForm::keyboardLinkClicked);
+    onClick(f.padlock, &MainForm::padlockClicked);
 }
 
 void MainWindow::buildPopups() {
     m_popupsBuilt = true;
-    Form1& f = m_form;
+    MainForm& f = m_form;
     // The pop-ups lie over everything else.
-    for (auto [c, x, y, w, h] : {std::tuple{&f.txtgttip, 3840, 4680, 2295, 855},
-                                 std::tuple{&f.Txtkeypad, 5880, 1200, 1695, 3495},
-                                 std::tuple{&f.Txtkeyboard, 7680, 3240, 3135, 1695}}) {
+    for (auto [c, x, y, w, h] : {std::tuple{&f.wageTip, 3840, 4680, 2295, 855},
+                                 std::tuple{&f.keypadHelp, 5880, 1200, 1695, 3495},
+                                 std::tuple{&f.keyboardHelp, 7680, 3240, 3135, 1695}}) {
         QWidget* pop = multiEdit(*c, m_canvas, x, y, w, h);
         pop->raise();
     }
-    link(widgetFor(f.Txtkeypad));
-    link(widgetFor(f.Txtkeyboard));
-    widgetFor(f.txtgttip)->setMouseTracking(true);
-    static_cast<QPlainTextEdit*>(widgetFor(f.txtgttip))->viewport()->setMouseTracking(true);
-    onClick(f.Txtkeypad, &Form1::Txtkeypad_Click);
-    onClick(f.Txtkeyboard, &Form1::Txtkeyboard_Click);
-    onMouseMove(f.txtgttip, &Form1::txtgttip_MouseMove);
+    link(widgetFor(f.keypadHelp));
+    link(widgetFor(f.keyboardHelp));
+    widgetFor(f.wageTip)->setMouseTracking(true);
+    static_cast<QPlainTextEdit*>(widgetFor(f.wageTip))->viewport()->setMouseTracking(true);
+    onClick(f.keypadHelp, &MainForm::keypadHelpClicked);
+    onClick(f.keyboardHelp, &MainForm::keyboardHelpClicked);
+    onMouseMove(f.wageTip, &MainForm::wageTipMouseMoved);
 }
 
 QMenu* MainWindow::addMenu(QMenu* parent, hl::form::MenuItem& item) {
@@ -527,29 +538,29 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& 
 }
 
 void MainWindow::buildMenus() {
-    Form1& f = m_form;
-    const auto call = [this](void (Form1::*h)()) -> std::function<void()> {
+    MainForm& f = m_form;
+    const auto call = [this](void (MainForm::*h)()) -> std::function<void()> {
         return [this, h] { std::invoke(h, m_form); };
     };
-    QMenu* file = addMenu(nullptr, f.mnuFile);
-    addItem(file, f.mnuFileOpen, call(&Form1::mnuFileOpen_Click));
+    QMenu* file = addMenu(nullptr, f.fileMenu);
+    addItem(file, f.openCardItem, call(&MainForm::openCardClicked));
     m_recentMenu = addMenu(file, f.openRecentMenu);
-    addItem(file, f.mnufilesave, call(&Form1::mnufilesave_Click));
+    addItem(file, f.saveCardItem, call(&MainForm::saveCardClicked));
     file->addSeparator();
-    addItem(file, f.mnuWipe, call(&Form1::mnuWipe_Click));
+    addItem(file, f.eraseCardItem, call(&MainForm::eraseCardClicked));
     file->addSeparator();
-    addItem(file, f.mnuPrint, call(&Form1::mnuPrint_Click));
-    addItem(file, f.mnuExportPdf, call(&Form1::mnuExportPdf_Click));
+    addItem(file, f.printCardItem, call(&MainForm::printClicked));
+    addItem(file, f.exportPdfItem, call(&MainForm::exportPdfClicked));
     file->addSeparator();
-    addItem(file, f.mnuFileExit, call(&Form1::mnuexit_Click));
+    addItem(file, f.exitItem, call(&MainForm::exitClicked));
 
     QMenu* edit = addMenu(nullptr, f.editMenu);
-    addItem(edit, f.undoItem, call(&Form1::undo));
-    addItem(edit, f.redoItem, call(&Form1::redo));
+    addItem(edit, f.undoItem, call(&MainForm::undo));
+    addItem(edit, f.redoItem, call(&MainForm::redo));
 
-    addItem(nullptr, f.mnuOpt, call(&Form1::mnuOpt_Click));
+    addItem(nullptr, f.optionsItem, call(&MainForm::optionsClicked));
 
-    QMenu* settings = addMenu(nullptr, f.mnuSettings);
+    QMenu* settings = addMenu(nullptr, f.settingsMenu);
     // The colour items' captions are translated here, where they are made.
     const auto shown = [](const char* caption) {
         return QCoreApplication::translate("Hourleaf", caption);
@@ -561,7 +572,7 @@ void MainWindow::buildMenus() {
     const auto area = [this, shown](QMenu* menu, ColourArea a, const char* caption) {
         const std::string_view name = hl::prefs::colourArea(a).menuItem;
         addAction(menu, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-                  shown(caption), [this, a] { m_form.mnuColour_Click(a); });
+                  shown(caption), [this, a] { m_form.colourItemClicked(a); });
     };
     const char* const background = QT_TRANSLATE_NOOP("Hourleaf", "Background");
     const char* const textColour = QT_TRANSLATE_NOOP("Hourleaf", "Text Color");
@@ -594,54 +605,55 @@ void MainWindow::buildMenus() {
     }
     colour->addSeparator();
     addAction(colour, "mnuColDefault", shown(QT_TRANSLATE_NOOP("Hourleaf", "Default Colors (All)")),
-              call(&Form1::mnuColDefault_Click));
+              call(&MainForm::defaultColoursClicked));
 
-    QMenu* reports = addMenu(settings, f.mnuReports);
-    addItem(reports, f.mnuRepSmFont, call(&Form1::mnuRepSmFont_Click), true);
-    addItem(reports, f.mnuRepLrgFont, call(&Form1::mnuRepLrgFont_Click), true);
-    QMenu* sounds = addMenu(settings, f.mnuSounds);
-    addItem(sounds, f.mnuSoundsOn, call(&Form1::mnuSoundsOn_Click), true);
-    addItem(sounds, f.mnuSoundsOff, call(&Form1::mnuSoundsOff_Click), true);
+    QMenu* reports = addMenu(settings, f.reportsMenu);
+    addItem(reports, f.smallFontItem, call(&MainForm::smallFontClicked), true);
+    addItem(reports, f.largeFontItem, call(&MainForm::largeFontClicked), true);
+    QMenu* sounds = addMenu(settings, f.soundsMenu);
+    addItem(sounds, f.soundsOnItem, call(&MainForm::soundsOnClicked), true);
+    addItem(sounds, f.soundsOffItem, call(&MainForm::soundsOffClicked), true);
 
-    QMenu* help = addMenu(nullptr, f.mnuHelp);
-    addItem(help, f.mnuAbout, call(&Form1::mnuAbout_Click));
-    addItem(help, f.mnuHelpHelp, call(&Form1::mnuHelpHelp_Click));
+    QMenu* help = addMenu(nullptr, f.helpMenu);
+    addItem(help, f.aboutItem, call(&MainForm::aboutClicked));
+    addItem(help, f.helpContentsItem, call(&MainForm::helpContentsClicked));
 }
 
 void MainWindow::setAccessibleNames() {
-    Form1& f = m_form;
+    MainForm& f = m_form;
     const auto plainCaption = [](const Control& c) {
         return QString::fromStdString(c.text).remove('&').simplified();
     };
     // A box or option is named by the label beside it.
     const std::pair<Control*, Control*> beside[] = {
-        {&f.txtin, &f.lblIN},
-        {&f.txtout, &f.lblOUT},
-        {&f.txtGrandtot, &f.lbltotHours},
-        {&f.txtgttip, &f.lbltotHours},
-        {&f.txtBradd, &f.lblBraddCaption},
-        {&f.Txtbrded, &f.lblBrdedCaption},
-        {&f.TxtHlcdate, &f.Lbltabdate},
-        {&f.List1, &f.lblListinst},
-        {&f.Opt12H, &f.Lbl12H},
-        {&f.Opt24H, &f.Lbl24H},
-        {&f.OptDec, &f.LblDec},
-        {&f.Optrnd1, &f.lblrnd1},
-        {&f.Optrnd4, &f.Lblrnd4},
-        {&f.OptrndT4, &f.LblrndT4},
-        {&f.Image1, &f.Lblkeypad},
-        {&f.Txtkeypad, &f.Lblkeypad},
-        {&f.Image2, &f.Label9},
-        {&f.Txtkeyboard, &f.Label9},
-        {&f.Image3, &f.Label13},
-        {&f.Txtclock, &f.Txtclock},
+        {&f.punchInBox, &f.punchInLabel},
+        {&f.punchOutBox, &f.punchOutLabel},
+        {&f.totalHoursBox, &f.totalHoursLabel},
+        {&f.wageTip, &f.totalHoursLabel},
+        {&f.breakAdditionBox, &f.breakAdditionHeading},
+        {&f.breakDeductionBox, &f.breakDeductionHeading},
+        {&f.dateBox, &f.dateHeading},
+        {&f.savedList, &f.savedListHeading},
+        {&f.twelveHourOption, &f.twelveHourLabel},
+        {&f.twentyFourHourOption, &f.twentyFourHourLabel},
+        {&f.decimalOption, &f.decimalLabel},
+        {&f.roundMinuteOption, &f.roundMinuteLabel},
+        {&f.roundRowQuarterOption, &f.roundRowQuarterLabel},
+        {&f.roundTotalQuarterOption, &f.roundTotalQuarterLabel},
+        {&f.keypadHelpPicture, &f.keypadHelpLink},
+        {&f.keypadHelp, &f.keypadHelpLink},
+        {&f.keyboardHelpPicture, &f.keyboardHelpLink},
+        {&f.keyboardHelp, &f.keyboardHelpLink},
+        {&f.padlock, &f.passwordCaption},
+        {&f.clockHeading, &f.clockHeading},
     };
     // Parts not built yet are named when they are.
     for (auto [box, lbl] : beside)
         if (QWidget* w = widgetFor(*box)) w->setAccessibleName(plainCaption(*lbl));
-    widgetFor(f.txtempl)->setAccessibleName(QCoreApplication::translate("Hourleaf", "Employee"));
-    widgetFor(f.TxtRow)->setAccessibleName(QCoreApplication::translate("Hourleaf", "Row"));
-    widgetFor(f.Txtsavedfilename)
+    widgetFor(f.employeeBox)
+        ->setAccessibleName(QCoreApplication::translate("Hourleaf", "Employee"));
+    widgetFor(f.rowBox)->setAccessibleName(QCoreApplication::translate("Hourleaf", "Row"));
+    widgetFor(f.savedFilePath)
         ->setAccessibleName(QCoreApplication::translate("Hourleaf", "File Path"));
 }
 
@@ -665,13 +677,13 @@ void MainWindow::render() {
 }
 
 void MainWindow::renderWindows() {
-    Form1& f = m_form;
+    MainForm& f = m_form;
     const Perform run = [this](const std::function<void()>& handler) { perform(handler); };
-    if (f.FrmPasswordhlc.loaded && !m_passwordSet)
+    if (f.passwordSetWindow.loaded && !m_passwordSet)
         m_passwordSet = new PasswordSetDialog(f, run, this);
-    if (f.FrmPasswordCk.loaded && !m_passwordCheck)
+    if (f.passwordCheckWindow.loaded && !m_passwordCheck)
         m_passwordCheck = new PasswordCheckDialog(f, run, this);
-    if (f.About.loaded && !m_about) m_about = new AboutBox(f, run, m_pictureFolders, this);
+    if (f.aboutWindow.loaded && !m_about) m_about = new AboutBox(f, run, m_pictureFolders, this);
     for (ModelDialog* d : std::initializer_list<ModelDialog*>{m_passwordSet, m_passwordCheck, m_about})
         if (d) d->render();
 }
@@ -760,7 +772,7 @@ void MainWindow::renderBinding(Binding& b) {
 
 void MainWindow::renderToolbar() {
     for (auto& [i, a] : m_tools) {
-        const hl::form::ToolButton& t = m_form.Toolbar1[i];
+        const hl::form::ToolButton& t = m_form.toolButtons[i];
         a->setEnabled(t.enabled);
         a->setToolTip(QString::fromStdString(t.tip));
     }
@@ -798,8 +810,8 @@ void MainWindow::renderGrid() {
                          toQColor(c.gridFixed, base), toQColor(c.back, base),
                          toQColor(c.fore, base), toQColor(c.grid, base)});
     m_model->refresh();
-    if (m_form.Grid1.TopRow != m_shownTopRow) {
-        m_shownTopRow = m_form.Grid1.TopRow;
+    if (m_form.sheet.topRow != m_shownTopRow) {
+        m_shownTopRow = m_form.sheet.topRow;
         m_grid->setTopRow(m_shownTopRow);
     }
     m_grid->setCursorRow(m_form.rowCursor());
@@ -856,7 +868,7 @@ void MainWindow::perform(const std::function<void()>& handler) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_canvas) {
-        if (event->type() == QEvent::MouseMove) perform([this] { m_form.Form_MouseMove(); });
+        if (event->type() == QEvent::MouseMove) perform([this] { m_form.windowMouseMoved(); });
         return false;
     }
     if (m_grid && watched == m_grid->bodyView()) return gridEvent(event);
@@ -1030,7 +1042,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The exit command has asked its questions already; the close box asks the model.
     if (!m_form.closeRequested) {
         bool may = true;
-        perform([this, &may] { may = m_form.Form_QueryUnload(); });
+        perform([this, &may] { may = m_form.mayClose(); });
         if (m_unloaded) {  // the handler closed the window itself
             event->accept();
             return;
@@ -1041,7 +1053,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     }
     m_busy = true;
-    m_form.Form_Unload();
+    m_form.unload();
     renderWindows();  // the model has closed its other windows too
     m_busy = false;
     m_unloaded = true;

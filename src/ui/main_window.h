@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "form/form1.h"
+#include "form/main_form.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -30,7 +30,7 @@ class SheetView;
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(hl::form::Form1& form, QWidget* parent = nullptr);
+    explicit MainWindow(hl::form::MainForm& form, QWidget* parent = nullptr);
 
     // Runs a model handler as one event: the window renders the model after
     // it and closes when the model asks to.
@@ -64,8 +64,8 @@ class MainWindow : public QMainWindow {
         hl::form::Control* control = nullptr;
         QWidget* widget = nullptr;
         Kind kind = Kind::Label;
-        char (hl::form::Form1::*keyPress)(char) = nullptr;
-        void (hl::form::Form1::*keyDown)(int) = nullptr;
+        char (hl::form::MainForm::*keyPress)(char) = nullptr;
+        void (hl::form::MainForm::*keyDown)(int) = nullptr;
         std::function<void()> click;
         std::function<void()> mouseMove;
         // What was last shown, to touch a widget only when its state changed.
@@ -88,18 +88,19 @@ class MainWindow : public QMainWindow {
                   bool centred = false);
     QWidget* multiEdit(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h);
     QWidget* button(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
-                    void (hl::form::Form1::*handler)());
+                    void (hl::form::MainForm::*handler)());
     QWidget* frame(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h);
     QWidget* option(hl::form::OptionButton& c, QWidget* parent, int x, int y, int w, int h,
-                    void (hl::form::Form1::*handler)(), std::vector<hl::form::OptionButton*> group);
+                    void (hl::form::MainForm::*handler)(),
+                    std::vector<hl::form::OptionButton*> group);
     QWidget* image(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
                    const QIcon& icon);
 
     // The model's key, click and mouse-move handlers of a bound control.
-    void onKeys(hl::form::Control& c, char (hl::form::Form1::*press)(char),
-                void (hl::form::Form1::*down)(int) = nullptr);
-    void onClick(hl::form::Control& c, void (hl::form::Form1::*handler)());
-    void onMouseMove(hl::form::Control& c, void (hl::form::Form1::*handler)());
+    void onKeys(hl::form::Control& c, char (hl::form::MainForm::*press)(char),
+                void (hl::form::MainForm::*down)(int) = nullptr);
+    void onClick(hl::form::Control& c, void (hl::form::MainForm::*handler)());
+    void onMouseMove(hl::form::Control& c, void (hl::form::MainForm::*handler)());
 
     void buildWidgets(QWidget* canvas);
     // The options panel and the pop-ups are hidden at start; they are built
@@ -137,7 +138,7 @@ class MainWindow : public QMainWindow {
     // Enter on a button, Enter or Space on a picture that acts on a click.
     bool activationKey(Binding& b, const QKeyEvent& e);
 
-    hl::form::Form1& m_form;
+    hl::form::MainForm& m_form;
     SheetTableModel* m_model = nullptr;
     SheetView* m_grid = nullptr;
     QWidget* m_canvas = nullptr;

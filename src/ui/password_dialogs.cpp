@@ -24,7 +24,7 @@ QLabel* plainLabel(QWidget* parent, const QRect& r, bool centred = false) {
 }
 
 // A box that shows "*" for each character and writes what is typed back at once.
-QLineEdit* passwordBox(QWidget* parent, const QRect& r, Control& c, QObject* keys) {
+QLineEdit* maskedBox(QWidget* parent, const QRect& r, Control& c, QObject* keys) {
     auto* e = new QLineEdit(parent);
     e->setGeometry(r);
     e->setEchoMode(QLineEdit::Password);
@@ -34,7 +34,7 @@ QLineEdit* passwordBox(QWidget* parent, const QRect& r, Control& c, QObject* key
     return e;
 }
 
-QPushButton* cancelButton(QWidget* parent, const QRect& r) {
+QPushButton* cancelButtonAt(QWidget* parent, const QRect& r) {
     auto* b = new QPushButton(parent);
     b->setGeometry(r);
     // Enter belongs to the boxes, never to this button.
@@ -53,43 +53,43 @@ bool isEnter(const QEvent* event) {
 
 // --- setting or changing ------------------------------------------------
 
-PasswordSetDialog::PasswordSetDialog(hl::form::Form1& form, Perform perform, QWidget* parent)
+PasswordSetDialog::PasswordSetDialog(hl::form::MainForm& form, Perform perform, QWidget* parent)
     : ModelDialog("FrmPasswordhlc", QCoreApplication::translate("Hourleaf", "Password"), 6045, 2175,
                   std::move(perform), parent),
       m_form(form) {
-    auto& w = m_form.FrmPasswordhlc;
-    bind(w.Label1, plainLabel(this, twipsRect(240, 120, 2655, 255)));
+    auto& w = m_form.passwordSetWindow;
+    bind(w.prompt, plainLabel(this, twipsRect(240, 120, 2655, 255)));
     m_password =
-        bind(w.Txtpassword, passwordBox(this, twipsRect(240, 420, 2655, 315), w.Txtpassword, this));
-    bind(w.Label3, plainLabel(this, twipsRect(240, 840, 2655, 435)));
-    bind(w.Label2, plainLabel(this, twipsRect(3120, 120, 2655, 255)));
-    m_confirm = bind(w.TxtPassconfirm,
-                     passwordBox(this, twipsRect(3120, 420, 2655, 315), w.TxtPassconfirm, this));
-    auto* cancelled = bind(w.Command1, cancelButton(this, twipsRect(2280, 1380, 1455, 375)));
+        bind(w.passwordBox, maskedBox(this, twipsRect(240, 420, 2655, 315), w.passwordBox, this));
+    bind(w.blankHint, plainLabel(this, twipsRect(240, 840, 2655, 435)));
+    bind(w.confirmPrompt, plainLabel(this, twipsRect(3120, 120, 2655, 255)));
+    m_confirm = bind(w.confirmBox,
+                     maskedBox(this, twipsRect(3120, 420, 2655, 315), w.confirmBox, this));
+    auto* cancelled = bind(w.cancelButton, cancelButtonAt(this, twipsRect(2280, 1380, 1455, 375)));
     connect(cancelled, &QPushButton::clicked, this, [this] { m_perform([this] { cancel(); }); });
     m_password->setAccessibleName(QCoreApplication::translate("Hourleaf", "Password"));
     m_confirm->setAccessibleName(QCoreApplication::translate("Hourleaf", "Confirm Password"));
 }
 
 void PasswordSetDialog::render() {
-    const auto& w = m_form.FrmPasswordhlc;
+    const auto& w = m_form.passwordSetWindow;
     follow(w.loaded, w.raiseRequests);
     renderControls(w.focused);
 }
 
-void PasswordSetDialog::cancel() { m_form.FrmPasswordhlc_Cancel_Click(); }
+void PasswordSetDialog::cancel() { m_form.passwordSetCancelled(); }
 
 bool PasswordSetDialog::eventFilter(QObject* watched, QEvent* event) {
     if (!isEnter(event)) return ModelDialog::eventFilter(watched, event);
-    auto& w = m_form.FrmPasswordhlc;
+    auto& w = m_form.passwordSetWindow;
     if (watched == m_password) {
-        w.Txtpassword.text = m_password->text().toStdString();
-        m_perform([this] { m_form.Txtpassword_KeyPress('\r'); });
+        w.passwordBox.text = m_password->text().toStdString();
+        m_perform([this] { m_form.passwordKeyPress('\r'); });
         return true;
     }
     if (watched == m_confirm) {
-        w.TxtPassconfirm.text = m_confirm->text().toStdString();
-        m_perform([this] { m_form.TxtPassconfirm_KeyPress('\r'); });
+        w.confirmBox.text = m_confirm->text().toStdString();
+        m_perform([this] { m_form.confirmKeyPress('\r'); });
         return true;
     }
     return ModelDialog::eventFilter(watched, event);
@@ -97,31 +97,31 @@ bool PasswordSetDialog::eventFilter(QObject* watched, QEvent* event) {
 
 // --- checking -------------------------------------------------------------
 
-PasswordCheckDialog::PasswordCheckDialog(hl::form::Form1& form, Perform perform, QWidget* parent)
+PasswordCheckDialog::PasswordCheckDialog(hl::form::MainForm& form, Perform perform, QWidget* parent)
     : ModelDialog("FrmPasswordCk", QCoreApplication::translate("Hourleaf", "Check Password"), 4680,
                   2160, std::move(perform), parent),
       m_form(form) {
-    auto& w = m_form.FrmPasswordCk;
-    bind(w.Label1, plainLabel(this, twipsRect(240, 120, 4200, 495), true));
-    m_password = bind(w.TxtPasswordCk,
-                      passwordBox(this, twipsRect(1080, 720, 2520, 315), w.TxtPasswordCk, this));
-    auto* cancelled = bind(w.Command1, cancelButton(this, twipsRect(1560, 1320, 1575, 375)));
+    auto& w = m_form.passwordCheckWindow;
+    bind(w.prompt, plainLabel(this, twipsRect(240, 120, 4200, 495), true));
+    m_password = bind(w.passwordBox,
+                      maskedBox(this, twipsRect(1080, 720, 2520, 315), w.passwordBox, this));
+    auto* cancelled = bind(w.cancelButton, cancelButtonAt(this, twipsRect(1560, 1320, 1575, 375)));
     connect(cancelled, &QPushButton::clicked, this, [this] { m_perform([this] { cancel(); }); });
     m_password->setAccessibleName(QCoreApplication::translate("Hourleaf", "Password"));
 }
 
 void PasswordCheckDialog::render() {
-    const auto& w = m_form.FrmPasswordCk;
+    const auto& w = m_form.passwordCheckWindow;
     follow(w.loaded, w.raiseRequests);
     renderControls(w.focused);
 }
 
-void PasswordCheckDialog::cancel() { m_form.FrmPasswordCk_Cancel_Click(); }
+void PasswordCheckDialog::cancel() { m_form.passwordCheckCancelled(); }
 
 bool PasswordCheckDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_password || !isEnter(event)) return ModelDialog::eventFilter(watched, event);
-    m_form.FrmPasswordCk.TxtPasswordCk.text = m_password->text().toStdString();
-    m_perform([this] { m_form.TxtPasswordCk_KeyPress('\r'); });
+    m_form.passwordCheckWindow.passwordBox.text = m_password->text().toStdString();
+    m_perform([this] { m_form.passwordCheckKeyPress('\r'); });
     return true;
 }
 

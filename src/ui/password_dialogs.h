@@ -1,9 +1,9 @@
 // The two password windows of the rounding lock: setting or changing the
-// password (FrmPasswordhlc) and checking it before a rounding change
-// (FrmPasswordCk). Both are modeless and mask what is typed.
+// password (passwordSetWindow) and checking it before a rounding change
+// (passwordCheckWindow). Both are modeless and mask what is typed.
 #pragma once
 
-#include "form/form1.h"
+#include "form/main_form.h"
 #include "model_dialog.h"
 
 class QLineEdit;
@@ -13,7 +13,7 @@ namespace hl::ui {
 class PasswordSetDialog : public ModelDialog {
     Q_OBJECT
   public:
-    PasswordSetDialog(hl::form::Form1& form, Perform perform, QWidget* parent);
+    PasswordSetDialog(hl::form::MainForm& form, Perform perform, QWidget* parent);
     void render() override;
 
   protected:
@@ -21,7 +21,7 @@ class PasswordSetDialog : public ModelDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    hl::form::Form1& m_form;
+    hl::form::MainForm& m_form;
     QLineEdit* m_password;
     QLineEdit* m_confirm;
 };
@@ -29,7 +29,7 @@ class PasswordSetDialog : public ModelDialog {
 class PasswordCheckDialog : public ModelDialog {
     Q_OBJECT
   public:
-    PasswordCheckDialog(hl::form::Form1& form, Perform perform, QWidget* parent);
+    PasswordCheckDialog(hl::form::MainForm& form, Perform perform, QWidget* parent);
     void render() override;
 
   protected:
@@ -37,7 +37,7 @@ class PasswordCheckDialog : public ModelDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    hl::form::Form1& m_form;
+    hl::form::MainForm& m_form;
     QLineEdit* m_password;
 };
 

@@ -15,7 +15,7 @@ std::vector<ResourceCheck> checkResources(const QString& programFolder) {
     std::vector<ResourceCheck> checks;
     const QString data = hl::prefs::dataFolder(programFolder);
 
-    // The help window opens this file (see Form1::Form_Load).
+    // The help window opens this file (see MainForm::load).
     const QString help = data + QStringLiteral("/help/index.html");
     checks.push_back({QStringLiteral("help index"), help, QFileInfo(help).isFile(), {}});
 

@@ -26,10 +26,11 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return QString::fromStdString(m_sheet.TextMatrix(r, c));
+            return QString::fromStdString(m_sheet.cellText(r, c));
         case Qt::BackgroundRole: {
             // A chosen row is painted cell by cell; other cells keep the grid's colours.
-            const QColor marked = toQColor(m_sheet.CellBackColor(r, c), QGuiApplication::palette());
+            const QColor marked =
+                toQColor(m_sheet.cellBackColour(r, c), QGuiApplication::palette());
             if (marked.isValid()) return marked;
             if (fixed)
                 return m_colours.fixedBack.isValid()

@@ -38,9 +38,9 @@ TEST(CardFile, Crew12IsByteForByteTheFixture) {
     hl::Sheet opened;
     opened.clearHeaderValues();
     opened.load(dec.cells);
-    EXPECT_EQ(opened.TextMatrix(1, 1), "          Employee:");
-    EXPECT_EQ(opened.TextMatrix(102, 0), " # 100");
-    EXPECT_EQ(opened.TextMatrix(103, 3), "8.50");
+    EXPECT_EQ(opened.cellText(1, 1), "          Employee:");
+    EXPECT_EQ(opened.cellText(102, 0), " # 100");
+    EXPECT_EQ(opened.cellText(103, 3), "8.50");
 }
 
 TEST(CardFile, BrokenFilesAreRefusedWithAReason) {

@@ -29,15 +29,15 @@ inline QByteArray readData(const char* name) {
 // with its total in the spare row.
 inline hl::Sheet crew12Sheet() {
     hl::Sheet s;
-    s.setTextMatrix(0, 3, "March,05,1999");
-    s.setTextMatrix(1, 3, "Crew 12");
-    s.setTextMatrix(3, 1, "08:00a");
-    s.setTextMatrix(3, 2, "12:00p");
-    s.setTextMatrix(3, 3, std::string(13, ' ') + "4.00");
-    s.setTextMatrix(4, 1, "12:30p");
-    s.setTextMatrix(4, 2, "05:00p");
-    s.setTextMatrix(4, 3, std::string(13, ' ') + "4.50");
-    s.setTextMatrix(103, 3, "8.50");
+    s.setCellText(0, 3, "March,05,1999");
+    s.setCellText(1, 3, "Crew 12");
+    s.setCellText(3, 1, "08:00a");
+    s.setCellText(3, 2, "12:00p");
+    s.setCellText(3, 3, std::string(13, ' ') + "4.00");
+    s.setCellText(4, 1, "12:30p");
+    s.setCellText(4, 2, "05:00p");
+    s.setCellText(4, 3, std::string(13, ' ') + "4.50");
+    s.setCellText(103, 3, "8.50");
     return s;
 }
 

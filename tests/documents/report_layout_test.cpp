@@ -12,13 +12,13 @@ using hl::docs::ReportPage;
 
 const QLocale kUS(QLocale::English, QLocale::UnitedStates);
 
-ReportInput input(std::string caption, std::string total, int repfont = 1) {
+ReportInput input(std::string caption, std::string total, int reportFont = 1) {
     ReportInput in;
     in.employeeCaption = std::move(caption);
     in.total = std::move(total);
     in.today = QDate(2026, 12, 13);
     in.locale = kUS;
-    in.repfont = repfont;
+    in.reportFont = reportFont;
     return in;
 }
 
@@ -63,7 +63,7 @@ TEST(ReportLayout, TwoRowCardOnOnePage) {
     for (const auto& card : cards) {
         SCOPED_TRACE(card.name);
         const auto pages = hl::docs::layoutReport(
-            card.sheet, input(card.sheet.TextMatrix(1, 3), card.sheet.TextMatrix(103, 3)));
+            card.sheet, input(card.sheet.cellText(1, 3), card.sheet.cellText(103, 3)));
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(texts(pages[0]), expected);
         for (size_t i = 0; i < pages[0].lines.size(); ++i) {
@@ -89,17 +89,17 @@ TEST(ReportLayout, TwoRowCardOnOnePage) {
 
 TEST(ReportLayout, RowsHalfHoursBreaksAndNoName) {
     hl::Sheet s;
-    s.setTextMatrix(0, 3, "June,30,2025");
-    s.setTextMatrix(3, 1, "08:00");
-    s.setTextMatrix(3, 2, "08:30");
-    s.setTextMatrix(3, 3, std::string(13, ' ') + "0.50");
+    s.setCellText(0, 3, "June,30,2025");
+    s.setCellText(3, 1, "08:00");
+    s.setCellText(3, 2, "08:30");
+    s.setCellText(3, 3, std::string(13, ' ') + "0.50");
     // Row 4 is an inserted row still waiting for its punches.
-    s.setTextMatrix(5, 1, "Break");
-    s.setTextMatrix(5, 2, "Deduct");
-    s.setTextMatrix(5, 3, std::string(12, ' ') + "-0.50");
-    s.setTextMatrix(7, 1, "Break");
-    s.setTextMatrix(7, 2, "  Add");
-    s.setTextMatrix(7, 3, std::string(13, ' ') + "0.25");
+    s.setCellText(5, 1, "Break");
+    s.setCellText(5, 2, "Deduct");
+    s.setCellText(5, 3, std::string(12, ' ') + "-0.50");
+    s.setCellText(7, 1, "Break");
+    s.setCellText(7, 2, "  Add");
+    s.setCellText(7, 3, std::string(13, ' ') + "0.25");
 
     const auto pages = hl::docs::layoutReport(s, input("No name entered.", ".25"));
     ASSERT_EQ(pages.size(), 1u);
@@ -126,28 +126,28 @@ TEST(ReportLayout, RowsHalfHoursBreaksAndNoName) {
     EXPECT_EQ(texts(pages[0]), expected);
 
     // A date cell that does not read as a date prints as it is.
-    s.setTextMatrix(0, 3, "Smarch,05,1999");
+    s.setCellText(0, 3, "Smarch,05,1999");
     EXPECT_EQ(hl::docs::layoutReport(s, input("Ann", ".25"))[0].lines[2].text,
               "Date Tabulated.. Smarch,05,1999");
 }
 
 TEST(ReportLayout, FullCardBreaksPagesBeforeRowBlocksOnly) {
     hl::Sheet s;
-    s.setTextMatrix(0, 3, "March,05,1999");
+    s.setCellText(0, 3, "March,05,1999");
     for (int r = 3; r <= 102; ++r) {
-        s.setTextMatrix(r, 1, "in" + std::to_string(r - 2));
-        s.setTextMatrix(r, 2, "out");
-        s.setTextMatrix(r, 3, std::string(13, ' ') + "1.00");
+        s.setCellText(r, 1, "in" + std::to_string(r - 2));
+        s.setCellText(r, 2, "out");
+        s.setCellText(r, 3, std::string(13, ' ') + "1.00");
     }
     // Small font: 16 blocks a page; large: 11, the eleventh starting at 13960.
     const struct {
-        int repfont;
+        int reportFont;
         int lineHeight;
         size_t pageCount;
     } cases[] = {{1, 192, 7}, {2, 288, 10}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.repfont);
-        const auto pages = hl::docs::layoutReport(s, input("Crew 12", "100.00", c.repfont));
+        SCOPED_TRACE(c.reportFont);
+        const auto pages = hl::docs::layoutReport(s, input("Crew 12", "100.00", c.reportFont));
         ASSERT_EQ(pages.size(), c.pageCount);
         int nextRow = 1;
         for (size_t p = 0; p < pages.size(); ++p) {
@@ -168,7 +168,7 @@ TEST(ReportLayout, FullCardBreaksPagesBeforeRowBlocksOnly) {
                 // The next block would have begun below the mark.
                 EXPECT_EQ(lines.size() % 4, 1u);
                 EXPECT_GT(lines.back().yTwips + c.lineHeight, 14000);
-                if (c.repfont == 2) {
+                if (c.reportFont == 2) {
                     EXPECT_EQ(lastBlockTop, 13960);
                 }
             }

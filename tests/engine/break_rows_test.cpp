@@ -30,22 +30,22 @@ TEST(BreakBox, ValidatesAndCaptions) {
         {"0.4", BreakBox::Addition, BreakBoxCode::Ok, "0", "0.00 Hours"},
         {"", BreakBox::Addition, BreakBoxCode::Ok, "0", "0.00 Hours"},
         {"0", BreakBox::Addition, BreakBoxCode::Ok, "0", "0.00 Hours"},
-        {"61", BreakBox::Addition, BreakBoxCode::B1, "", ""},
-        {"-5", BreakBox::Addition, BreakBoxCode::B1, "", ""},
-        {"60.4", BreakBox::Addition, BreakBoxCode::B1, "", ""},
+        {"61", BreakBox::Addition, BreakBoxCode::AdditionOutOfRange, "", ""},
+        {"-5", BreakBox::Addition, BreakBoxCode::AdditionOutOfRange, "", ""},
+        {"60.4", BreakBox::Addition, BreakBoxCode::AdditionOutOfRange, "", ""},
         {"-15", BreakBox::Deduction, BreakBoxCode::Ok, "-15", "-0.25 Hours"},
         {"-20", BreakBox::Deduction, BreakBoxCode::Ok, "-20", "-0.33 Hours"},
         {"-60", BreakBox::Deduction, BreakBoxCode::Ok, "-60", "-1.00 Hours"},
         {"-7.5", BreakBox::Deduction, BreakBoxCode::Ok, "-8", "-0.13 Hours"},
         {"", BreakBox::Deduction, BreakBoxCode::Ok, "0", "0.00 Hours"},
-        {"-61", BreakBox::Deduction, BreakBoxCode::B2, "", ""},
-        {"15", BreakBox::Deduction, BreakBoxCode::B2, "", ""},
+        {"-61", BreakBox::Deduction, BreakBoxCode::DeductionOutOfRange, "", ""},
+        {"15", BreakBox::Deduction, BreakBoxCode::DeductionOutOfRange, "", ""},
         // Text that is no number: its leading number decides, the text stays.
         {"abc", BreakBox::Deduction, BreakBoxCode::Ok, "abc", "0.00 Hours"},
         {"-15 min", BreakBox::Deduction, BreakBoxCode::Ok, "-15 min", "-0.25 Hours"},
         {"abc", BreakBox::Addition, BreakBoxCode::Ok, "abc", "0.00 Hours"},
         {"15m", BreakBox::Addition, BreakBoxCode::Ok, "15m", "0.25 Hours"},
-        {"75m", BreakBox::Addition, BreakBoxCode::B1, "", ""},
+        {"75m", BreakBox::Addition, BreakBoxCode::AdditionOutOfRange, "", ""},
     };
     for (const auto& c : cases) {
         const auto r = hl::validateBreakBox(c.text, c.box);
@@ -61,12 +61,12 @@ TEST(BreakBox, ValidatesAndCaptions) {
 class BreakRowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        sheet.setTextMatrix(3, 1, "08:00");
-        sheet.setTextMatrix(3, 2, "12:00");
-        sheet.setTextMatrix(3, 3, spaces(13) + "4.00");
-        sheet.setTextMatrix(4, 1, "12:30");
-        sheet.setTextMatrix(4, 2, "16:30");
-        sheet.setTextMatrix(4, 3, spaces(13) + "4.00");
+        sheet.setCellText(3, 1, "08:00");
+        sheet.setCellText(3, 2, "12:00");
+        sheet.setCellText(3, 3, spaces(13) + "4.00");
+        sheet.setCellText(4, 1, "12:30");
+        sheet.setCellText(4, 2, "16:30");
+        sheet.setCellText(4, 3, spaces(13) + "4.00");
     }
     hl::Sheet sheet;
 };
@@ -90,49 +90,49 @@ TEST_F(BreakRowTest, AdditionAndDeductionRows) {
                                               deduct ? BreakBox::Deduction : BreakBox::Addition);
         ASSERT_EQ(box.code, BreakBoxCode::Ok);
         const auto r =
-            deduct ? hl::FnBreakdeduct_(s, box.caption) : hl::Fnbreakadd_(s, box.caption);
+            deduct ? hl::deductBreakRow(s, box.caption) : hl::addBreakRow(s, box.caption);
         EXPECT_EQ(r.code, BreakRowCode::Written);
         EXPECT_EQ(r.row, 5);
-        EXPECT_EQ(s.TextMatrix(5, 1), "Break");
-        EXPECT_EQ(s.TextMatrix(5, 2), c.kind);
-        EXPECT_EQ(s.TextMatrix(5, 3), c.amount);
-        EXPECT_EQ(s.Row, 5);
-        EXPECT_EQ(s.Col, 1);
-        EXPECT_EQ(hl::RecalcTotal(s, hl::RoundMinute), c.total);
+        EXPECT_EQ(s.cellText(5, 1), "Break");
+        EXPECT_EQ(s.cellText(5, 2), c.kind);
+        EXPECT_EQ(s.cellText(5, 3), c.amount);
+        EXPECT_EQ(s.cursorRow, 5);
+        EXPECT_EQ(s.cursorCol, 1);
+        EXPECT_EQ(hl::totalHours(s, hl::RoundMinute), c.total);
     }
 }
 
 TEST_F(BreakRowTest, BreaksTakeConsecutiveRowsAndPunchesFollow) {
-    hl::Fnbreakadd_(sheet, "0.25 Hours");
-    hl::FnBreakdeduct_(sheet, "-0.33 Hours");
-    EXPECT_EQ(sheet.TextMatrix(6, 3), spaces(12) + "-0.33");
+    hl::addBreakRow(sheet, "0.25 Hours");
+    hl::deductBreakRow(sheet, "-0.33 Hours");
+    EXPECT_EQ(sheet.cellText(6, 3), spaces(12) + "-0.33");
     EXPECT_EQ(sheet.nextInRow(), 7);
     EXPECT_EQ(sheet.nextOutRow(), 7);
     // Quarter-hour rounding of the total: 8 + 0.25 - 0.33 = 7.92 -> 8.00.
-    EXPECT_EQ(hl::RecalcTotal(sheet, hl::RoundMinute), "7.92");
-    EXPECT_EQ(hl::RecalcTotal(sheet, hl::RoundTotalQuarter), "8.00");
+    EXPECT_EQ(hl::totalHours(sheet, hl::RoundMinute), "7.92");
+    EXPECT_EQ(hl::totalHours(sheet, hl::RoundTotalQuarter), "8.00");
 }
 
 TEST_F(BreakRowTest, ScrollsToALowRow) {
-    for (int r = 5; r <= 20; ++r) sheet.setTextMatrix(r, 1, "x");
-    sheet.TopRow = 3;
-    EXPECT_EQ(hl::Fnbreakadd_(sheet, "0.25 Hours").row, 21);
-    EXPECT_EQ(sheet.TopRow, 12);
+    for (int r = 5; r <= 20; ++r) sheet.setCellText(r, 1, "x");
+    sheet.topRow = 3;
+    EXPECT_EQ(hl::addBreakRow(sheet, "0.25 Hours").row, 21);
+    EXPECT_EQ(sheet.topRow, 12);
 }
 
 TEST(BreakRow, NothingBeforeTheFirstPunch) {
     hl::Sheet s;
     const auto before = s.dump();
-    EXPECT_EQ(hl::Fnbreakadd_(s, "0.25 Hours").code, BreakRowCode::NoFirstPunch);
-    EXPECT_EQ(hl::FnBreakdeduct_(s, "-0.25 Hours").code, BreakRowCode::NoFirstPunch);
+    EXPECT_EQ(hl::addBreakRow(s, "0.25 Hours").code, BreakRowCode::NoFirstPunch);
+    EXPECT_EQ(hl::deductBreakRow(s, "-0.25 Hours").code, BreakRowCode::NoFirstPunch);
     EXPECT_EQ(s.dump(), before);
 }
 
 TEST(BreakRow, NoFreeRowOnAFullCard) {
     hl::Sheet s;
-    for (int r = 3; r <= 102; ++r) s.setTextMatrix(r, 1, "08:00");
+    for (int r = 3; r <= 102; ++r) s.setCellText(r, 1, "08:00");
     const auto before = s.dump();
-    EXPECT_EQ(hl::Fnbreakadd_(s, "0.25 Hours").code, BreakRowCode::NoFreeRow);
+    EXPECT_EQ(hl::addBreakRow(s, "0.25 Hours").code, BreakRowCode::NoFreeRow);
     EXPECT_EQ(s.dump(), before);  // the spare row never takes a break
 }
 
@@ -165,9 +165,9 @@ TEST(BreakEditor, RewritesTheRow) {
         EXPECT_EQ(r.code, c.code);
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(r.elapsed, c.elapsed);
-        EXPECT_EQ(s.TextMatrix(4, 1), c.code == BreakEditCode::NoMinutes ? "" : "Break");
-        EXPECT_EQ(s.TextMatrix(4, 2), c.kind);
-        EXPECT_EQ(s.TextMatrix(4, 3), c.elapsed);
+        EXPECT_EQ(s.cellText(4, 1), c.code == BreakEditCode::NoMinutes ? "" : "Break");
+        EXPECT_EQ(s.cellText(4, 2), c.kind);
+        EXPECT_EQ(s.cellText(4, 3), c.elapsed);
     }
 }
 

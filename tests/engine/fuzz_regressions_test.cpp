@@ -28,13 +28,13 @@ TEST(FuzzRegressions, BreakEditorNumberPastIntRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         hl::Sheet s;
-        s.setTextMatrix(4, 3, "             0.25");
+        s.setCellText(4, 3, "             0.25");
         const auto r = hl::rewriteBreakRow(s, 4, c.typed);
         EXPECT_EQ(r.code, BreakEditCode::OutOfRange);
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(r.elapsed, "");
-        EXPECT_EQ(s.TextMatrix(4, 2), c.kind);
-        EXPECT_EQ(s.TextMatrix(4, 3), "             0.25");
+        EXPECT_EQ(s.cellText(4, 2), c.kind);
+        EXPECT_EQ(s.cellText(4, 3), "             0.25");
     }
 }
 

@@ -22,12 +22,12 @@ class ElapsedTest : public ::testing::TestWithParam<ElapsedCase> {};
 TEST_P(ElapsedTest, WritesTheCellText) {
     const auto& c = GetParam();
     hl::Sheet s;
-    s.Row = 3;
-    s.setTextMatrix(3, 1, c.in);
-    s.setTextMatrix(3, 2, c.out);
-    hl::CalcElapsed(s, c.in, c.out, c.clock, c.mode);
-    EXPECT_EQ(s.TextMatrix(3, 3), c.cell);
-    EXPECT_EQ(s.Col, 3);
+    s.cursorRow = 3;
+    s.setCellText(3, 1, c.in);
+    s.setCellText(3, 2, c.out);
+    hl::writeElapsed(s, c.in, c.out, c.clock, c.mode);
+    EXPECT_EQ(s.cellText(3, 3), c.cell);
+    EXPECT_EQ(s.cursorCol, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,40 +60,40 @@ TEST(QuarterHour, BoundaryMinutes) {
     } cases[] = {{0, "08.00"},  {7, "08.00"},  {8, "08.25"},  {22, "08.25"}, {23, "08.50"},
                  {37, "08.50"}, {38, "08.75"}, {52, "08.75"}, {53, "09.00"}, {59, "09.00"}};
     for (const auto& c : cases) {
-        // A duration of 8 hours and c.minutes whole minutes, as CalcElapsed makes it.
+        // A duration of 8 hours and c.minutes whole minutes, as writeElapsed makes it.
         const double d = hl::leadingNumber(
-            hl::formatNumber(hl::fnHmHh(8 + c.minutes / 100.0), "00.00"));
-        EXPECT_EQ(hl::RoundQuarterHour(d), c.expected) << c.minutes << " minutes";
+            hl::formatNumber(hl::toDecimalHours(8 + c.minutes / 100.0), "00.00"));
+        EXPECT_EQ(hl::roundToQuarterHour(d), c.expected) << c.minutes << " minutes";
     }
 }
 
 TEST(Conversions, UseTheListedConstants) {
-    EXPECT_NEAR(hl::fnHmHh(8.15), 8.249999999, 1e-12);
-    EXPECT_NEAR(hl::fnHmHh(8.45), 8.749999997, 1e-12);
-    EXPECT_EQ(hl::formatNumber(hl::fnHmHh(8.15), "00.00"), "08.25");
-    EXPECT_EQ(hl::formatNumber(hl::fnHmHh(8.45), "00.00"), "08.75");
-    EXPECT_DOUBLE_EQ(hl::fnHmHh(-7.30), -7 + 1.66666666 * (-7.30 + 7));
-    EXPECT_NEAR(hl::fnHhHm(8.33), 8.198, 1e-12);
+    EXPECT_NEAR(hl::toDecimalHours(8.15), 8.249999999, 1e-12);
+    EXPECT_NEAR(hl::toDecimalHours(8.45), 8.749999997, 1e-12);
+    EXPECT_EQ(hl::formatNumber(hl::toDecimalHours(8.15), "00.00"), "08.25");
+    EXPECT_EQ(hl::formatNumber(hl::toDecimalHours(8.45), "00.00"), "08.75");
+    EXPECT_DOUBLE_EQ(hl::toDecimalHours(-7.30), -7 + 1.66666666 * (-7.30 + 7));
+    EXPECT_NEAR(hl::toHoursMinutes(8.33), 8.198, 1e-12);
 }
 
-TEST(RecalcTotal, TotalUnderEachMode) {
+TEST(totalHours, TotalUnderEachMode) {
     hl::Sheet s;
-    s.setTextMatrix(3, 3, spaces(13) + "8.33");
-    s.setTextMatrix(4, 3, spaces(13) + "4.25");
-    EXPECT_EQ(hl::RecalcTotal(s, 1), "12.58");
-    EXPECT_EQ(hl::RecalcTotal(s, 4), "12.58");
-    EXPECT_EQ(hl::RecalcTotal(s, 41), "12.50");
+    s.setCellText(3, 3, spaces(13) + "8.33");
+    s.setCellText(4, 3, spaces(13) + "4.25");
+    EXPECT_EQ(hl::totalHours(s, 1), "12.58");
+    EXPECT_EQ(hl::totalHours(s, 4), "12.58");
+    EXPECT_EQ(hl::totalHours(s, 41), "12.50");
     // The spare row never counts; breaks do, negative ones included.
-    s.setTextMatrix(103, 3, "99.00");
-    s.setTextMatrix(5, 3, spaces(12) + "-0.25");
-    EXPECT_EQ(hl::RecalcTotal(s, 1), "12.33");
+    s.setCellText(103, 3, "99.00");
+    s.setCellText(5, 3, spaces(12) + "-0.25");
+    EXPECT_EQ(hl::totalHours(s, 1), "12.33");
 }
 
-TEST(RecalcTotal, SmallTotalsHaveNoLeadingZero) {
+TEST(totalHours, SmallTotalsHaveNoLeadingZero) {
     hl::Sheet s;
-    EXPECT_EQ(hl::RecalcTotal(s, 1), ".00");
-    s.setTextMatrix(3, 3, spaces(13) + "0.50");
-    EXPECT_EQ(hl::RecalcTotal(s, 1), ".50");
+    EXPECT_EQ(hl::totalHours(s, 1), ".00");
+    s.setCellText(3, 3, spaces(13) + "0.50");
+    EXPECT_EQ(hl::totalHours(s, 1), ".50");
 }
 
 }  // namespace

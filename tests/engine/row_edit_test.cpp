@@ -18,16 +18,16 @@ class FiveRows : public ::testing::Test {
     void SetUp() override {
         for (int n = 1; n <= 5; ++n) {
             const int r = n + 2;
-            sheet.setTextMatrix(r, 1, "0" + std::to_string(n) + ":00");
-            sheet.setTextMatrix(r, 2, "0" + std::to_string(n == 2 ? n + 2 : n + 1) + ":00");
-            sheet.setTextMatrix(r, 3, spaces(13) + (n == 2 ? "2.00" : "1.00"));
+            sheet.setCellText(r, 1, "0" + std::to_string(n) + ":00");
+            sheet.setCellText(r, 2, "0" + std::to_string(n == 2 ? n + 2 : n + 1) + ":00");
+            sheet.setCellText(r, 3, spaces(13) + (n == 2 ? "2.00" : "1.00"));
         }
     }
-    std::string in(int row) const { return sheet.TextMatrix(row, 1); }
+    std::string in(int row) const { return sheet.cellText(row, 1); }
     void expectLabels() const {
         for (int r = 3; r <= 102; ++r)
-            ASSERT_EQ(sheet.TextMatrix(r, 0), " # " + std::to_string(r - 2));
-        EXPECT_EQ(sheet.TextMatrix(103, 0), "");
+            ASSERT_EQ(sheet.cellText(r, 0), " # " + std::to_string(r - 2));
+        EXPECT_EQ(sheet.cellText(103, 0), "");
     }
     hl::Sheet sheet;
 };
@@ -35,12 +35,12 @@ class FiveRows : public ::testing::Test {
 TEST_F(FiveRows, InsertAtEntryTwo) {
     EXPECT_EQ(hl::insertRow(sheet, 4), RowShiftCode::Done);
     EXPECT_EQ(in(3), "01:00");
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.TextMatrix(4, c), "");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.cellText(4, c), "");
     EXPECT_EQ(in(5), "02:00");
-    EXPECT_EQ(sheet.TextMatrix(5, 3), spaces(13) + "2.00");
+    EXPECT_EQ(sheet.cellText(5, 3), spaces(13) + "2.00");
     EXPECT_EQ(in(8), "05:00");
     EXPECT_EQ(in(9), "");
-    EXPECT_EQ(hl::RecalcTotal(sheet, hl::RoundMinute), "6.00");
+    EXPECT_EQ(hl::totalHours(sheet, hl::RoundMinute), "6.00");
     expectLabels();
     // The next punch pair refills the opened row.
     EXPECT_EQ(sheet.nextInRow(), 4);
@@ -62,42 +62,42 @@ TEST_F(FiveRows, DeleteEntryTwo) {
     EXPECT_EQ(in(4), "03:00");
     EXPECT_EQ(in(5), "04:00");
     EXPECT_EQ(in(6), "05:00");
-    EXPECT_EQ(sheet.TextMatrix(6, 3), spaces(13) + "1.00");
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.TextMatrix(7, c), "");
-    EXPECT_EQ(hl::RecalcTotal(sheet, hl::RoundMinute), "4.00");
+    EXPECT_EQ(sheet.cellText(6, 3), spaces(13) + "1.00");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.cellText(7, c), "");
+    EXPECT_EQ(hl::totalHours(sheet, hl::RoundMinute), "4.00");
     expectLabels();
 }
 
 TEST(RowShift, DeleteTheOnlyRowLeavesAnEmptyCard) {
     hl::Sheet s;
-    s.setTextMatrix(3, 1, "08:00");
-    s.setTextMatrix(3, 2, "16:00");
-    s.setTextMatrix(3, 3, spaces(13) + "8.00");
+    s.setCellText(3, 1, "08:00");
+    s.setCellText(3, 2, "16:00");
+    s.setCellText(3, 3, spaces(13) + "8.00");
     EXPECT_EQ(hl::deleteRow(s, 3), RowShiftCode::Done);
     EXPECT_FALSE(s.hasAnyEntry());
-    EXPECT_EQ(hl::RecalcTotal(s, hl::RoundMinute), ".00");
+    EXPECT_EQ(hl::totalHours(s, hl::RoundMinute), ".00");
 }
 
 TEST(RowShift, FullCardRefusesInsertAndDeleteReachesTheLastRow) {
     hl::Sheet s;
     for (int r = 3; r <= 102; ++r) {
-        s.setTextMatrix(r, 1, "08:00");
-        s.setTextMatrix(r, 2, "09:00");
-        s.setTextMatrix(r, 3, spaces(13) + "1.00");
+        s.setCellText(r, 1, "08:00");
+        s.setCellText(r, 2, "09:00");
+        s.setCellText(r, 3, spaces(13) + "1.00");
     }
-    s.setTextMatrix(102, 1, "10:00");
-    s.setTextMatrix(103, 3, "100.00");  // a loaded card carries its total here
+    s.setCellText(102, 1, "10:00");
+    s.setCellText(103, 3, "100.00");  // a loaded card carries its total here
     const auto before = s.dump();
     EXPECT_EQ(hl::insertRow(s, 50), RowShiftCode::CardFull);
     EXPECT_EQ(s.dump(), before);
 
     EXPECT_EQ(hl::deleteRow(s, 3), RowShiftCode::Done);
-    EXPECT_EQ(s.TextMatrix(101, 1), "10:00");
-    EXPECT_EQ(s.TextMatrix(102, 1), "");
-    EXPECT_EQ(s.TextMatrix(103, 3), "100.00");  // the spare row has no IN: it stays put
+    EXPECT_EQ(s.cellText(101, 1), "10:00");
+    EXPECT_EQ(s.cellText(102, 1), "");
+    EXPECT_EQ(s.cellText(103, 3), "100.00");  // the spare row has no IN: it stays put
     EXPECT_EQ(hl::insertRow(s, 3), RowShiftCode::Done);
-    EXPECT_EQ(s.TextMatrix(102, 1), "10:00");
-    EXPECT_EQ(s.TextMatrix(3, 1), "");
+    EXPECT_EQ(s.cellText(102, 1), "10:00");
+    EXPECT_EQ(s.cellText(3, 1), "");
 }
 
 TEST(RowShift, OnlyEntryRowsShift) {
@@ -114,7 +114,7 @@ TEST_F(FiveRows, SelectionRules) {
     const struct {
         const char* name;
         int row;
-        bool rwstillopen;
+        bool insertedRowOpen;
         bool saved;
         RowSelectCode code;
         int filled;
@@ -130,7 +130,7 @@ TEST_F(FiveRows, SelectionRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = hl::selectRow(sheet, c.row, c.rwstillopen, c.saved);
+        const auto r = hl::selectRow(sheet, c.row, c.insertedRowOpen, c.saved);
         EXPECT_EQ(r.code, c.code);
         EXPECT_EQ(r.filledRows, c.filled);
     }
@@ -141,9 +141,9 @@ TEST(RowSelect, EmptyAndFullCards) {
     EXPECT_EQ(hl::selectRow(s, 5, false, false).code, RowSelectCode::EmptyCard);
     EXPECT_EQ(hl::selectRow(s, 1, false, false).code, RowSelectCode::EmptyCard);
     for (int r = 3; r <= 102; ++r) {
-        s.setTextMatrix(r, 1, "08:00");
-        s.setTextMatrix(r, 2, "09:00");
-        s.setTextMatrix(r, 3, spaces(13) + "1.00");
+        s.setCellText(r, 1, "08:00");
+        s.setCellText(r, 2, "09:00");
+        s.setCellText(r, 3, spaces(13) + "1.00");
     }
     EXPECT_EQ(hl::selectRow(s, 102, false, false).code, RowSelectCode::Open);
     const auto spare = hl::selectRow(s, 103, false, false);
@@ -167,12 +167,12 @@ TEST(ColonCut, BoxTextsOfEachFormat) {
 
 TEST(RowEdit, BoxesAndEmptying) {
     hl::Sheet s;
-    s.setTextMatrix(3, 1, "08:30a");
-    s.setTextMatrix(3, 2, "05:00p");
-    s.setTextMatrix(3, 3, spaces(13) + "8.50");
-    s.setTextMatrix(4, 1, "Break");
-    s.setTextMatrix(4, 2, "  Add");
-    s.setTextMatrix(4, 3, spaces(13) + "0.25");
+    s.setCellText(3, 1, "08:30a");
+    s.setCellText(3, 2, "05:00p");
+    s.setCellText(3, 3, spaces(13) + "8.50");
+    s.setCellText(4, 1, "Break");
+    s.setCellText(4, 2, "  Add");
+    s.setCellText(4, 3, spaces(13) + "0.25");
     const auto punch = hl::rowEditBoxes(s, 3);
     EXPECT_EQ(punch.in, "0830a");
     EXPECT_EQ(punch.out, "0500p");
@@ -180,10 +180,10 @@ TEST(RowEdit, BoxesAndEmptying) {
     EXPECT_TRUE(hl::rowEditBoxes(s, 4).isBreak);
 
     hl::emptyRowForEdit(s, 3);
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(s.TextMatrix(3, c), "");
-    EXPECT_EQ(s.TextMatrix(3, 0), " # 1");
-    EXPECT_EQ(s.Row, 3);
-    EXPECT_EQ(s.Col, 3);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(s.cellText(3, c), "");
+    EXPECT_EQ(s.cellText(3, 0), " # 1");
+    EXPECT_EQ(s.cursorRow, 3);
+    EXPECT_EQ(s.cursorCol, 3);
     EXPECT_EQ(s.nextInRow(), 3);  // punch entry refills the edited row
 }
 

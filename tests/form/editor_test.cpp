@@ -31,7 +31,7 @@ const std::string kSavedCardMsg =
             "If you need to recalculate this Hourleaf then Print a copy and ",
             "re-enter the changes as a New Hourleaf.",
             "You may then save the new file replacing the old file."});
-const std::string kW5 = "This is the last entry for the hourleaf";
+const std::string kLastEntry = "This is the last entry for the hourleaf";
 const std::string kNoMinutes =
     "Please enter a positive or negative number of minutes for the Break Entry";
 const std::string kRange = "Please enter a number from 1 to 60 minutes. Positive or negative";
@@ -52,23 +52,23 @@ struct Card : hl::test::StartedCard {
     // Writes complete 24-hour rows of one hour each straight into the sheet.
     void fill(int first, int last) {
         for (int r = first; r <= last; ++r) {
-            form.Grid1.setTextMatrix(r, 1, "08:00");
-            form.Grid1.setTextMatrix(r, 2, "09:00");
-            form.Grid1.setTextMatrix(r, 3, blanks(13) + "1.00");
+            form.sheet.setCellText(r, 1, "08:00");
+            form.sheet.setCellText(r, 2, "09:00");
+            form.sheet.setCellText(r, 3, blanks(13) + "1.00");
         }
     }
     Cells row(int r) const {
-        return {form.Grid1.TextMatrix(r, 1), form.Grid1.TextMatrix(r, 2),
-                form.Grid1.TextMatrix(r, 3)};
+        return {form.sheet.cellText(r, 1), form.sheet.cellText(r, 2),
+                form.sheet.cellText(r, 3)};
     }
     char typeInRowBox(const std::string& text) {
-        form.TxtRow.text = text;
-        return form.TxtRow_KeyPress('\r');
+        form.rowBox.text = text;
+        return form.rowBoxKeyPress('\r');
     }
-    bool editorOpen() const { return form.frameEntry.text == "Time Editor"; }
+    bool editorOpen() const { return form.entryFrame.text == "Time Editor"; }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;
-        for (int r = 0; r < hl::Sheet::Rows; ++r) out.push_back(form.Grid1.TextMatrix(r, 0));
+        for (int r = 0; r < hl::Sheet::Rows; ++r) out.push_back(form.sheet.cellText(r, 0));
         return out;
     }
 };
@@ -76,24 +76,26 @@ struct Card : hl::test::StartedCard {
 // The state every way back to punch entry leaves.
 void expectPunchEntry(const Card& c) {
     const auto& w = c.form;
-    EXPECT_EQ(w.frameEntry.text, "Time Punched");
-    for (const form::Control* x : {&w.frameEntry, &w.Txtclock, &w.lblIN, &w.lblOUT})
-        EXPECT_EQ(x->back, form::kSysButtonFace) << x->name;
-    for (const form::Control* x : {&w.CmdDel, &w.CmdEdit, &w.CmdInsert, &w.TxtRow, &w.Lblbreakinst})
-        EXPECT_FALSE(x->visible) << x->name;
+    EXPECT_EQ(w.entryFrame.text, "Time Punched");
     for (const form::Control* x :
-         {&w.txtin, &w.txtout, &w.lblIN, &w.lblOUT, &w.LblClock, &w.Txtclock})
+         {&w.entryFrame, &w.clockHeading, &w.punchInLabel, &w.punchOutLabel})
+        EXPECT_EQ(x->back, form::kSysButtonFace) << x->name;
+    for (const form::Control* x :
+         {&w.deleteRowButton, &w.editRowButton, &w.insertRowButton, &w.rowBox, &w.breakEditHint})
+        EXPECT_FALSE(x->visible) << x->name;
+    for (const form::Control* x : {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel,
+                                   &w.clockFormatLabel, &w.clockHeading})
         EXPECT_TRUE(x->visible) << x->name;
-    EXPECT_TRUE(w.TxtRow.locked);
-    EXPECT_EQ(w.txtin.text, "");
-    EXPECT_EQ(w.txtout.text, "");
-    EXPECT_TRUE(w.Toolbar1[3].enabled);
-    EXPECT_TRUE(w.Toolbar1[4].enabled);
-    EXPECT_TRUE(w.mnuFileOpen.enabled);
-    EXPECT_TRUE(w.mnufilesave.enabled);
+    EXPECT_TRUE(w.rowBox.locked);
+    EXPECT_EQ(w.punchInBox.text, "");
+    EXPECT_EQ(w.punchOutBox.text, "");
+    EXPECT_TRUE(w.toolButtons[3].enabled);
+    EXPECT_TRUE(w.toolButtons[4].enabled);
+    EXPECT_TRUE(w.openCardItem.enabled);
+    EXPECT_TRUE(w.saveCardItem.enabled);
     for (int r = 0; r < hl::Sheet::Rows; ++r)
         for (int col = 0; col < hl::Sheet::Cols; ++col)
-            ASSERT_EQ(w.Grid1.CellBackColor(r, col), -1) << r << "," << col;
+            ASSERT_EQ(w.sheet.cellBackColour(r, col), -1) << r << "," << col;
 }
 
 // ---------------------------------------------------------------- break keys
@@ -120,11 +122,11 @@ TEST(BreakRows, AmountsAndTotalsUnderEachRounding) {
         Card c("24", k.rounding, k.add);
         c.pair("8", "12");     // 4.00
         c.pair("13", "1710");  // 4.17
-        c.form.txtin_KeyDown(k.key);
+        c.form.punchInKeyDown(k.key);
         EXPECT_EQ(c.row(5), k.cells) << k.name;
-        EXPECT_EQ(c.form.txtGrandtot.text, k.total) << k.name;
-        EXPECT_EQ(c.form.focused, &c.form.txtin) << k.name;
-        EXPECT_TRUE(c.form.txtin.enabled) << k.name;
+        EXPECT_EQ(c.form.totalHoursBox.text, k.total) << k.name;
+        EXPECT_EQ(c.form.focused, &c.form.punchInBox) << k.name;
+        EXPECT_TRUE(c.form.punchInBox.enabled) << k.name;
         EXPECT_TRUE(c.dialogs.shown.empty()) << k.name;
     }
 }
@@ -132,30 +134,30 @@ TEST(BreakRows, AmountsAndTotalsUnderEachRounding) {
 TEST(BreakRows, TwoBreaksInARowThenAPunch) {
     Card c("24");
     c.pair("8", "12");
-    c.form.txtin_KeyDown(kInsertKey);
-    c.form.txtin_KeyDown(kDeleteKey);
+    c.form.punchInKeyDown(kInsertKey);
+    c.form.punchInKeyDown(kDeleteKey);
     c.pair("13", "17");
     EXPECT_EQ(c.row(4), addRow("0.25"));
     EXPECT_EQ(c.row(5), deductRow("-0.25"));
     EXPECT_EQ(c.row(6), (Cells{"13:00", "17:00", blanks(13) + "4.00"}));
-    EXPECT_EQ(c.form.txtGrandtot.text, "8.00");
+    EXPECT_EQ(c.form.totalHoursBox.text, "8.00");
 }
 
 TEST(BreakRows, NothingWrittenBeforeTheFirstPunchOrWhenNoRowIsFree) {
     Card c("24");
-    auto before = c.form.Grid1.dump();
-    c.form.txtin_KeyDown(kInsertKey);
-    EXPECT_EQ(c.form.Grid1.dump(), before);
+    auto before = c.form.sheet.dump();
+    c.form.punchInKeyDown(kInsertKey);
+    EXPECT_EQ(c.form.sheet.dump(), before);
     EXPECT_TRUE(c.dialogs.shown.empty());
 
     c.fill(3, 102);
-    before = c.form.Grid1.dump();
+    before = c.form.sheet.dump();
     for (int key : {kInsertKey, kDeleteKey}) {
-        c.form.txtin_KeyDown(key);
-        EXPECT_EQ(c.form.Grid1.dump(), before);
+        c.form.punchInKeyDown(key);
+        EXPECT_EQ(c.form.sheet.dump(), before);
     }
     ASSERT_EQ(c.dialogs.shown.size(), 2u);
-    EXPECT_EQ(c.dialogs.last(), kW5);
+    EXPECT_EQ(c.dialogs.last(), kLastEntry);
     EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::Exclamation);
     EXPECT_EQ(c.sounds.count(Cue::Warning), 2);
 }
@@ -176,14 +178,14 @@ TEST(EditorSelect, ClicksThatOpenNoEditor) {
         {"inserted row unfilled",
          [](Card& c) {
              c.fill(3, 7);
-             c.form.Grid1_Click(4);
-             c.form.CmdInsert_Click();
+             c.form.gridClicked(4);
+             c.form.insertRowClicked();
          },
          3, kInsertedRowMsg, true, true},
         {"opened file",
          [](Card& c) {
              c.fill(3, 7);
-             c.form.Lblsavedfile.visible = true;
+             c.form.savedCardNotice.visible = true;
          },
          3, kSavedCardMsg, false, true},
         {"after the last filled row", [](Card& c) { c.fill(3, 7); }, 8, selectMsg(5), false, true},
@@ -194,27 +196,27 @@ TEST(EditorSelect, ClicksThatOpenNoEditor) {
         {"empty card", [](Card&) {}, 3, "", false, true},
         {"no card started",
          [](Card& c) {
-             c.form.Grid1.clearHeaderValues();
-             c.form.txtin.enabled = false;
+             c.form.sheet.clearHeaderValues();
+             c.form.punchInBox.enabled = false;
          },
          3, "", false, false},
     };
     for (const auto& k : cases) {
         Card c("24");
         k.setup(c);
-        c.form.txtout.enabled = true;  // so that the handler's change shows
+        c.form.punchOutBox.enabled = true;  // so that the handler's change shows
         const size_t shownBefore = c.dialogs.shown.size();
         const int cuesBefore = c.sounds.count(Cue::Warning);
-        const auto cells = c.form.Grid1.dump();
-        const bool noCard = !c.form.Grid1.isCardStarted();
-        c.form.Grid1_Click(k.clicked);
+        const auto cells = c.form.sheet.dump();
+        const bool noCard = !c.form.sheet.isCardStarted();
+        c.form.gridClicked(k.clicked);
         EXPECT_FALSE(c.editorOpen()) << k.name;
-        EXPECT_EQ(c.form.Grid1.dump(), cells) << k.name;
-        EXPECT_EQ(c.form.txtin.enabled, k.inEnabledAfter) << k.name;
+        EXPECT_EQ(c.form.sheet.dump(), cells) << k.name;
+        EXPECT_EQ(c.form.punchInBox.enabled, k.inEnabledAfter) << k.name;
         // The first two refusals and a card not started leave the OUT box alone.
         const bool outUntouched =
             noCard || k.message == kSavedCardMsg || k.message == kInsertedRowMsg;
-        EXPECT_EQ(c.form.txtout.enabled, outUntouched) << k.name;
+        EXPECT_EQ(c.form.punchOutBox.enabled, outUntouched) << k.name;
         if (k.message.empty()) {
             EXPECT_EQ(c.dialogs.shown.size(), shownBefore) << k.name;
         } else {
@@ -231,9 +233,9 @@ TEST(EditorSelect, OpensOnTheLastFilledRowAndOnEntry100) {
     for (int last : {7, 102}) {
         Card c("24");
         c.fill(3, last);
-        c.form.Grid1_Click(last);
+        c.form.gridClicked(last);
         EXPECT_TRUE(c.editorOpen()) << last;
-        EXPECT_EQ(c.form.TxtRow.text, "     Row #" + std::to_string(last - 2));
+        EXPECT_EQ(c.form.rowBox.text, "     Row #" + std::to_string(last - 2));
     }
 }
 
@@ -241,7 +243,7 @@ TEST(EditorSelect, ADisabledGridTakesNoClick) {
     Card c("24");
     c.pair("8", "9");
     c.in("10");  // half-filled row: the grid is off
-    c.form.Grid1_Click(3);
+    c.form.gridClicked(3);
     EXPECT_FALSE(c.editorOpen());
     EXPECT_TRUE(c.dialogs.shown.empty());
 }
@@ -251,40 +253,42 @@ TEST(EditorSelect, OpeningTheEditor) {
     c.pair("8a", "12p");
     c.pair("1230p", "5p");
     auto& w = c.form;
-    const auto cells = w.Grid1.dump();
-    w.Grid1_Click(4);
-    EXPECT_EQ(w.Grid1.dump(), cells);
-    EXPECT_EQ(w.frameEntry.text, "Time Editor");
-    EXPECT_EQ(w.focused, &w.CmdEdit);
-    for (const form::Control* x : {&w.frameEntry, &w.lblIN, &w.lblOUT}) EXPECT_EQ(x->back, kYellow);
-    EXPECT_TRUE(w.lblIN.enabled);
-    EXPECT_FALSE(w.Toolbar1[3].enabled);
-    EXPECT_FALSE(w.Toolbar1[4].enabled);
-    EXPECT_FALSE(w.mnuFileOpen.enabled);
-    EXPECT_FALSE(w.mnufilesave.enabled);
-    EXPECT_TRUE(w.Toolbar1[6].enabled);
-    EXPECT_EQ(w.Grid1.Row, 4);
-    EXPECT_EQ(w.Grid1.Col, 1);
-    EXPECT_EQ(w.txtin.text, "1230p");
-    EXPECT_EQ(w.txtout.text, "0500p");
-    EXPECT_EQ(w.txtGrandtot.text, "XXXX");
-    EXPECT_FALSE(w.Grid1.Enabled);
-    for (const form::Control* x :
-         {&w.txtin, &w.txtout, &w.lblIN, &w.lblOUT, &w.LblClock, &w.Txtclock})
+    const auto cells = w.sheet.dump();
+    w.gridClicked(4);
+    EXPECT_EQ(w.sheet.dump(), cells);
+    EXPECT_EQ(w.entryFrame.text, "Time Editor");
+    EXPECT_EQ(w.focused, &w.editRowButton);
+    for (const form::Control* x : {&w.entryFrame, &w.punchInLabel, &w.punchOutLabel})
+        EXPECT_EQ(x->back, kYellow);
+    EXPECT_TRUE(w.punchInLabel.enabled);
+    EXPECT_FALSE(w.toolButtons[3].enabled);
+    EXPECT_FALSE(w.toolButtons[4].enabled);
+    EXPECT_FALSE(w.openCardItem.enabled);
+    EXPECT_FALSE(w.saveCardItem.enabled);
+    EXPECT_TRUE(w.toolButtons[6].enabled);
+    EXPECT_EQ(w.sheet.cursorRow, 4);
+    EXPECT_EQ(w.sheet.cursorCol, 1);
+    EXPECT_EQ(w.punchInBox.text, "1230p");
+    EXPECT_EQ(w.punchOutBox.text, "0500p");
+    EXPECT_EQ(w.totalHoursBox.text, "XXXX");
+    EXPECT_FALSE(w.sheet.enabled);
+    for (const form::Control* x : {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel,
+                                   &w.clockFormatLabel, &w.clockHeading})
         EXPECT_FALSE(x->visible) << x->name;
-    for (const form::Control* x : {&w.CmdDel, &w.CmdEdit, &w.CmdInsert, &w.TxtRow})
+    for (const form::Control* x :
+         {&w.deleteRowButton, &w.editRowButton, &w.insertRowButton, &w.rowBox})
         EXPECT_TRUE(x->visible) << x->name;
-    EXPECT_TRUE(w.TxtRow.locked);
-    EXPECT_EQ(w.TxtRow.text, "     Row #2");
+    EXPECT_TRUE(w.rowBox.locked);
+    EXPECT_EQ(w.rowBox.text, "     Row #2");
     for (int col = 1; col <= 3; ++col)
-        EXPECT_EQ(w.Grid1.CellBackColor(4, col), form::kSysHighlight);
-    EXPECT_EQ(w.Grid1.CellBackColor(4, 0), -1);
-    EXPECT_EQ(w.Grid1.CellBackColor(3, 1), -1);
+        EXPECT_EQ(w.sheet.cellBackColour(4, col), form::kSysHighlight);
+    EXPECT_EQ(w.sheet.cellBackColour(4, 0), -1);
+    EXPECT_EQ(w.sheet.cellBackColour(3, 1), -1);
     // While the row box shows the row number, Enter does nothing and other keys pass.
-    EXPECT_EQ(w.TxtRow_KeyPress('\r'), 0);
-    EXPECT_EQ(w.Grid1.dump(), cells);
+    EXPECT_EQ(w.rowBoxKeyPress('\r'), 0);
+    EXPECT_EQ(w.sheet.dump(), cells);
     EXPECT_TRUE(c.editorOpen());
-    EXPECT_EQ(w.TxtRow_KeyPress('5'), '5');
+    EXPECT_EQ(w.rowBoxKeyPress('5'), '5');
 }
 
 // ------------------------------------------------------------- punch rows
@@ -304,17 +308,17 @@ TEST(EditorEdit, BoxesTakeTheRowBackAndEnterRestoresIt) {
     for (const auto& k : cases) {
         Card c(k.clock);
         c.pair(k.in, k.out);
-        const auto cells = c.form.Grid1.dump();
-        const auto total = c.form.txtGrandtot.text;
-        c.form.Grid1_Click(3);
-        EXPECT_EQ(c.form.txtin.text, k.boxIn) << k.clock;
-        EXPECT_EQ(c.form.txtout.text, k.boxOut) << k.clock;
-        c.form.CmdEdit_Click();
+        const auto cells = c.form.sheet.dump();
+        const auto total = c.form.totalHoursBox.text;
+        c.form.gridClicked(3);
+        EXPECT_EQ(c.form.punchInBox.text, k.boxIn) << k.clock;
+        EXPECT_EQ(c.form.punchOutBox.text, k.boxOut) << k.clock;
+        c.form.editRowClicked();
         EXPECT_EQ(c.row(3), (Cells{"", "", ""})) << k.clock;
-        c.form.txtin_KeyDown(kEnter);
-        c.form.txtout_KeyDown(kEnter);
-        EXPECT_EQ(c.form.Grid1.dump(), cells) << k.clock;
-        EXPECT_EQ(c.form.txtGrandtot.text, total) << k.clock;
+        c.form.punchInKeyDown(kEnter);
+        c.form.punchOutKeyDown(kEnter);
+        EXPECT_EQ(c.form.sheet.dump(), cells) << k.clock;
+        EXPECT_EQ(c.form.totalHoursBox.text, total) << k.clock;
         EXPECT_TRUE(c.dialogs.shown.empty()) << k.clock << ": " << c.dialogs.last();
         expectPunchEntry(c);
     }
@@ -326,31 +330,31 @@ TEST(EditorEdit, ACorrectedOutRecomputesTheRowAndTheTotal) {
     c.pair("830a", "5p");  // 8.50
     c.pair("6p", "7p");    // 1.00
     auto& w = c.form;
-    EXPECT_EQ(w.txtGrandtot.text, "13.50");
-    w.Grid1_Click(4);
-    w.CmdEdit_Click();
+    EXPECT_EQ(w.totalHoursBox.text, "13.50");
+    w.gridClicked(4);
+    w.editRowClicked();
     EXPECT_EQ(c.row(4), (Cells{"", "", ""}));
-    for (int col = 1; col <= 3; ++col) EXPECT_EQ(w.Grid1.CellBackColor(4, col), -1);
-    EXPECT_EQ(w.Txtclock.back, kYellow);
-    EXPECT_TRUE(w.Txtclock.visible);
-    EXPECT_TRUE(w.txtin.visible);
-    EXPECT_FALSE(w.CmdEdit.visible);
-    EXPECT_EQ(w.focused, &w.txtin);
-    EXPECT_EQ(w.txtin.text, "0830a");
-    EXPECT_EQ(w.txtGrandtot.text, "XXXX");
+    for (int col = 1; col <= 3; ++col) EXPECT_EQ(w.sheet.cellBackColour(4, col), -1);
+    EXPECT_EQ(w.clockHeading.back, kYellow);
+    EXPECT_TRUE(w.clockHeading.visible);
+    EXPECT_TRUE(w.punchInBox.visible);
+    EXPECT_FALSE(w.editRowButton.visible);
+    EXPECT_EQ(w.focused, &w.punchInBox);
+    EXPECT_EQ(w.punchInBox.text, "0830a");
+    EXPECT_EQ(w.totalHoursBox.text, "XXXX");
     EXPECT_TRUE(c.editorOpen());
-    c.in(w.txtin.text);  // the IN unchanged
-    EXPECT_EQ(w.txtout.text, "0500p");
-    EXPECT_EQ(w.txtGrandtot.text, "XXXX");
-    EXPECT_FALSE(w.mnuFileOpen.enabled);
+    c.in(w.punchInBox.text);  // the IN unchanged
+    EXPECT_EQ(w.punchOutBox.text, "0500p");
+    EXPECT_EQ(w.totalHoursBox.text, "XXXX");
+    EXPECT_FALSE(w.openCardItem.enabled);
     c.out("0615p");
     EXPECT_EQ(c.row(4), (Cells{"08:30a", "06:15p", blanks(13) + "9.75"}));
     EXPECT_EQ(c.row(3), (Cells{"07:00a", "11:00a", blanks(13) + "4.00"}));
     EXPECT_EQ(c.row(5), (Cells{"06:00p", "07:00p", blanks(13) + "1.00"}));
-    EXPECT_EQ(w.txtGrandtot.text, "14.75");
+    EXPECT_EQ(w.totalHoursBox.text, "14.75");
     expectPunchEntry(c);
-    EXPECT_TRUE(w.Grid1.Enabled);
-    EXPECT_EQ(w.focused, &w.txtin);
+    EXPECT_TRUE(w.sheet.enabled);
+    EXPECT_EQ(w.focused, &w.punchInBox);
 }
 
 // ------------------------------------------------------------ break editor
@@ -376,40 +380,41 @@ TEST(BreakEditor, RewritingABreakRow) {
         Card c("24");
         auto& w = c.form;
         c.pair("8", "16");
-        w.txtin_KeyDown(kInsertKey);
+        w.punchInKeyDown(kInsertKey);
         ASSERT_EQ(c.row(4)[0], "Break");
-        w.Grid1_Click(4);
-        w.CmdEdit_Click();
+        w.gridClicked(4);
+        w.editRowClicked();
         EXPECT_EQ(c.row(4), (Cells{"", "", ""}));
-        EXPECT_TRUE(w.TxtRow.visible);
-        EXPECT_FALSE(w.TxtRow.locked);
-        EXPECT_EQ(w.TxtRow.text, "");
-        EXPECT_TRUE(w.Lblbreakinst.visible);
-        for (const form::Control* x : {&w.txtin, &w.txtout, &w.lblIN, &w.lblOUT})
+        EXPECT_TRUE(w.rowBox.visible);
+        EXPECT_FALSE(w.rowBox.locked);
+        EXPECT_EQ(w.rowBox.text, "");
+        EXPECT_TRUE(w.breakEditHint.visible);
+        for (const form::Control* x :
+             {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel})
             EXPECT_FALSE(x->visible) << x->name;
-        EXPECT_EQ(w.focused, &w.TxtRow);
+        EXPECT_EQ(w.focused, &w.rowBox);
 
         EXPECT_EQ(c.typeInRowBox(k.typed), 0) << k.typed;
         EXPECT_EQ(c.row(4), k.cells) << k.typed;
-        EXPECT_EQ(w.txtGrandtot.text, k.total) << k.typed;
+        EXPECT_EQ(w.totalHoursBox.text, k.total) << k.typed;
         if (k.message.empty()) {
             EXPECT_TRUE(c.dialogs.shown.empty()) << k.typed;
             EXPECT_EQ(c.sounds.count(Cue::Warning), 0) << k.typed;
             expectPunchEntry(c);
-            EXPECT_TRUE(w.Grid1.Enabled);
-            EXPECT_EQ(w.focused, &w.txtin);
+            EXPECT_TRUE(w.sheet.enabled);
+            EXPECT_EQ(w.focused, &w.punchInBox);
         } else {
             EXPECT_EQ(c.dialogs.last(), k.message) << k.typed;
             EXPECT_EQ(c.dialogs.shown.back().icon, form::Icon::Exclamation);
             EXPECT_EQ(c.sounds.count(Cue::Warning), 1) << k.typed;
             EXPECT_TRUE(c.editorOpen()) << k.typed;
-            EXPECT_EQ(w.TxtRow.text, k.typed);
-            EXPECT_EQ(w.focused, &w.TxtRow);
-            EXPECT_FALSE(w.Grid1.Enabled);
+            EXPECT_EQ(w.rowBox.text, k.typed);
+            EXPECT_EQ(w.focused, &w.rowBox);
+            EXPECT_FALSE(w.sheet.enabled);
             // The editor stays open until a valid amount is given.
             c.typeInRowBox("-15");
             EXPECT_EQ(c.row(4), deductRow("-0.25"));
-            EXPECT_EQ(w.txtGrandtot.text, "7.75");
+            EXPECT_EQ(w.totalHoursBox.text, "7.75");
             expectPunchEntry(c);
         }
     }
@@ -418,17 +423,17 @@ TEST(BreakEditor, RewritingABreakRow) {
 TEST(BreakEditor, OnAFullCardTheGridStaysOff) {
     Card c("24");
     c.fill(3, 102);
-    c.form.Grid1.setTextMatrix(50, 1, "Break");
-    c.form.Grid1.setTextMatrix(50, 2, "  Add");
-    c.form.Grid1.setTextMatrix(50, 3, blanks(13) + "0.25");
-    c.form.Grid1_Click(50);
-    c.form.CmdEdit_Click();
+    c.form.sheet.setCellText(50, 1, "Break");
+    c.form.sheet.setCellText(50, 2, "  Add");
+    c.form.sheet.setCellText(50, 3, blanks(13) + "0.25");
+    c.form.gridClicked(50);
+    c.form.editRowClicked();
     c.typeInRowBox("-30");
     EXPECT_EQ(c.row(50), deductRow("-0.50"));
-    EXPECT_EQ(c.form.txtGrandtot.text, "98.50");
+    EXPECT_EQ(c.form.totalHoursBox.text, "98.50");
     expectPunchEntry(c);
-    EXPECT_FALSE(c.form.Grid1.Enabled);
-    EXPECT_EQ(c.form.focused, &c.form.cmdstart);
+    EXPECT_FALSE(c.form.sheet.enabled);
+    EXPECT_EQ(c.form.focused, &c.form.startButton);
 }
 
 // ------------------------------------------------- row insertion and deletion
@@ -437,51 +442,51 @@ TEST(EditorRows, InsertRefillThenDelete) {
     Card c("24");
     auto& w = c.form;
     for (const char* out : {"9", "10", "11", "12", "13"}) c.pair("8", out);  // 1 to 5 hours
-    EXPECT_EQ(w.txtGrandtot.text, "15.00");
+    EXPECT_EQ(w.totalHoursBox.text, "15.00");
     const auto labels = c.labels();
     const Cells e[] = {c.row(3), c.row(4), c.row(5), c.row(6), c.row(7)};
 
-    w.Grid1_Click(4);
-    w.CmdInsert_Click();
+    w.gridClicked(4);
+    w.insertRowClicked();
     EXPECT_EQ(c.row(3), e[0]);
     EXPECT_EQ(c.row(4), (Cells{"", "", ""}));
     for (int i = 1; i < 5; ++i) EXPECT_EQ(c.row(4 + i), e[i]) << i;
     EXPECT_EQ(c.row(9), (Cells{"", "", ""}));
-    EXPECT_EQ(w.txtGrandtot.text, "15.00");
-    EXPECT_EQ(w.rwstillopen, 1);
+    EXPECT_EQ(w.totalHoursBox.text, "15.00");
+    EXPECT_EQ(w.insertedRowOpen, 1);
     expectPunchEntry(c);
-    EXPECT_TRUE(w.Grid1.Enabled);
-    EXPECT_EQ(w.focused, &w.txtin);
+    EXPECT_TRUE(w.sheet.enabled);
+    EXPECT_EQ(w.focused, &w.punchInBox);
     EXPECT_EQ(c.labels(), labels);
 
-    w.Grid1_Click(6);
+    w.gridClicked(6);
     EXPECT_EQ(c.dialogs.last(), kInsertedRowMsg);
     EXPECT_FALSE(c.editorOpen());
 
     c.pair("8", "830");
     EXPECT_EQ(c.row(4), (Cells{"08:00", "08:30", blanks(13) + "0.50"}));
-    EXPECT_EQ(w.txtGrandtot.text, "15.50");
-    EXPECT_EQ(w.rwstillopen, 0);
+    EXPECT_EQ(w.totalHoursBox.text, "15.50");
+    EXPECT_EQ(w.insertedRowOpen, 0);
 
-    w.Grid1_Click(4);
+    w.gridClicked(4);
     EXPECT_TRUE(c.editorOpen());
-    w.CmdDel_Click();
+    w.deleteRowClicked();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(c.row(3 + i), e[i]) << i;
     EXPECT_EQ(c.row(8), (Cells{"", "", ""}));
-    EXPECT_EQ(w.txtGrandtot.text, "15.00");
+    EXPECT_EQ(w.totalHoursBox.text, "15.00");
     expectPunchEntry(c);
-    EXPECT_TRUE(w.Grid1.Enabled);
-    EXPECT_EQ(w.focused, &w.txtin);
+    EXPECT_TRUE(w.sheet.enabled);
+    EXPECT_EQ(w.focused, &w.punchInBox);
     EXPECT_EQ(c.labels(), labels);
 
     // Deleting entry 2 of five leaves entries 1, 3, 4, 5 and drops its hours.
-    w.Grid1_Click(4);
-    w.CmdDel_Click();
+    w.gridClicked(4);
+    w.deleteRowClicked();
     EXPECT_EQ(c.row(3), e[0]);
     for (int i = 2; i < 5; ++i) EXPECT_EQ(c.row(2 + i), e[i]) << i;
     EXPECT_EQ(c.row(7), (Cells{"", "", ""}));
-    EXPECT_EQ(w.txtGrandtot.text, "13.00");
-    EXPECT_EQ(w.rwstillopen, 0);
+    EXPECT_EQ(w.totalHoursBox.text, "13.00");
+    EXPECT_EQ(w.insertedRowOpen, 0);
     EXPECT_EQ(c.labels(), labels);
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
 }
@@ -491,43 +496,43 @@ TEST(EditorRows, InsertOnTheLastRowAndDeleteOfTheOnlyRow) {
     auto& w = c.form;
     c.pair("8", "9");
     c.pair("8", "10");
-    w.Grid1_Click(4);
-    w.CmdInsert_Click();
+    w.gridClicked(4);
+    w.insertRowClicked();
     EXPECT_EQ(c.row(4), (Cells{"", "", ""}));
     EXPECT_EQ(c.row(5), (Cells{"08:00", "10:00", blanks(13) + "2.00"}));
-    EXPECT_EQ(w.txtGrandtot.text, "3.00");
+    EXPECT_EQ(w.totalHoursBox.text, "3.00");
 
     Card one("24");
     one.pair("8", "9");
-    one.form.Grid1_Click(3);
-    one.form.CmdDel_Click();
+    one.form.gridClicked(3);
+    one.form.deleteRowClicked();
     EXPECT_EQ(one.row(3), (Cells{"", "", ""}));
-    EXPECT_EQ(one.form.txtGrandtot.text, ".00");
-    EXPECT_FALSE(one.form.Grid1.hasAnyEntry());
+    EXPECT_EQ(one.form.totalHoursBox.text, ".00");
+    EXPECT_FALSE(one.form.sheet.hasAnyEntry());
 }
 
 TEST(EditorRows, InsertOnAFullCardIsRefused) {
     Card c("24");
     auto& w = c.form;
     c.fill(3, 102);
-    const auto cells = w.Grid1.dump();
-    w.Grid1_Click(50);
+    const auto cells = w.sheet.dump();
+    w.gridClicked(50);
     EXPECT_TRUE(c.editorOpen());
-    w.CmdInsert_Click();
-    EXPECT_EQ(w.Grid1.dump(), cells);
+    w.insertRowClicked();
+    EXPECT_EQ(w.sheet.dump(), cells);
     ASSERT_EQ(c.dialogs.shown.size(), 1u);
     EXPECT_EQ(c.dialogs.last(), kCardFull);
     EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::Exclamation);
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
-    EXPECT_EQ(w.rwstillopen, 0);
-    EXPECT_EQ(w.txtGrandtot.text, "100.00");
+    EXPECT_EQ(w.insertedRowOpen, 0);
+    EXPECT_EQ(w.totalHoursBox.text, "100.00");
     expectPunchEntry(c);
-    EXPECT_TRUE(w.Grid1.Enabled);
+    EXPECT_TRUE(w.sheet.enabled);
     // A row can still be chosen and deleted.
-    w.Grid1_Click(50);
-    w.CmdDel_Click();
-    EXPECT_EQ(w.Grid1.TextMatrix(102, 1), "");
-    EXPECT_EQ(w.txtGrandtot.text, "99.00");
+    w.gridClicked(50);
+    w.deleteRowClicked();
+    EXPECT_EQ(w.sheet.cellText(102, 1), "");
+    EXPECT_EQ(w.totalHoursBox.text, "99.00");
 }
 
 }  // namespace

@@ -68,13 +68,13 @@ struct Files : ::testing::Test {
     hl::test::FakePasswordStore passwords;
     hl::test::FakePrinter printer;
     hl::test::FakeCardRecovery recovery;
-    hl::form::Form1 form{hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
+    hl::form::MainForm form{hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
                                             passwords, printer, recovery}};
     QTemporaryDir dir;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        form.Form_Load();
+        form.load();
     }
     std::string file(const char* name) const {
         return QDir(dir.path()).filePath(name).toStdString();
@@ -82,31 +82,31 @@ struct Files : ::testing::Test {
 
     // A 24-hour card with one row of 8.50 hours.
     void cardWithEntry(const std::string& name = "Crew 12") {
-        form.Opt24H.value = true;
-        form.Opt24H_Click();
-        form.cmdstart_Click();
-        form.txtempl.text = name;
-        form.txtempl_KeyPress('\r');
-        form.TxtHlcdate_KeyPress('\r');
-        form.CmdStartOK_Click();
-        form.txtin.text = "8";
-        form.txtin_KeyDown(13);
-        form.txtout.text = "1630";
-        form.txtout_KeyDown(13);
-        ASSERT_EQ(form.txtGrandtot.text, "8.50");
+        form.twentyFourHourOption.value = true;
+        form.twentyFourHourClicked();
+        form.startClicked();
+        form.employeeBox.text = name;
+        form.employeeKeyPress('\r');
+        form.dateKeyPress('\r');
+        form.startOkClicked();
+        form.punchInBox.text = "8";
+        form.punchInKeyDown(13);
+        form.punchOutBox.text = "1630";
+        form.punchOutKeyDown(13);
+        ASSERT_EQ(form.totalHoursBox.text, "8.50");
     }
 
     // What the user sees of the card, to show that a refusal changed nothing.
     struct Snapshot {
         std::vector<std::array<std::string, 4>> cells;
         std::string total, name, path;
-        bool savedView, frameempl, txtin;
+        bool savedView, employeeFrame, punchInBox;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const {
-        return {form.Grid1.dump(),          form.txtGrandtot.text,     form.lblempl.text,
-                form.Txtsavedfilename.text, form.Lblsavedfile.visible, form.frameempl.visible,
-                form.txtin.enabled};
+        return {form.sheet.dump(),          form.totalHoursBox.text,     form.employeeName.text,
+                form.savedFilePath.text, form.savedCardNotice.visible, form.employeeFrame.visible,
+                form.punchInBox.enabled};
     }
 };
 
@@ -114,164 +114,165 @@ TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
     const char* roundings[] = {"minute", "quarter", "total only"};
     for (int mode = 0; mode < 3; ++mode) {
         SCOPED_TRACE(roundings[mode]);
-        if (mode == 0) form.Optrnd1_Click();
-        if (mode == 1) form.Optrnd4_Click();
-        if (mode == 2) form.OptrndT4_Click();
+        if (mode == 0) form.roundMinuteClicked();
+        if (mode == 1) form.roundRowQuarterClicked();
+        if (mode == 2) form.roundTotalQuarterClicked();
         dialogs.openAnswers = {kCrew12};
-        form.mnuFileOpen_Click();
+        form.openCardClicked();
 
-        EXPECT_EQ(form.Grid1.dump(), doctest::crew12Sheet().dump());
-        EXPECT_EQ(form.txtGrandtot.text, "8.50");
-        EXPECT_EQ(form.Txtsavedfilename.text, "File Path = " + kCrew12);
-        EXPECT_TRUE(form.Txtsavedfilename.visible);
-        EXPECT_TRUE(form.Lblsavedfile.visible);
-        EXPECT_TRUE(form.LblRoundopenfile.visible);
-        EXPECT_EQ(form.LblRoundopenfile.text, texts::kRoundOpenFile);
-        EXPECT_FALSE(form.frameempl.visible);
-        EXPECT_EQ(form.lblempl.text, "Crew 12");
-        EXPECT_EQ(form.Grid1.Row, 1);
-        EXPECT_EQ(form.Grid1.Col, 1);
-        for (auto* c : {&form.txtin, &form.txtout, &form.lblIN, &form.lblOUT})
+        EXPECT_EQ(form.sheet.dump(), doctest::crew12Sheet().dump());
+        EXPECT_EQ(form.totalHoursBox.text, "8.50");
+        EXPECT_EQ(form.savedFilePath.text, "File Path = " + kCrew12);
+        EXPECT_TRUE(form.savedFilePath.visible);
+        EXPECT_TRUE(form.savedCardNotice.visible);
+        EXPECT_TRUE(form.savedRoundingNote.visible);
+        EXPECT_EQ(form.savedRoundingNote.text, texts::kRoundOpenFile);
+        EXPECT_FALSE(form.employeeFrame.visible);
+        EXPECT_EQ(form.employeeName.text, "Crew 12");
+        EXPECT_EQ(form.sheet.cursorRow, 1);
+        EXPECT_EQ(form.sheet.cursorCol, 1);
+        for (auto* c :
+             {&form.punchInBox, &form.punchOutBox, &form.punchInLabel, &form.punchOutLabel})
             EXPECT_FALSE(c->enabled);
-        EXPECT_TRUE(form.txtGrandtot.enabled);
-        EXPECT_TRUE(form.Toolbar1[4].enabled && form.Toolbar1[6].enabled &&
-                    form.Toolbar1[7].enabled);
-        EXPECT_TRUE(form.List1.items.empty());
+        EXPECT_TRUE(form.totalHoursBox.enabled);
+        EXPECT_TRUE(form.toolButtons[4].enabled && form.toolButtons[6].enabled &&
+                    form.toolButtons[7].enabled);
+        EXPECT_TRUE(form.savedList.items.empty());
         EXPECT_TRUE(dialogs.shown.empty());  // no question over an opened file
     }
 
     // Entry is closed in the saved-card view.
-    form.txtin_KeyDown(13);
-    EXPECT_EQ(dialogs.last(), texts::kW7);
+    form.punchInKeyDown(13);
+    EXPECT_EQ(dialogs.last(), texts::kSavedCardNoEdit);
 }
 
 TEST_F(Files, SavingTheOpenedCardGivesItByteForByte) {
     form.openPath(kCrew12);
     dialogs.saveAnswers = {file("copy.hlc")};
-    form.mnufilesave_Click();
+    form.saveCardClicked();
     EXPECT_EQ(bytesOf(file("copy.hlc")), bytesOf(kCrew12));
-    EXPECT_EQ(form.List1.items, std::vector<std::string>{"Crew 12"});
-    EXPECT_EQ(form.cnclsave, 0);
-    EXPECT_TRUE(form.Lblsavedfile.visible);  // saving leaves the view alone
+    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Crew 12"});
+    EXPECT_EQ(form.saveCancelled, 0);
+    EXPECT_TRUE(form.savedCardNotice.visible);  // saving leaves the view alone
 }
 
 TEST_F(Files, SaveWritesTheCardWithItsTotalAndListsItEachTime) {
     cardWithEntry();
-    form.Grid1.Row = 7;
-    form.Grid1.Col = 2;
+    form.sheet.cursorRow = 7;
+    form.sheet.cursorCol = 2;
     const auto playedBefore = sounds.played.size();
     dialogs.saveAnswers = {file("a.hlc"), file("b.hlc")};
-    form.mnufilesave_Click();
-    form.mnufilesave_Click();
+    form.saveCardClicked();
+    form.saveCardClicked();
 
     const auto read = hl::docs::readCardFile(QString::fromStdString(file("a.hlc")));
     ASSERT_TRUE(read.ok) << read.reason.toStdString();
-    EXPECT_EQ(read.cells, form.Grid1.dump());
+    EXPECT_EQ(read.cells, form.sheet.dump());
     EXPECT_EQ(read.cells[103][3], "8.50");
     EXPECT_EQ(read.cells[3][1], "08:00");
     EXPECT_EQ(bytesOf(file("b.hlc")), bytesOf(file("a.hlc")));
-    EXPECT_EQ(form.List1.items, (std::vector<std::string>{"Crew 12", "Crew 12"}));
-    EXPECT_EQ(form.Grid1.Row, 7);
-    EXPECT_EQ(form.Grid1.Col, 2);
+    EXPECT_EQ(form.savedList.items, (std::vector<std::string>{"Crew 12", "Crew 12"}));
+    EXPECT_EQ(form.sheet.cursorRow, 7);
+    EXPECT_EQ(form.sheet.cursorCol, 2);
     EXPECT_EQ(sounds.played.size(), playedBefore);  // a good save is silent
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(Files, SaveRefusesACardWithoutEntries) {
-    form.cmdstart_Click();
-    form.txtempl.text = "Crew 12";
-    form.txtempl_KeyPress('\r');
-    form.CmdStartOK_Click();
+    form.startClicked();
+    form.employeeBox.text = "Crew 12";
+    form.employeeKeyPress('\r');
+    form.startOkClicked();
     dialogs.saveAnswers = {file("a.hlc")};
-    form.mnufilesave_Click();
+    form.saveCardClicked();
     EXPECT_EQ(dialogs.last(), "There are no Entries to be saved");
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::None);
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
     EXPECT_EQ(dialogs.saveAnswers.size(), 1u);  // no dialog shown
-    EXPECT_EQ(form.cnclsave, 0);
+    EXPECT_EQ(form.saveCancelled, 0);
 }
 
 // An inserted row still waiting at the top must not make a full card look empty.
 TEST_F(Files, SaveSeesEntriesBelowAnEmptyFirstRow) {
     cardWithEntry();
     for (int c = 1; c <= 3; ++c) {
-        form.Grid1.setTextMatrix(4, c, form.Grid1.TextMatrix(3, c));
-        form.Grid1.setTextMatrix(3, c, "");
+        form.sheet.setCellText(4, c, form.sheet.cellText(3, c));
+        form.sheet.setCellText(3, c, "");
     }
     dialogs.saveAnswers = {file("a.hlc")};
-    form.mnufilesave_Click();
-    EXPECT_EQ(form.List1.items.size(), 1u);
+    form.saveCardClicked();
+    EXPECT_EQ(form.savedList.items.size(), 1u);
     EXPECT_FALSE(bytesOf(file("a.hlc")).isEmpty());
 }
 
 TEST_F(Files, SaveAsksForAMissingName) {
     cardWithEntry("");
     dialogs.saveAnswers = {file("a.hlc")};
-    form.mnufilesave_Click();  // the input box is cancelled
+    form.saveCardClicked();  // the input box is cancelled
     ASSERT_EQ(dialogs.prompts.size(), 1u);
     EXPECT_EQ(
         dialogs.prompts[0],
         "The Hourleaf must have an Employee name\n\ror other identification to save the file.");
     EXPECT_EQ(dialogs.forbidden, "\"\t\r\n");
-    EXPECT_EQ(form.cnclsave, 1);
+    EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
-    EXPECT_EQ(form.lblempl.text, "No name entered.");
+    EXPECT_EQ(form.employeeName.text, "No name entered.");
 
-    form.cnclsave = 0;
+    form.saveCancelled = 0;
     dialogs.inputs = {std::string("Zoë Smith the twenty-first")};  // not cut to 20
-    form.mnufilesave_Click();
-    EXPECT_EQ(form.Grid1.TextMatrix(1, 3), "Zoë Smith the twenty-first");
-    EXPECT_EQ(form.lblempl.text, "Zoë Smith the twenty-first");
-    EXPECT_EQ(form.List1.items, std::vector<std::string>{"Zoë Smith the twenty-first"});
+    form.saveCardClicked();
+    EXPECT_EQ(form.sheet.cellText(1, 3), "Zoë Smith the twenty-first");
+    EXPECT_EQ(form.employeeName.text, "Zoë Smith the twenty-first");
+    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Zoë Smith the twenty-first"});
     EXPECT_TRUE(bytesOf(file("a.hlc")).contains("Zo\xEB Smith"));  // one byte per character
 }
 
 TEST_F(Files, CharactersOutsideTheCodePageAreRefusedByName) {
     cardWithEntry("Łukasz");
     dialogs.saveAnswers = {file("a.hlc")};
-    form.mnufilesave_Click();
+    form.saveCardClicked();
     EXPECT_NE(dialogs.last().find("Ł"), std::string::npos) << dialogs.last();
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
-    EXPECT_EQ(form.cnclsave, 1);
+    EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_EQ(dialogs.saveAnswers.size(), 1u);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
-    EXPECT_TRUE(form.List1.items.empty());
+    EXPECT_TRUE(form.savedList.items.empty());
 
     // A name given in the input box is checked before it sticks to the card.
-    hl::form::Form1& f = form;
-    f.Grid1.setTextMatrix(1, 3, "");
-    f.cnclsave = 0;
+    hl::form::MainForm& f = form;
+    f.sheet.setCellText(1, 3, "");
+    f.saveCancelled = 0;
     dialogs.inputs = {std::string("Crew \xF0\x9F\x98\x80")};
-    f.mnufilesave_Click();
+    f.saveCardClicked();
     EXPECT_NE(dialogs.last().find("U+1F600"), std::string::npos) << dialogs.last();
-    EXPECT_EQ(f.cnclsave, 1);
-    EXPECT_TRUE(f.Grid1.TextMatrix(1, 3).empty());
+    EXPECT_EQ(f.saveCancelled, 1);
+    EXPECT_TRUE(f.sheet.cellText(1, 3).empty());
 }
 
 TEST_F(Files, SaveDialogCancelledWritesNothing) {
     cardWithEntry();
-    form.mnufilesave_Click();
-    EXPECT_EQ(form.cnclsave, 1);
-    EXPECT_TRUE(form.txtin.enabled);
-    EXPECT_FALSE(form.txtout.enabled);
-    EXPECT_TRUE(form.List1.items.empty());
+    form.saveCardClicked();
+    EXPECT_EQ(form.saveCancelled, 1);
+    EXPECT_TRUE(form.punchInBox.enabled);
+    EXPECT_FALSE(form.punchOutBox.enabled);
+    EXPECT_TRUE(form.savedList.items.empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST_F(Files, SaveIntoAnUnwritablePlaceIsReported) {
     writeBytes(file("plain"), "not a folder");
     cardWithEntry();
-    const auto cells = form.Grid1.dump();
+    const auto cells = form.sheet.dump();
     dialogs.saveAnswers = {file("plain") + "/card.hlc"};
-    form.mnufilesave_Click();
+    form.saveCardClicked();
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
     EXPECT_NE(dialogs.last().find("could not be created"), std::string::npos) << dialogs.last();
-    EXPECT_EQ(form.cnclsave, 1);
-    EXPECT_TRUE(form.List1.items.empty());
+    EXPECT_EQ(form.saveCancelled, 1);
+    EXPECT_TRUE(form.savedList.items.empty());
     EXPECT_EQ(bytesOf(file("plain")), "not a folder");
-    EXPECT_EQ(form.Grid1.TextMatrix(3, 3), cells[3][3]);
-    EXPECT_TRUE(form.Grid1.isCardStarted());
+    EXPECT_EQ(form.sheet.cellText(3, 3), cells[3][3]);
+    EXPECT_TRUE(form.sheet.isCardStarted());
 }
 
 TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
@@ -282,34 +283,34 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
         SCOPED_TRACE(k);
         writeBytes(file("card.hlc"), previous);
         form.saveFaults.failAtStep = k;
-        form.cnclsave = 0;
+        form.saveCancelled = 0;
         const auto shown = dialogs.shown.size();
         dialogs.saveAnswers = {file("card.hlc")};
-        form.mnufilesave_Click();
+        form.saveCardClicked();
         EXPECT_EQ(bytesOf(file("card.hlc")), previous);
         ASSERT_EQ(dialogs.shown.size(), shown + 1);
         EXPECT_EQ(dialogs.last().rfind("The Hourleaf could not be saved", 0), 0u) << dialogs.last();
-        EXPECT_EQ(form.cnclsave, 1);
-        EXPECT_TRUE(form.List1.items.empty());
-        EXPECT_EQ(form.Grid1.TextMatrix(1, 3), "Crew 13");
-        EXPECT_EQ(form.txtGrandtot.text, "8.50");
+        EXPECT_EQ(form.saveCancelled, 1);
+        EXPECT_TRUE(form.savedList.items.empty());
+        EXPECT_EQ(form.sheet.cellText(1, 3), "Crew 13");
+        EXPECT_EQ(form.totalHoursBox.text, "8.50");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.hlc"});
     }
     form.saveFaults = {};
-    form.cnclsave = 0;
+    form.saveCancelled = 0;
     dialogs.saveAnswers = {file("card.hlc")};
-    form.mnufilesave_Click();
+    form.saveCardClicked();
     EXPECT_NE(bytesOf(file("card.hlc")), previous);
-    EXPECT_EQ(form.List1.items, std::vector<std::string>{"Crew 13"});
+    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Crew 13"});
 }
 
 // What a refused save must leave in the form, one bit per fault, so that a
 // child process can report it in its exit status: 0 when all is well.
-int refusedSaveFaults(const hl::form::Form1& f, const hl::test::FakeDialogs& d, size_t shownBefore,
-                      const char* reason) {
+int refusedSaveFaults(const hl::form::MainForm& f, const hl::test::FakeDialogs& d,
+                      size_t shownBefore, const char* reason) {
     int faults = 0;
-    if (!f.List1.items.empty()) faults |= 1;
-    if (f.cnclsave != 1) faults |= 2;
+    if (!f.savedList.items.empty()) faults |= 1;
+    if (f.saveCancelled != 1) faults |= 2;
     if (d.shown.size() != shownBefore + 1 || d.shown.back().icon != hl::form::Icon::Exclamation ||
         d.last().rfind("The Hourleaf could not be saved", 0) != 0)
         faults |= 4;
@@ -349,7 +350,7 @@ TEST_F(Files, SaveCutShortByAFileSizeLimitFailsAndKeepsTheOldCard) {
             const rlimit limit{256, 256};  // a quarter of the card
             ::signal(SIGXFSZ, SIG_IGN);    // the write fails with EFBIG instead
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
-            form.mnufilesave_Click();
+            form.saveCardClicked();
             ::_exit(refusedSaveFaults(form, dialogs, shown, "File too large"));
         }
         int status = 0;
@@ -393,11 +394,11 @@ TEST_F(Files, SaveOntoAFullDiskFailsAndKeepsTheOldCard) {
         }
         dialogs.saveAnswers = {path};
         const size_t shown = dialogs.shown.size();
-        form.mnufilesave_Click();
+        form.saveCardClicked();
         EXPECT_EQ(refusedSaveFaults(form, dialogs, shown, "No space left on device"), 0)
             << dialogs.last();
         expectOnlyTheOldCard(mountPoint, path, previous, {"filler"});
-        form.cnclsave = 0;
+        form.saveCancelled = 0;
     }
 }
 
@@ -416,24 +417,24 @@ TEST_F(Files, FileNamesTheDialogOrThePathLineWouldMisreadAreRefused) {
                    {"my\acard.hlc", "a control character"}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.told);
-        form.cnclsave = 0;
+        form.saveCancelled = 0;
         dialogs.saveAnswers = {file(c.name)};
-        form.mnufilesave_Click();
+        form.saveCardClicked();
         EXPECT_EQ(dialogs.last(), std::string("The Hourleaf cannot be saved: a file name cannot "
                                               "hold ") +
                                       c.told + ". Please choose another name.");
         EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
         EXPECT_EQ(sounds.played.back(), Cue::Warning);
-        EXPECT_EQ(form.cnclsave, 1);
-        EXPECT_TRUE(form.List1.items.empty());
+        EXPECT_EQ(form.saveCancelled, 1);
+        EXPECT_TRUE(form.savedList.items.empty());
         EXPECT_TRUE(QDir(dir.path()).isEmpty());
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("Crew \"A\""));
-    form.cnclsave = 0;
+    form.saveCancelled = 0;
     dialogs.saveAnswers = {file("Crew \"A\"/card.hlc")};
-    form.mnufilesave_Click();
-    EXPECT_EQ(form.cnclsave, 0);
-    EXPECT_EQ(form.List1.items.size(), 1u);
+    form.saveCardClicked();
+    EXPECT_EQ(form.saveCancelled, 0);
+    EXPECT_EQ(form.savedList.items.size(), 1u);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(file("Crew \"A\"/card.hlc"))));
 }
 
@@ -469,7 +470,7 @@ TEST_F(Files, PipesDevicesAndHugeFilesAreRefusedUnread) {
             const auto shown = dialogs.shown.size();
             if (fromDialog) {
                 dialogs.openAnswers = {c.path};
-                form.mnuFileOpen_Click();  // the save question is answered No
+                form.openCardClicked();  // the save question is answered No
             } else {
                 form.openPath(c.path);
             }
@@ -482,8 +483,8 @@ TEST_F(Files, PipesDevicesAndHugeFilesAreRefusedUnread) {
     EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
     // The card on screen can still be saved.
     dialogs.saveAnswers = {file("card.hlc")};
-    form.mnufilesave_Click();
-    EXPECT_EQ(form.List1.items.size(), 1u);
+    form.saveCardClicked();
+    EXPECT_EQ(form.savedList.items.size(), 1u);
 }
 
 TEST_F(Files, BrokenFilesAreRefusedAndTheCardStays) {
@@ -505,7 +506,7 @@ TEST_F(Files, BrokenFilesAreRefusedAndTheCardStays) {
         const Snapshot before = snapshot();
         const auto shown = dialogs.shown.size();
         dialogs.openAnswers = {file("bad.hlc")};
-        form.mnuFileOpen_Click();  // the save question is answered No
+        form.openCardClicked();  // the save question is answered No
         ASSERT_EQ(dialogs.shown.size(), shown + 2);
         EXPECT_EQ(dialogs.last().rfind(texts::kOpenRefused, 0), 0u) << dialogs.last();
         EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
@@ -524,40 +525,40 @@ TEST_F(Files, OpenOverAWorkingCardOffersToSaveIt) {
 
     dialogs.answers = {true};  // Yes, then the save dialog is cancelled
     dialogs.openAnswers = {kCrew12};
-    form.mnuFileOpen_Click();
+    form.openCardClicked();
     EXPECT_EQ(dialogs.last(), texts::kSaveQuestion);
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
-    EXPECT_EQ(form.cnclsave, 0);
+    EXPECT_EQ(form.saveCancelled, 0);
     EXPECT_EQ(dialogs.openAnswers.size(), 1u);  // the open was cancelled
     EXPECT_TRUE(snapshot() == working);
 
     dialogs.answers = {true};
     dialogs.saveAnswers = {file("mine.hlc")};
-    form.mnuFileOpen_Click();
-    EXPECT_EQ(form.List1.items, std::vector<std::string>{"Crew 12"});
-    EXPECT_TRUE(form.Lblsavedfile.visible);
-    EXPECT_EQ(form.Grid1.TextMatrix(0, 3), "March,05,1999");
+    form.openCardClicked();
+    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Crew 12"});
+    EXPECT_TRUE(form.savedCardNotice.visible);
+    EXPECT_EQ(form.sheet.cellText(0, 3), "March,05,1999");
     EXPECT_TRUE(hl::docs::readCardFile(QString::fromStdString(file("mine.hlc"))).ok);
 
     // The opened file is only a view: opening another asks nothing.
     const auto shown = dialogs.shown.size();
     dialogs.openAnswers = {kCrew12};
-    form.mnuFileOpen_Click();
+    form.openCardClicked();
     EXPECT_EQ(dialogs.shown.size(), shown);
 }
 
 TEST_F(Files, OpenCancelledOrWithOptionsOpenLeavesTheCard) {
     cardWithEntry();
     const Snapshot working = snapshot();
-    form.mnuFileOpen_Click();  // No to the question, no file chosen
+    form.openCardClicked();  // No to the question, no file chosen
     EXPECT_TRUE(snapshot() == working);
-    EXPECT_TRUE(form.txtin.enabled);
-    EXPECT_EQ(form.focused, &form.txtin);
+    EXPECT_TRUE(form.punchInBox.enabled);
+    EXPECT_EQ(form.focused, &form.punchInBox);
 
     form.width = hl::form::kWideWidth;
     const auto shown = dialogs.shown.size();
     dialogs.openAnswers = {kCrew12};
-    form.mnuFileOpen_Click();
+    form.openCardClicked();
     ASSERT_EQ(dialogs.shown.size(), shown + 1);
     EXPECT_EQ(dialogs.last(), "Please close the options screen");
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::None);
@@ -566,14 +567,14 @@ TEST_F(Files, OpenCancelledOrWithOptionsOpenLeavesTheCard) {
 
 TEST_F(Files, StartAfterAnOpenedFileClearsTheView) {
     form.openPath(kCrew12);
-    form.cmdstart_Click();
+    form.startClicked();
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_FALSE(form.Lblsavedfile.visible);
-    EXPECT_FALSE(form.Txtsavedfilename.visible);
-    EXPECT_FALSE(form.LblRoundopenfile.visible);
-    EXPECT_FALSE(form.Grid1.hasAnyEntry());
-    EXPECT_TRUE(form.Grid1.TextMatrix(103, 3).empty());
-    EXPECT_TRUE(form.framestart.visible);
+    EXPECT_FALSE(form.savedCardNotice.visible);
+    EXPECT_FALSE(form.savedFilePath.visible);
+    EXPECT_FALSE(form.savedRoundingNote.visible);
+    EXPECT_FALSE(form.sheet.hasAnyEntry());
+    EXPECT_TRUE(form.sheet.cellText(103, 3).empty());
+    EXPECT_TRUE(form.startFrame.visible);
 }
 
 }  // namespace

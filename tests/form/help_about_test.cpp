@@ -17,53 +17,53 @@ TEST(Help, OpensTheKeptFileAndClosesWithTheProgram) {
     for (const auto& c : cases) {
         FormFixture f;
         f.form.programFolder = c.folder;
-        f.form.Form_Load();
-        f.form.Toolbar1_ButtonClick(11);
-        f.form.mnuHelpHelp_Click();
+        f.form.load();
+        f.form.toolButtonClicked(11);
+        f.form.helpContentsClicked();
         ASSERT_EQ(f.help.shown.size(), 2u);
         EXPECT_EQ(f.help.shown[0], c.file);
-        f.form.Form_Unload();
+        f.form.unload();
         EXPECT_EQ(f.help.quits, 1);
     }
 }
 
-TEST(About, OneBoxWhoseLogosTakeTurns) {
+TEST(aboutWindow, OneBoxWhoseLogosTakeTurns) {
     FormFixture f;
-    f.form.Form_Load();
-    auto& a = f.form.About;
-    f.form.mnuAbout_Click();
+    f.form.load();
+    auto& a = f.form.aboutWindow;
+    f.form.aboutClicked();
     EXPECT_TRUE(a.loaded);
     EXPECT_TRUE(a.timerRunning);
     EXPECT_EQ(a.caption, "About Hourleaf Calculator");
-    EXPECT_EQ(a.Command1.text, "Exit");
-    EXPECT_NE(a.LblVersion.text.find("Hourleaf Calculator"), std::string::npos);
-    f.form.About_Timer1_Timer();
-    EXPECT_NE(a.Image5.visible, a.Image6.visible);
-    const bool fiveAfterOne = a.Image5.visible;
-    f.form.About_Timer1_Timer();
-    EXPECT_NE(a.Image5.visible, a.Image6.visible);
-    EXPECT_NE(a.Image5.visible, fiveAfterOne);
-    f.form.mnuAbout_Click();
+    EXPECT_EQ(a.exitButton.text, "Exit");
+    EXPECT_NE(a.programVersion.text.find("Hourleaf Calculator"), std::string::npos);
+    f.form.aboutTimerTicked();
+    EXPECT_NE(a.firstLogo.visible, a.secondLogo.visible);
+    const bool fiveAfterOne = a.firstLogo.visible;
+    f.form.aboutTimerTicked();
+    EXPECT_NE(a.firstLogo.visible, a.secondLogo.visible);
+    EXPECT_NE(a.firstLogo.visible, fiveAfterOne);
+    f.form.aboutClicked();
     EXPECT_EQ(a.raiseRequests, 1);
-    f.form.About_Command1_Click();
+    f.form.aboutExitClicked();
     EXPECT_FALSE(a.loaded);
     EXPECT_FALSE(a.timerRunning);
 }
 
-TEST(About, LinksGoThroughTheDesktopAndFailuresAreTold) {
+TEST(aboutWindow, LinksGoThroughTheDesktopAndFailuresAreTold) {
     FormFixture f;
-    f.form.Form_Load();
-    f.form.mnuAbout_Click();
-    f.form.About_Label9_Click();
-    f.form.About_Label4_Click();
+    f.form.load();
+    f.form.aboutClicked();
+    f.form.websiteClicked();
+    f.form.supportEmailClicked();
     ASSERT_EQ(f.desktop.urls.size(), 2u);
-    EXPECT_EQ(f.desktop.urls[0], f.form.About.Label9.text);
-    EXPECT_EQ(f.desktop.urls[1], "mailto:" + f.form.About.Label4.text);
+    EXPECT_EQ(f.desktop.urls[0], f.form.aboutWindow.website.text);
+    EXPECT_EQ(f.desktop.urls[1], "mailto:" + f.form.aboutWindow.supportEmail.text);
     EXPECT_NE(f.desktop.urls[0].find("example.org"), std::string::npos);
     EXPECT_TRUE(f.dialogs.shown.empty());
     f.desktop.urlOpens = false;
-    f.form.About_Label9_Click();
-    EXPECT_EQ(f.dialogs.last(), "The desktop could not open " + f.form.About.Label9.text);
+    f.form.websiteClicked();
+    EXPECT_EQ(f.dialogs.last(), "The desktop could not open " + f.form.aboutWindow.website.text);
 }
 
 }  // namespace

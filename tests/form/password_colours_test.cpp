@@ -15,55 +15,56 @@ namespace form = hl::form;
 
 struct Locked : FormFixture {
     Locked() {
-        form.Form_Load();
+        form.load();
         setPassword("Secret");
         dialogs.shown.clear();
         sounds.played.clear();
     }
     void setPassword(const std::string& p) {
-        form.Image3_Click();
-        form.FrmPasswordhlc.Txtpassword.text = p;
-        form.Txtpassword_KeyPress('\r');
-        form.FrmPasswordhlc.TxtPassconfirm.text = p;
-        form.TxtPassconfirm_KeyPress('\r');
+        form.padlockClicked();
+        form.passwordSetWindow.passwordBox.text = p;
+        form.passwordKeyPress('\r');
+        form.passwordSetWindow.confirmBox.text = p;
+        form.confirmKeyPress('\r');
     }
     void check(const std::string& typed) {
-        form.FrmPasswordCk.TxtPasswordCk.text = typed;
-        form.TxtPasswordCk_KeyPress('\r');
+        form.passwordCheckWindow.passwordBox.text = typed;
+        form.passwordCheckKeyPress('\r');
     }
-    // Totrnd, the caption of LblRound and the colour of option 1's label.
+    // roundingText, the caption of roundingCaption and the colour of option 1's label.
     std::tuple<std::string, std::string, form::Colour, form::Colour> rule() const {
-        return {form.Totrnd, form.LblRound.text, form.LblRound.back, form.lblrnd1.back};
+        return {form.roundingText, form.roundingCaption.text, form.roundingCaption.back,
+                form.roundMinuteLabel.back};
     }
 };
 
 TEST(Password, SettingStoresOnlyAHashOfTheLowerCasedText) {
     Locked f;
-    EXPECT_FALSE(f.form.FrmPasswordhlc.loaded);
+    EXPECT_FALSE(f.form.passwordSetWindow.loaded);
     EXPECT_NE(f.passwords.stored, "");
     EXPECT_EQ(f.passwords.stored.find("ecret"), std::string::npos);
-    EXPECT_EQ(f.form.password, f.passwords.stored);
+    EXPECT_EQ(f.form.passwordHash, f.passwords.stored);
     EXPECT_TRUE(hl::prefs::verifyPassword(f.passwords.stored, "secret"));
 }
 
 TEST(Password, SavedMessageFollowsTheCue) {
     FormFixture f;
-    f.form.Form_Load();
-    f.form.Image3_Click();
-    EXPECT_TRUE(f.form.FrmPasswordhlc.loaded);
-    EXPECT_FALSE(f.form.FrmPasswordhlc.TxtPassconfirm.visible);
-    f.form.FrmPasswordhlc.Txtpassword.text = "abc";
-    f.form.Txtpassword_KeyPress('\r');
-    EXPECT_TRUE(f.form.FrmPasswordhlc.TxtPassconfirm.visible);
-    EXPECT_EQ(f.form.FrmPasswordhlc.focused, &f.form.FrmPasswordhlc.TxtPassconfirm);
-    f.form.FrmPasswordhlc.TxtPassconfirm.text = "abd";
-    f.form.TxtPassconfirm_KeyPress('\r');
+    f.form.load();
+    f.form.padlockClicked();
+    EXPECT_TRUE(f.form.passwordSetWindow.loaded);
+    EXPECT_FALSE(f.form.passwordSetWindow.confirmBox.visible);
+    f.form.passwordSetWindow.passwordBox.text = "abc";
+    f.form.passwordKeyPress('\r');
+    EXPECT_TRUE(f.form.passwordSetWindow.confirmBox.visible);
+    EXPECT_EQ(f.form.passwordSetWindow.focused, &f.form.passwordSetWindow.confirmBox);
+    f.form.passwordSetWindow.confirmBox.text = "abd";
+    f.form.confirmKeyPress('\r');
     EXPECT_EQ(f.dialogs.last(), "Please reconfirm your password");
-    EXPECT_EQ(f.form.FrmPasswordhlc.TxtPassconfirm.text, "");
-    EXPECT_EQ(f.form.FrmPasswordhlc.Txtpassword.text, "abc");
-    EXPECT_TRUE(f.form.FrmPasswordhlc.loaded);
-    f.form.FrmPasswordhlc.TxtPassconfirm.text = "ABC";
-    f.form.TxtPassconfirm_KeyPress('\r');
+    EXPECT_EQ(f.form.passwordSetWindow.confirmBox.text, "");
+    EXPECT_EQ(f.form.passwordSetWindow.passwordBox.text, "abc");
+    EXPECT_TRUE(f.form.passwordSetWindow.loaded);
+    f.form.passwordSetWindow.confirmBox.text = "ABC";
+    f.form.confirmKeyPress('\r');
     EXPECT_EQ(f.dialogs.last(), "Your Password has been saved");
     EXPECT_EQ(f.dialogs.shown.back().icon, form::Icon::Exclamation);
     ASSERT_FALSE(f.sounds.played.empty());
@@ -75,64 +76,64 @@ TEST(Password, RightWrongAndCancelledChecks) {
     Locked f;
     const auto inForce = f.rule();
     // Right password: the clicked rule takes effect.
-    f.form.Optrnd4_Click();
-    EXPECT_TRUE(f.form.FrmPasswordCk.loaded);
-    EXPECT_TRUE(f.form.Optrnd4.value);
+    f.form.roundRowQuarterClicked();
+    EXPECT_TRUE(f.form.passwordCheckWindow.loaded);
+    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
     EXPECT_EQ(f.rule(), inForce);  // nothing changes until the check decides
     f.check("secret");
-    EXPECT_FALSE(f.form.FrmPasswordCk.loaded);
-    EXPECT_EQ(f.form.Totrnd, "4");
-    EXPECT_EQ(f.form.previousrndopts, 2);
-    EXPECT_EQ(f.form.LblRound.text, "Elapsed Hours will be rounded to nearest Quarter Hour");
+    EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
+    EXPECT_EQ(f.form.roundingText, "4");
+    EXPECT_EQ(f.form.roundingChoice, 2);
+    EXPECT_EQ(f.form.roundingCaption.text, "Elapsed Hours will be rounded to nearest Quarter Hour");
     const auto quarter = f.rule();
     // Cancel, then a wrong password: both go back to the rule in force.
-    f.form.OptrndT4_Click();
-    f.form.FrmPasswordCk_Cancel_Click();
+    f.form.roundTotalQuarterClicked();
+    f.form.passwordCheckCancelled();
     EXPECT_EQ(f.rule(), quarter);
-    EXPECT_TRUE(f.form.Optrnd4.value);
-    EXPECT_FALSE(f.form.OptrndT4.value);
-    EXPECT_EQ(f.form.cancelck, 0);
-    EXPECT_EQ(f.form.previousrndopts, 2);
-    f.form.Optrnd1_Click();
+    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
+    EXPECT_FALSE(f.form.roundTotalQuarterOption.value);
+    EXPECT_EQ(f.form.cancellingCheck, 0);
+    EXPECT_EQ(f.form.roundingChoice, 2);
+    f.form.roundMinuteClicked();
     f.check("wrong");
     EXPECT_EQ(f.dialogs.last(), "Incorrect Password");
     EXPECT_EQ(f.rule(), quarter);
-    EXPECT_TRUE(f.form.Optrnd4.value);
-    EXPECT_FALSE(f.form.FrmPasswordCk.loaded);
-    EXPECT_EQ(f.form.previousrndopts, 2);
+    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
+    EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
+    EXPECT_EQ(f.form.roundingChoice, 2);
 }
 
 TEST(Password, CaseMatters) {
     Locked f;
-    f.form.Optrnd4_Click();
+    f.form.roundRowQuarterClicked();
     f.check("Secret");
     EXPECT_EQ(f.dialogs.last(), "Incorrect Password");
-    EXPECT_EQ(f.form.Totrnd, "1");
-    f.form.Optrnd4_Click();
+    EXPECT_EQ(f.form.roundingText, "1");
+    f.form.roundRowQuarterClicked();
     f.check("secret");
-    EXPECT_EQ(f.form.Totrnd, "4");
+    EXPECT_EQ(f.form.roundingText, "4");
 }
 
 TEST(Password, ASecondClickWhileTheCheckIsOpenOnlyRaisesIt) {
     Locked f;
-    f.form.Optrnd4_Click();
-    f.form.OptrndT4_Click();
-    EXPECT_EQ(f.form.FrmPasswordCk.raiseRequests, 1);
-    EXPECT_TRUE(f.form.Optrnd4.value);
-    EXPECT_FALSE(f.form.OptrndT4.value);
+    f.form.roundRowQuarterClicked();
+    f.form.roundTotalQuarterClicked();
+    EXPECT_EQ(f.form.passwordCheckWindow.raiseRequests, 1);
+    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
+    EXPECT_FALSE(f.form.roundTotalQuarterOption.value);
     f.check("secret");
-    EXPECT_EQ(f.form.Totrnd, "4");
+    EXPECT_EQ(f.form.roundingText, "4");
 }
 
 TEST(Password, ChangingNeedsTheOldOne) {
     Locked f;
     f.dialogs.inputs = {std::nullopt};  // cancelled
-    f.form.Image3_Click();
+    f.form.padlockClicked();
     EXPECT_EQ(f.dialogs.last(), "Incorrect Password");
-    EXPECT_FALSE(f.form.FrmPasswordhlc.loaded);
+    EXPECT_FALSE(f.form.passwordSetWindow.loaded);
     f.dialogs.inputs = {std::string("Secret")};
-    f.form.Image3_Click();
-    EXPECT_FALSE(f.form.FrmPasswordhlc.loaded);
+    f.form.padlockClicked();
+    EXPECT_FALSE(f.form.passwordSetWindow.loaded);
     ASSERT_EQ(f.dialogs.prompts.size(), 2u);
     EXPECT_EQ(f.dialogs.prompts[0], "      You are about to change your password.\n\rPlease Enter the "
                                     "Old Password to allow a change.");
@@ -141,25 +142,25 @@ TEST(Password, ChangingNeedsTheOldOne) {
     f.setPassword("");
     EXPECT_EQ(f.passwords.stored, "");
     EXPECT_EQ(f.dialogs.last(), "Your Password has been saved");
-    f.form.OptrndT4_Click();
-    EXPECT_FALSE(f.form.FrmPasswordCk.loaded);
-    EXPECT_EQ(f.form.Totrnd, "41");
+    f.form.roundTotalQuarterClicked();
+    EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
+    EXPECT_EQ(f.form.roundingText, "41");
 }
 
 TEST(Password, AnUnwritableStoreIsReported) {
     FormFixture f;
-    f.form.Form_Load();
+    f.form.load();
     f.passwords.writable = false;
-    f.form.Image3_Click();
-    f.form.FrmPasswordhlc.Txtpassword.text = "abc";
-    f.form.Txtpassword_KeyPress('\r');
-    f.form.FrmPasswordhlc.TxtPassconfirm.text = "abc";
-    f.form.TxtPassconfirm_KeyPress('\r');
+    f.form.padlockClicked();
+    f.form.passwordSetWindow.passwordBox.text = "abc";
+    f.form.passwordKeyPress('\r');
+    f.form.passwordSetWindow.confirmBox.text = "abc";
+    f.form.confirmKeyPress('\r');
     EXPECT_EQ(f.dialogs.last(), "The password could not be stored. The lock stays as it was.");
     EXPECT_EQ(f.sounds.count(Cue::PasswordSaved), 0);
-    EXPECT_EQ(f.form.password, "");
-    f.form.Optrnd4_Click();
-    EXPECT_EQ(f.form.Totrnd, "4");  // still no lock
+    EXPECT_EQ(f.form.passwordHash, "");
+    f.form.roundRowQuarterClicked();
+    EXPECT_EQ(f.form.roundingText, "4");  // still no lock
 }
 
 // A password file holding no hash locks for good: the check says once how to
@@ -168,60 +169,60 @@ TEST(Password, AnUnwritableStoreIsReported) {
 TEST(Password, AStoreHoldingNoHashSaysHowToReset) {
     FormFixture f;
     f.passwords.stored = "not a hash at all";
-    f.form.Form_Load();
+    f.form.load();
     const std::string hint =
         "The stored password cannot be read; remove the file "
         "/home/clerk/.config/Hourleaf/password to reset it.";
     EXPECT_TRUE(f.dialogs.shown.empty());  // nothing said until the lock is met
 
-    const auto inForce = std::make_tuple(f.form.Totrnd, f.form.LblRound.text);
-    f.form.Optrnd4_Click();
-    EXPECT_TRUE(f.form.FrmPasswordCk.loaded);
+    const auto inForce = std::make_tuple(f.form.roundingText, f.form.roundingCaption.text);
+    f.form.roundRowQuarterClicked();
+    EXPECT_TRUE(f.form.passwordCheckWindow.loaded);
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.last(), hint);
     EXPECT_EQ(f.dialogs.shown.back().icon, form::Icon::Exclamation);
-    f.form.OptrndT4_Click();  // the open check is only raised: said once
+    f.form.roundTotalQuarterClicked();  // the open check is only raised: said once
     EXPECT_EQ(f.dialogs.shown.size(), 1u);
-    f.form.FrmPasswordCk_Cancel_Click();
-    EXPECT_EQ(std::make_tuple(f.form.Totrnd, f.form.LblRound.text), inForce);
+    f.form.passwordCheckCancelled();
+    EXPECT_EQ(std::make_tuple(f.form.roundingText, f.form.roundingCaption.text), inForce);
 
     // The padlock cannot ask for an old password no hash can check.
-    f.form.Image3_Click();
+    f.form.padlockClicked();
     EXPECT_EQ(f.dialogs.last(), hint);
     EXPECT_TRUE(f.dialogs.prompts.empty());
-    EXPECT_FALSE(f.form.FrmPasswordhlc.loaded);
+    EXPECT_FALSE(f.form.passwordSetWindow.loaded);
 
     f.passwords.stored.clear();  // the file removed by hand
-    f.form.Optrnd4_Click();
-    EXPECT_FALSE(f.form.FrmPasswordCk.loaded);
-    EXPECT_EQ(f.form.Totrnd, "4");
+    f.form.roundRowQuarterClicked();
+    EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
+    EXPECT_EQ(f.form.roundingText, "4");
 }
 
 TEST(Password, AStoredLockDoesNotAskAtStartUp) {
     FormFixture f;
     f.passwords.stored = hl::prefs::hashPassword("x");
     f.settings.save("RoundTotals", "4");
-    f.form.Form_Load();
-    EXPECT_FALSE(f.form.FrmPasswordCk.loaded);
-    EXPECT_EQ(f.form.Totrnd, "4");
-    EXPECT_TRUE(f.form.Optrnd4.value);
+    f.form.load();
+    EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
+    EXPECT_EQ(f.form.roundingText, "4");
+    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
 }
 
 TEST(Colours, OneAreaColoursExactlyItsControls) {
     FormFixture f;
-    f.form.Form_Load();
-    const auto before = f.form.txtout.back;
+    f.form.load();
+    const auto before = f.form.punchOutBox.back;
     f.dialogs.colours = {form::rgb(255, 0, 0)};
-    f.form.mnuColour_Click(ColourArea::TimeInBack);
-    EXPECT_EQ(f.form.TimeInback, "255");
-    EXPECT_EQ(f.form.txtin.back, 255);
-    EXPECT_EQ(f.form.txtout.back, before);
-    EXPECT_EQ(f.form.txtin.fore, 0);
+    f.form.colourItemClicked(ColourArea::TimeInBack);
+    EXPECT_EQ(f.form.punchInBackColour, "255");
+    EXPECT_EQ(f.form.punchInBox.back, 255);
+    EXPECT_EQ(f.form.punchOutBox.back, before);
+    EXPECT_EQ(f.form.punchInBox.fore, 0);
     f.dialogs.colours = {form::rgb(0, 0, 255)};
-    f.form.mnuColour_Click(ColourArea::EmplCurText);
-    for (const form::Control* c : {&f.form.lblempl, &f.form.txtempl, &f.form.TxtHlcdate})
+    f.form.colourItemClicked(ColourArea::EmplCurText);
+    for (const form::Control* c : {&f.form.employeeName, &f.form.employeeBox, &f.form.dateBox})
         EXPECT_EQ(c->fore, form::rgb(0, 0, 255)) << c->name;
-    EXPECT_EQ(f.form.emptext, "16711680");
+    EXPECT_EQ(f.form.employeeTextColour, "16711680");
     // The picker opens on the colour of its last use.
     ASSERT_EQ(f.dialogs.colourStarts.size(), 2u);
     EXPECT_EQ(f.dialogs.colourStarts[1], 255);
@@ -229,10 +230,10 @@ TEST(Colours, OneAreaColoursExactlyItsControls) {
 
 TEST(Colours, CancelChangesNothing) {
     FormFixture f;
-    f.form.Form_Load();
+    f.form.load();
     f.dialogs.colours = {std::nullopt};
-    f.form.mnuColour_Click(ColourArea::GridBack);
-    EXPECT_EQ(f.form.gridback, "");
+    f.form.colourItemClicked(ColourArea::GridBack);
+    EXPECT_EQ(f.form.gridBackColour, "");
     EXPECT_EQ(f.form.gridColours.back, form::rgb(255, 255, 128));
 }
 
@@ -241,23 +242,23 @@ TEST(Colours, DefaultsNowAndAtTheNextStart) {
     f.settings.save("Gridback", "255");
     f.settings.save("TimeOutText", "not a colour");
     f.settings.save("gridlines", "16777216");
-    f.form.Form_Load();
+    f.form.load();
     EXPECT_EQ(f.form.gridColours.back, 255);
-    EXPECT_EQ(f.form.txtout.fore, 0);                         // garbage gives the default
+    EXPECT_EQ(f.form.punchOutBox.fore, 0);                         // garbage gives the default
     EXPECT_EQ(f.form.gridColours.grid, form::kSysButtonText);  // out of range too
-    f.form.mnuColDefault_Click();
-    EXPECT_EQ(f.form.gridback, "");
+    f.form.defaultColoursClicked();
+    EXPECT_EQ(f.form.gridBackColour, "");
     EXPECT_EQ(f.form.gridColours.back, form::rgb(255, 255, 128));
     EXPECT_EQ(f.form.gridColours.fore, 0);
     EXPECT_EQ(f.form.gridColours.backFixed, form::kSysHighlight);
     EXPECT_EQ(f.form.gridColours.grid, form::kSysButtonText);
-    EXPECT_EQ(f.form.txtGrandtot.back, form::kSys3DHighlight);
-    f.form.Form_Unload();
+    EXPECT_EQ(f.form.totalHoursBox.back, form::kSys3DHighlight);
+    f.form.unload();
     FormFixture next;
     next.settings.values = f.settings.values;
-    next.form.Form_Load();
+    next.form.load();
     EXPECT_EQ(next.form.gridColours.back, form::rgb(255, 255, 128));
-    EXPECT_EQ(next.form.gridback, "");
+    EXPECT_EQ(next.form.gridBackColour, "");
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ struct PrintCard : FormFixture {
     // reports: the stored report font, when the test gives one.
     explicit PrintCard(const char* reports = nullptr) {
         if (reports) settings.save("Reports", reports);
-        form.Form_Load();
-        form.Grid1.setTextMatrix(0, 3, "December,13,2026");
-        form.lblempl.text = "Crew 12";
-        form.Grid1.setTextMatrix(3, 1, "08:00");
-        form.Grid1.setTextMatrix(3, 2, "16:30");
-        form.Grid1.setTextMatrix(3, 3, std::string(13, ' ') + "8.50");
-        form.txtGrandtot.text = "8.50";
+        form.load();
+        form.sheet.setCellText(0, 3, "December,13,2026");
+        form.employeeName.text = "Crew 12";
+        form.sheet.setCellText(3, 1, "08:00");
+        form.sheet.setCellText(3, 2, "16:30");
+        form.sheet.setCellText(3, 3, std::string(13, ' ') + "8.50");
+        form.totalHoursBox.text = "8.50";
     }
     std::vector<std::string> texts(size_t job = 0) const {
         std::vector<std::string> out;
@@ -32,7 +32,7 @@ struct PrintCard : FormFixture {
 
 TEST(Print, SendsTheReportWithTheCue) {
     PrintCard f;
-    f.form.Toolbar1_ButtonClick(7);
+    f.form.toolButtonClicked(7);
     ASSERT_EQ(f.printer.printed.size(), 1u);
     const auto lines = f.texts();
     ASSERT_EQ(lines.size(), 10u);
@@ -48,33 +48,33 @@ TEST(Print, SendsTheReportWithTheCue) {
 TEST(Print, RefusalsAndTheirMessages) {
     {
         PrintCard f;  // nothing entered
-        f.form.Grid1.ClearEntryRows(3, 103);
-        f.form.mnuPrint_Click();
+        f.form.sheet.clearEntryRows(3, 103);
+        f.form.printClicked();
         EXPECT_EQ(f.dialogs.last(), " There are no entries on the Hourleaf to print.");
         EXPECT_EQ(f.sounds.count(Cue::Warning), 1);
-        EXPECT_EQ(f.form.focused, &f.form.cmdstart);
+        EXPECT_EQ(f.form.focused, &f.form.startButton);
         EXPECT_TRUE(f.printer.printed.empty());
     }
     {
         PrintCard f;  // no font chosen: no cue, both marks cleared
-        f.form.repfont.clear();
-        f.form.mnuPrint_Click();
+        f.form.reportFontText.clear();
+        f.form.printClicked();
         EXPECT_EQ(f.dialogs.last(), "Please Select \"Report Font\" under Settings Menu.");
         EXPECT_EQ(f.sounds.count(Cue::Warning), 0);
-        EXPECT_FALSE(f.form.mnuRepSmFont.checked || f.form.mnuRepLrgFont.checked);
+        EXPECT_FALSE(f.form.smallFontItem.checked || f.form.largeFontItem.checked);
         EXPECT_TRUE(f.printer.printed.empty());
     }
     {
         PrintCard f;  // a damaged setting prints nothing and says nothing
-        f.form.repfont = "7";
-        f.form.mnuPrint_Click();
+        f.form.reportFontText = "7";
+        f.form.printClicked();
         EXPECT_TRUE(f.dialogs.shown.empty());
         EXPECT_TRUE(f.printer.printed.empty());
     }
     {
         PrintCard f;  // no printer installed
         f.printer.installed = false;
-        f.form.mnuPrint_Click();
+        f.form.printClicked();
         EXPECT_NE(f.dialogs.last().find("No printer is installed"), std::string::npos);
         EXPECT_EQ(f.sounds.count(Cue::Print), 0);
         EXPECT_TRUE(f.printer.printed.empty());
@@ -82,7 +82,7 @@ TEST(Print, RefusalsAndTheirMessages) {
     {
         PrintCard f;  // the printer refuses
         f.printer.failure = "the printer lp could not be opened.";
-        f.form.mnuPrint_Click();
+        f.form.printClicked();
         EXPECT_EQ(f.dialogs.last(),
                   "The Hourleaf could not be printed: the printer lp could not be opened.");
     }
@@ -90,20 +90,20 @@ TEST(Print, RefusalsAndTheirMessages) {
 
 TEST(Print, AnInsertedEmptyFirstRowDoesNotHideTheCard) {
     PrintCard f;
-    f.form.Grid1.setTextMatrix(4, 1, f.form.Grid1.TextMatrix(3, 1));
-    f.form.Grid1.setTextMatrix(4, 2, f.form.Grid1.TextMatrix(3, 2));
-    f.form.Grid1.setTextMatrix(4, 3, f.form.Grid1.TextMatrix(3, 3));
-    f.form.Grid1.ClearEntryRows(3, 3);
-    f.form.mnuPrint_Click();
+    f.form.sheet.setCellText(4, 1, f.form.sheet.cellText(3, 1));
+    f.form.sheet.setCellText(4, 2, f.form.sheet.cellText(3, 2));
+    f.form.sheet.setCellText(4, 3, f.form.sheet.cellText(3, 3));
+    f.form.sheet.clearEntryRows(3, 3);
+    f.form.printClicked();
     ASSERT_EQ(f.printer.printed.size(), 1u);
     EXPECT_EQ(f.texts()[5], "Punch In   08:00");
 }
 
 TEST(Print, LargeFontAndSoundsOff) {
     PrintCard f;
-    f.form.mnuRepLrgFont_Click();
-    f.form.mnuSoundsOff_Click();
-    f.form.mnuPrint_Click();
+    f.form.largeFontClicked();
+    f.form.soundsOffClicked();
+    f.form.printClicked();
     ASSERT_EQ(f.printer.printed.size(), 1u);
     EXPECT_EQ(f.printer.printed[0][0].lines[0].pointSize, 12);
     EXPECT_EQ(f.sounds.count(Cue::Print), 0);
@@ -123,9 +123,9 @@ TEST(Print, TheStoredReportFontIsReadAsANumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("stored '") + c.stored + "'");
         PrintCard f(c.stored);
-        EXPECT_EQ(f.form.mnuRepSmFont.checked, c.small);
-        EXPECT_EQ(f.form.mnuRepLrgFont.checked, c.large);
-        f.form.mnuPrint_Click();
+        EXPECT_EQ(f.form.smallFontItem.checked, c.small);
+        EXPECT_EQ(f.form.largeFontItem.checked, c.large);
+        f.form.printClicked();
         if (c.pointSize == 0) {
             EXPECT_TRUE(f.printer.printed.empty());
         } else {
@@ -133,7 +133,7 @@ TEST(Print, TheStoredReportFontIsReadAsANumber) {
             EXPECT_EQ(f.printer.printed[0][0].lines[0].pointSize, c.pointSize);
         }
         EXPECT_TRUE(f.dialogs.shown.empty());
-        f.form.Form_Unload();
+        f.form.unload();
         EXPECT_EQ(f.settings.get("Reports"), c.stored);
     }
 }
@@ -142,16 +142,16 @@ TEST(ExportPdf, WritesTheSameReportToTheChosenFile) {
     PrintCard f;
     f.printer.installed = false;  // no printer needed
     f.dialogs.saveAnswers = {std::string("/tmp/card.pdf")};
-    f.form.mnuExportPdf_Click();
+    f.form.exportPdfClicked();
     ASSERT_EQ(f.printer.pdfPaths.size(), 1u);
     EXPECT_EQ(f.printer.pdfPaths[0], "/tmp/card.pdf");
     EXPECT_EQ(f.texts().back(), "     Total Hours = 8.50");
     // Cancel writes nothing.
-    f.form.mnuExportPdf_Click();
+    f.form.exportPdfClicked();
     EXPECT_EQ(f.printer.pdfPaths.size(), 1u);
     f.printer.failure = "the file /x.pdf could not be written.";
     f.dialogs.saveAnswers = {std::string("/x.pdf")};
-    f.form.mnuExportPdf_Click();
+    f.form.exportPdfClicked();
     EXPECT_EQ(f.dialogs.last(),
               "The PDF file could not be written: the file /x.pdf could not be written.");
 }

@@ -19,38 +19,39 @@ TEST(PunchEntry, KeyPressTranslationsAndTyping) {
     Card c("12");
     std::string box;
     for (char k : {'8', '+', '3', '0', '*'})
-        if (char t = c.form.txtin_KeyPress(k)) box += t;
+        if (char t = c.form.punchInKeyPress(k)) box += t;
     EXPECT_EQ(box, "8:30p");
-    EXPECT_EQ(c.form.txtout_KeyPress('/'), 'a');
-    EXPECT_EQ(c.form.txtout_KeyPress('\r'), 0);
-    EXPECT_EQ(c.form.txtout_KeyPress('A'), 'A');
+    EXPECT_EQ(c.form.punchOutKeyPress('/'), 'a');
+    EXPECT_EQ(c.form.punchOutKeyPress('\r'), 0);
+    EXPECT_EQ(c.form.punchOutKeyPress('A'), 'A');
 }
 
 TEST(PunchEntry, TwentyFourHourPairComputesTheRowAndTotal) {
     Card c("24");
     auto& w = c.form;
     c.in("8");
-    EXPECT_EQ(w.Grid1.TextMatrix(3, 1), "08:00");
-    EXPECT_EQ(w.timein, "08:00");
-    EXPECT_FALSE(w.txtin.enabled);
-    EXPECT_TRUE(w.txtout.enabled);
-    EXPECT_EQ(w.focused, &w.txtout);
-    EXPECT_FALSE(w.lblIN.enabled);
-    EXPECT_TRUE(w.lblOUT.enabled);
-    EXPECT_FALSE(w.Grid1.Enabled);
-    for (int i : {3, 4, 6, 7}) EXPECT_FALSE(w.Toolbar1[i].enabled) << i;
-    for (const form::MenuItem* m : {&w.mnuFileOpen, &w.mnufilesave, &w.mnuWipe, &w.mnuPrint})
+    EXPECT_EQ(w.sheet.cellText(3, 1), "08:00");
+    EXPECT_EQ(w.acceptedIn, "08:00");
+    EXPECT_FALSE(w.punchInBox.enabled);
+    EXPECT_TRUE(w.punchOutBox.enabled);
+    EXPECT_EQ(w.focused, &w.punchOutBox);
+    EXPECT_FALSE(w.punchInLabel.enabled);
+    EXPECT_TRUE(w.punchOutLabel.enabled);
+    EXPECT_FALSE(w.sheet.enabled);
+    for (int i : {3, 4, 6, 7}) EXPECT_FALSE(w.toolButtons[i].enabled) << i;
+    for (const form::MenuItem* m :
+         {&w.openCardItem, &w.saveCardItem, &w.eraseCardItem, &w.printCardItem})
         EXPECT_FALSE(m->enabled) << m->name;
     c.out("1630");
-    EXPECT_EQ(w.Grid1.TextMatrix(3, 2), "16:30");
-    EXPECT_EQ(w.Grid1.TextMatrix(3, 3), std::string(13, ' ') + "8.50");
-    EXPECT_EQ(w.txtGrandtot.text, "8.50");
-    EXPECT_TRUE(w.Grid1.Enabled);
-    EXPECT_TRUE(w.txtin.enabled);
-    EXPECT_FALSE(w.txtout.enabled);
-    EXPECT_EQ(w.focused, &w.txtin);
-    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.Toolbar1[i].enabled) << i;
-    EXPECT_TRUE(w.mnuPrint.enabled);
+    EXPECT_EQ(w.sheet.cellText(3, 2), "16:30");
+    EXPECT_EQ(w.sheet.cellText(3, 3), std::string(13, ' ') + "8.50");
+    EXPECT_EQ(w.totalHoursBox.text, "8.50");
+    EXPECT_TRUE(w.sheet.enabled);
+    EXPECT_TRUE(w.punchInBox.enabled);
+    EXPECT_FALSE(w.punchOutBox.enabled);
+    EXPECT_EQ(w.focused, &w.punchInBox);
+    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolButtons[i].enabled) << i;
+    EXPECT_TRUE(w.printCardItem.enabled);
     EXPECT_TRUE(c.dialogs.shown.empty());
     EXPECT_TRUE(c.sounds.played.empty());
 }
@@ -71,38 +72,39 @@ TEST_P(PunchRefusals, MessageCueAndState) {
     Card c(r.clock);
     auto& w = c.form;
     if (r.atOut) c.in(std::string(r.clock) == "0" ? "8.00" : std::string(r.clock) == "12" ? "8a" : "8");
-    const auto cellsBefore = w.Grid1.dump();
+    const auto cellsBefore = w.sheet.dump();
     r.atOut ? c.out(r.typed) : c.in(r.typed);
     ASSERT_EQ(c.dialogs.shown.size(), 1u);
     EXPECT_EQ(c.dialogs.last(), r.text);
     EXPECT_EQ(c.dialogs.shown[0].title, r.title);
     EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::Exclamation);
     EXPECT_EQ(c.sounds.count(Cue::Warning), r.cue ? 1 : 0);
-    EXPECT_EQ(w.Grid1.dump(), cellsBefore);
-    form::Control& box = r.atOut ? w.txtout : w.txtin;
-    form::Control& other = r.atOut ? w.txtin : w.txtout;
+    EXPECT_EQ(w.sheet.dump(), cellsBefore);
+    form::Control& box = r.atOut ? w.punchOutBox : w.punchInBox;
+    form::Control& other = r.atOut ? w.punchInBox : w.punchOutBox;
     EXPECT_TRUE(box.enabled);
     EXPECT_EQ(box.text, "");
     EXPECT_EQ(w.focused, &box);
     EXPECT_FALSE(other.enabled);
-    EXPECT_FALSE(w.Grid1.Enabled);
+    EXPECT_FALSE(w.sheet.enabled);
 }
 
-const std::string W1 = "********** Not a Valid Entry **********";
-const std::string W2 = joined({"You must place \"a\" for AM or \"p\" for PM to Enter a time.",
-                               "Use the slash ( / ) on the keypad to enter \"a\" for AM",
-                               "or the asterisk ( * ) on the keypad to enter a \"p\" for PM.", "",
-                               "There is no need for \"a\" or \"p\" in 24 Hour Format.",
-                               " You can change to 24 Hour format through the Options menu."});
-const std::string W2Out = joined({"You must place \"a\" for AM or \"p\" for PM to Enter.",
+const std::string notValidEntry = "********** Not a Valid Entry **********";
+const std::string needAmPmIn =
+    joined({"You must place \"a\" for AM or \"p\" for PM to Enter a time.",
+            "Use the slash ( / ) on the keypad to enter \"a\" for AM",
+            "or the asterisk ( * ) on the keypad to enter a \"p\" for PM.", "",
+            "There is no need for \"a\" or \"p\" in 24 Hour Format.",
+            " You can change to 24 Hour format through the Options menu."});
+const std::string needAmPmOut = joined({"You must place \"a\" for AM or \"p\" for PM to Enter.",
                                   " Use the slash ( / ) on the keypad to enter \"a\" for AM",
                                   "or the asterisk ( * ) on the keypad to enter a \"p\" for PM.", "",
                                   "There is no need for \"a\" or \"p\" in 24 Hour Format.",
                                   " You can change to 24 Hour format through Time Format menu."});
-const std::string W3 = joined({"Please do not use \"a\" for AM or", "\"p\" for PM with 24 Hour format.",
-                               "", "If you want to use AM or PM with your entries,",
-                               "then change the entry format to 12 Hour."});
-const std::string W4 = joined({" This is not a proper 12 Hour clock format.",
+const std::string noAmPmIn24Hour = joined(
+    {"Please do not use \"a\" for AM or", "\"p\" for PM with 24 Hour format.", "",
+     "If you want to use AM or PM with your entries,", "then change the entry format to 12 Hour."});
+const std::string notTwelveHourTime = joined({" This is not a proper 12 Hour clock format.",
                                " Redo the entry or change the Format settings to",
                                " 24 Hour and redo the Hourleaf."});
 const std::string App = "Hourleaf Calculator";
@@ -110,13 +112,19 @@ const std::string App = "Hourleaf Calculator";
 INSTANTIATE_TEST_SUITE_P(
     Messages, PunchRefusals,
     ::testing::Values(
-        Refusal{"12", false, "", W1, App, true}, Refusal{"12", false, "8", W2, "12 Hour Clock Format", true},
-        Refusal{"12", true, "8:30am", W2Out, App, true}, Refusal{"12", false, "8:60a", W4, App, true},
-        Refusal{"12", false, "24:00p", W4, App, true}, Refusal{"12", false, "8pa", W4, App, true},
-        Refusal{"24", false, "8a", W3, App, true}, Refusal{"24", true, "1230p", W3, App, true},
-        Refusal{"24", false, "24:00", W1, App, true}, Refusal{"24", false, "8x", W4, App, true},
-        Refusal{"24", true, "8a30", W4, App, true}, Refusal{"24", false, "08:30:", W1, App, true},
-        Refusal{"0", false, "0", W1, App, true},
+        Refusal{"12", false, "", notValidEntry, App, true},
+        Refusal{"12", false, "8", needAmPmIn, "12 Hour Clock Format", true},
+        Refusal{"12", true, "8:30am", needAmPmOut, App, true},
+        Refusal{"12", false, "8:60a", notTwelveHourTime, App, true},
+        Refusal{"12", false, "24:00p", notTwelveHourTime, App, true},
+        Refusal{"12", false, "8pa", notTwelveHourTime, App, true},
+        Refusal{"24", false, "8a", noAmPmIn24Hour, App, true},
+        Refusal{"24", true, "1230p", noAmPmIn24Hour, App, true},
+        Refusal{"24", false, "24:00", notValidEntry, App, true},
+        Refusal{"24", false, "8x", notTwelveHourTime, App, true},
+        Refusal{"24", true, "8a30", notTwelveHourTime, App, true},
+        Refusal{"24", false, "08:30:", notValidEntry, App, true},
+        Refusal{"0", false, "0", notValidEntry, App, true},
         Refusal{"0", false, "8", " You must use a decimal point for Decimal Entry", App, true},
         Refusal{"0", true, "830", " You must use a decimal point for Decimal Entry", App, true},
         Refusal{"0", false, "24.5", " This is not a valid time for decimal entry", App, true},
@@ -140,8 +148,8 @@ TEST(PunchEntry, AcceptedTextsThroughTheHandlers) {
         Card c(k.clock);
         c.in(k.in);
         c.out(k.out);
-        EXPECT_EQ(c.form.Grid1.TextMatrix(3, 1), k.storedIn) << k.in;
-        EXPECT_EQ(c.form.Grid1.TextMatrix(3, 2), k.storedOut) << k.out;
+        EXPECT_EQ(c.form.sheet.cellText(3, 1), k.storedIn) << k.in;
+        EXPECT_EQ(c.form.sheet.cellText(3, 2), k.storedOut) << k.out;
         EXPECT_TRUE(c.dialogs.shown.empty()) << c.dialogs.last();
     }
 }
@@ -150,26 +158,26 @@ TEST(PunchEntry, RefusedInKeepsTheGridDisabledUntilAnAcceptedOut) {
     Card c("24");
     auto& w = c.form;
     c.in("8x");
-    EXPECT_FALSE(w.Grid1.Enabled);
-    EXPECT_FALSE(w.txtout.enabled);
+    EXPECT_FALSE(w.sheet.enabled);
+    EXPECT_FALSE(w.punchOutBox.enabled);
     c.in("8");
-    EXPECT_FALSE(w.Grid1.Enabled);
+    EXPECT_FALSE(w.sheet.enabled);
     c.out("9");
-    EXPECT_TRUE(w.Grid1.Enabled);
+    EXPECT_TRUE(w.sheet.enabled);
 }
 
 TEST(PunchEntry, InsertOrDeleteInTheOutBoxWritesNothing) {
     for (int key : {45, 46}) {
         Card c("24");
         c.in("8");
-        const auto before = c.form.Grid1.dump();
-        c.form.txtout_KeyDown(key);
-        EXPECT_EQ(c.form.Grid1.dump(), before);
+        const auto before = c.form.sheet.dump();
+        c.form.punchOutKeyDown(key);
+        EXPECT_EQ(c.form.sheet.dump(), before);
         EXPECT_EQ(c.dialogs.last(),
                   joined({"You cannot enter a Break time with the OUT Entry button.", "",
                           "Please enter the Break time during the IN Entry."}));
         EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
-        EXPECT_EQ(c.form.focused, &c.form.txtout);
+        EXPECT_EQ(c.form.focused, &c.form.punchOutBox);
     }
 }
 
@@ -179,21 +187,22 @@ TEST(PunchEntry, TheLastRowEndsTheCard) {
         auto& w = c.form;
         const bool dec = std::string(clock) == "0";
         for (int r = 3; r <= 101; ++r) {
-            w.Grid1.setTextMatrix(r, 1, dec ? "  08.00" : "08:00");
-            w.Grid1.setTextMatrix(r, 2, dec ? "  09.00" : "09:00");
-            w.Grid1.setTextMatrix(r, 3, std::string(13, ' ') + "1.00");
+            w.sheet.setCellText(r, 1, dec ? "  08.00" : "08:00");
+            w.sheet.setCellText(r, 2, dec ? "  09.00" : "09:00");
+            w.sheet.setCellText(r, 3, std::string(13, ' ') + "1.00");
         }
         c.in(dec ? "8.0" : "8");
-        EXPECT_EQ(w.Grid1.TopRow, 93);
+        EXPECT_EQ(w.sheet.topRow, 93);
         c.out(dec ? "9.0" : "9");
-        EXPECT_EQ(w.Grid1.TextMatrix(102, 2), dec ? "  09.00" : "09:00");
-        EXPECT_EQ(w.txtGrandtot.text, "100.00");
+        EXPECT_EQ(w.sheet.cellText(102, 2), dec ? "  09.00" : "09:00");
+        EXPECT_EQ(w.totalHoursBox.text, "100.00");
         ASSERT_EQ(c.dialogs.shown.size(), 1u);
         EXPECT_EQ(c.dialogs.last(), "This is the last entry for the hourleaf");
         EXPECT_EQ(c.sounds.count(Cue::Warning), 0);
-        for (const form::Control* x : {&w.txtin, &w.txtout, &w.lblIN, &w.lblOUT})
+        for (const form::Control* x :
+             {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel})
             EXPECT_FALSE(x->enabled) << x->name;
-        for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.Toolbar1[i].enabled);
+        for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolButtons[i].enabled);
     }
 }
 
@@ -201,30 +210,32 @@ TEST(PunchEntry, NoFreeRowRefusesThePunch) {
     Card c("24");
     auto& w = c.form;
     for (int r = 3; r <= 102; ++r) {
-        w.Grid1.setTextMatrix(r, 1, "Break");
-        w.Grid1.setTextMatrix(r, 2, "  Add");
+        w.sheet.setCellText(r, 1, "Break");
+        w.sheet.setCellText(r, 2, "  Add");
     }
-    const auto before = w.Grid1.dump();
+    const auto before = w.sheet.dump();
     c.in("8");
-    EXPECT_EQ(w.Grid1.dump(), before);
+    EXPECT_EQ(w.sheet.dump(), before);
     EXPECT_EQ(c.dialogs.last(), "This is the last entry for the hourleaf");
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
-    EXPECT_FALSE(w.txtin.enabled);
-    EXPECT_FALSE(w.txtout.enabled);
+    EXPECT_FALSE(w.punchInBox.enabled);
+    EXPECT_FALSE(w.punchOutBox.enabled);
 }
 
 TEST(PunchEntry, SavedCardViewRefusesAnyKey) {
     Card c("24");
     auto& w = c.form;
-    w.Lblsavedfile.visible = true;
-    w.txtin.text = "8";
-    w.txtin_KeyDown(kEnter);
+    w.savedCardNotice.visible = true;
+    w.punchInBox.text = "8";
+    w.punchInKeyDown(kEnter);
     EXPECT_EQ(c.dialogs.last(),
               "You cannot edit a previously saved file....See the help file for more details.");
     EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::None);
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
-    EXPECT_EQ(w.Grid1.TextMatrix(3, 1), "");
-    for (const form::Control* x : {&w.txtin, &w.txtout, &w.lblIN, &w.lblOUT}) EXPECT_FALSE(x->enabled);
+    EXPECT_EQ(w.sheet.cellText(3, 1), "");
+    for (const form::Control* x :
+         {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel})
+        EXPECT_FALSE(x->enabled);
 }
 
 }  // namespace

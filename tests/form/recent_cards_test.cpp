@@ -30,7 +30,7 @@ struct Recent : hl::test::StartedCard {
     std::string saveAs(const std::string& name) {
         const std::string path = file(name);
         dialogs.saveAnswers.push_back(path);
-        form.mnufilesave_Click();
+        form.saveCardClicked();
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << path;
         return path;
     }
@@ -39,18 +39,18 @@ struct Recent : hl::test::StartedCard {
         pair("8", out);
         const std::string path = saveAs(name);
         dialogs.answers.push_back(false);
-        form.mnuWipe_Click();  // saved: asks, No erases
+        form.eraseCardClicked();  // saved: asks, No erases
         startCard();
         return path;
     }
     void startCard() {
-        form.cmdstart_Click();
-        form.txtempl.text = "Crew 12";
-        form.txtempl_KeyPress('\r');
-        form.CmdStartOK_Click();
+        form.startClicked();
+        form.employeeBox.text = "Crew 12";
+        form.employeeKeyPress('\r');
+        form.startOkClicked();
     }
     bool showing(const std::string& path) const {
-        return form.Lblsavedfile.visible && form.Txtsavedfilename.text == "File Path = " + path;
+        return form.savedCardNotice.visible && form.savedFilePath.text == "File Path = " + path;
     }
     Paths stored() const { return settings.readList(kRecent, "Card"); }
 };
@@ -61,7 +61,7 @@ TEST(RecentCards, SavedAndOpenedCardsComeFirstWithoutRepeatsAndEightAtMost) {
     const std::string b = r.savedCard("b.hlc", "10");
     EXPECT_EQ(r.form.recentCards(), (Paths{b, a}));
     r.dialogs.openAnswers = {a};
-    r.form.mnuFileOpen_Click();
+    r.form.openCardClicked();
     EXPECT_EQ(r.form.recentCards(), (Paths{a, b})) << "opened again: moved to the front";
 
     for (int i = 0; i < 8; ++i) {
@@ -82,14 +82,14 @@ TEST(RecentCards, SavedAndOpenedCardsComeFirstWithoutRepeatsAndEightAtMost) {
 TEST(RecentCards, ReadAtStartUpCleanedAndCaptionedForTheMenu) {
     {
         hl::test::FormFixture f;
-        f.form.Form_Load();
+        f.form.load();
         EXPECT_FALSE(f.form.openRecentMenu.enabled) << "nothing stored";
     }
     hl::test::FormFixture f;
     Paths stored{"/cards/a.hlc", "", "/cards/R&D.hlc", "/cards/a.hlc"};
     for (int i = 0; i < 8; ++i) stored.push_back("/cards/n" + std::to_string(i) + ".hlc");
     f.settings.lists[kRecent] = stored;
-    f.form.Form_Load();
+    f.form.load();
     const Paths& got = f.form.recentCards();
     ASSERT_EQ(got.size(), 8u);
     EXPECT_EQ(got[0], "/cards/a.hlc");
@@ -113,7 +113,7 @@ TEST(RecentCards, OpensAsOpenDoesAndDropsAFileThatIsGone) {
     ASSERT_EQ(r.dialogs.shown.size(), 1u);
     EXPECT_EQ(r.dialogs.shown[0].text, kSaveQuestion);
     EXPECT_TRUE(r.showing(a));
-    EXPECT_EQ(r.form.txtGrandtot.text, "1.00");
+    EXPECT_EQ(r.form.totalHoursBox.text, "1.00");
 
     ASSERT_TRUE(QFile::remove(QString::fromStdString(b)));
     r.dialogs.shown.clear();
@@ -141,15 +141,15 @@ TEST(RecentCards, WaitWhereOpenIsNotAvailable) {
     EXPECT_FALSE(r.form.acceptsDrop(a));
     r.form.openRecent(0);
     r.form.openDroppedFile(a);
-    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+    EXPECT_FALSE(r.form.savedCardNotice.visible);
     EXPECT_TRUE(r.dialogs.shown.empty());
     r.out("17");
     EXPECT_TRUE(r.form.openRecentMenu.enabled);
 
-    r.form.Grid1_Click(3);  // the row editor
+    r.form.gridClicked(3);  // the row editor
     EXPECT_FALSE(r.form.openRecentMenu.enabled);
     r.form.openRecent(0);
-    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+    EXPECT_FALSE(r.form.savedCardNotice.visible);
     r.form.escapePressed();
     EXPECT_TRUE(r.form.openRecentMenu.enabled);
 }
@@ -162,16 +162,16 @@ TEST(DroppedFile, OnlyCardFilesAndAsOpenWithItsQuestions) {
     EXPECT_FALSE(r.form.acceptsDrop("/x/card.txt"));
     EXPECT_FALSE(r.form.acceptsDrop("/x/hlc"));
     r.form.openDroppedFile(r.file("a.txt"));
-    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+    EXPECT_FALSE(r.form.savedCardNotice.visible);
 
-    r.form.mnuWipe_Click();  // options open only without a card
-    r.form.mnuOpt_Click();
+    r.form.eraseCardClicked();  // options open only without a card
+    r.form.optionsClicked();
     ASSERT_TRUE(r.form.isOptionsOpen());
     r.dialogs.shown.clear();
     r.form.openDroppedFile(a);
     EXPECT_EQ(r.dialogs.last(), kOptionsOpen);
-    EXPECT_FALSE(r.form.Lblsavedfile.visible);
-    r.form.CmdCloseOptions_Click();
+    EXPECT_FALSE(r.form.savedCardNotice.visible);
+    r.form.closeOptionsClicked();
     r.startCard();
     r.pair("8", "12");
 
@@ -180,8 +180,8 @@ TEST(DroppedFile, OnlyCardFilesAndAsOpenWithItsQuestions) {
     r.dialogs.answers = {true};
     r.form.openDroppedFile(a);  // no file chosen for the save
     EXPECT_EQ(r.dialogs.shown.front().text, kSaveQuestion);
-    EXPECT_FALSE(r.form.Lblsavedfile.visible);
-    EXPECT_EQ(r.form.Grid1.TextMatrix(3, 2), "12:00");
+    EXPECT_FALSE(r.form.savedCardNotice.visible);
+    EXPECT_EQ(r.form.sheet.cellText(3, 2), "12:00");
 
     const std::string working = r.file("working.hlc");
     r.dialogs.answers = {true};
@@ -205,7 +205,7 @@ TEST(DroppedFile, ADamagedFileIsRefusedAndNothingActsBehindAModalBox) {
     r.form.openDroppedFile(bad);
     ASSERT_EQ(r.dialogs.shown.size(), 1u);
     EXPECT_EQ(r.dialogs.last().rfind("The Hourleaf could not be opened.", 0), 0u);
-    EXPECT_FALSE(r.form.Lblsavedfile.visible);
+    EXPECT_FALSE(r.form.savedCardNotice.visible);
     EXPECT_EQ(r.form.recentCards().front(), a) << "a file never opened is not recent";
 
     r.pair("8", "12");
@@ -215,11 +215,11 @@ TEST(DroppedFile, ADamagedFileIsRefusedAndNothingActsBehindAModalBox) {
         r.form.openDroppedFile(a);
         r.form.openRecent(0);
         r.form.savedListActivated(0);
-        EXPECT_FALSE(r.form.Lblsavedfile.visible);
+        EXPECT_FALSE(r.form.savedCardNotice.visible);
         tried = true;
     };
     r.dialogs.answers = {false};
-    r.form.mnuWipe_Click();  // its save question is open
+    r.form.eraseCardClicked();  // its save question is open
     EXPECT_TRUE(tried);
 }
 
@@ -227,12 +227,12 @@ TEST(SavedList, AnEntryOpensTheCardSavedUnderIt) {
     Recent r;
     const std::string a = r.savedCard("a.hlc", "9");
     const std::string b = r.savedCard("b.hlc", "10");
-    EXPECT_EQ(r.form.List1.items, (Paths{"Crew 12", "Crew 12"}));
+    EXPECT_EQ(r.form.savedList.items, (Paths{"Crew 12", "Crew 12"}));
     EXPECT_EQ(r.form.savedListPaths(), (Paths{a, b}));
 
     r.form.savedListActivated(1);
     EXPECT_TRUE(r.showing(b));
-    EXPECT_EQ(r.form.txtGrandtot.text, "2.00");
+    EXPECT_EQ(r.form.totalHoursBox.text, "2.00");
     r.form.savedListActivated(0);
     EXPECT_TRUE(r.showing(a));
 
@@ -242,7 +242,7 @@ TEST(SavedList, AnEntryOpensTheCardSavedUnderIt) {
     EXPECT_EQ(r.dialogs.last(), joined({"The Hourleaf file could not be found:", b.c_str(), "",
                                         "It may have been moved or deleted."}));
     EXPECT_TRUE(r.showing(a));
-    EXPECT_EQ(r.form.List1.items.size(), 2u) << "the list of this run keeps its entries";
+    EXPECT_EQ(r.form.savedList.items.size(), 2u) << "the list of this run keeps its entries";
     r.form.savedListActivated(-1);
     r.form.savedListActivated(2);
     EXPECT_EQ(r.dialogs.shown.size(), 1u);
@@ -253,8 +253,8 @@ TEST(SavedList, AFailedSaveAddsNoEntry) {
     r.pair("8", "9");
     r.form.saveFaults.failAtStep = 2;
     r.dialogs.saveAnswers = {r.file("x.hlc")};
-    r.form.mnufilesave_Click();
-    EXPECT_TRUE(r.form.List1.items.empty());
+    r.form.saveCardClicked();
+    EXPECT_TRUE(r.form.savedList.items.empty());
     EXPECT_TRUE(r.form.savedListPaths().empty());
     EXPECT_TRUE(r.form.recentCards().empty());
 }

@@ -21,12 +21,12 @@ namespace texts = hl::form::texts;
 struct UnsavedCard : StartedCard {
     UnsavedCard() : StartedCard("24") {
         pair("8", "1630");
-        EXPECT_EQ(form.txtGrandtot.text, "8.50");
+        EXPECT_EQ(form.totalHoursBox.text, "8.50");
     }
     // The card as a saved file holds it: the total in the spare row.
     CardCells asSaved() const {
-        CardCells cells = form.Grid1.dump();
-        cells[103][3] = form.txtGrandtot.text;
+        CardCells cells = form.sheet.dump();
+        cells[103][3] = form.totalHoursBox.text;
         return cells;
     }
     bool questionsAsked() const {
@@ -38,7 +38,7 @@ struct UnsavedCard : StartedCard {
 
 TEST(EndFromOutside, SavesTheSettingsAndKeepsTheCardWithoutAQuestion) {
     UnsavedCard f;
-    f.form.mnuRepLrgFont_Click();
+    f.form.largeFontClicked();
     f.settings.saves.clear();
     f.form.endFromOutside();
     ASSERT_EQ(f.settings.saves.size(), 22u);
@@ -51,8 +51,8 @@ TEST(EndFromOutside, SavesTheSettingsAndKeepsTheCardWithoutAQuestion) {
     EXPECT_TRUE(f.dialogs.shown.empty());
 
     // The window that closes next asks nothing and leaves the kept card.
-    EXPECT_TRUE(f.form.Form_QueryUnload());
-    f.form.Form_Unload();
+    EXPECT_TRUE(f.form.mayClose());
+    f.form.unload();
     EXPECT_TRUE(f.dialogs.shown.empty());
     EXPECT_EQ(f.recovery.cards.size(), 1u);
     EXPECT_TRUE(f.recovery.discarded.empty());
@@ -61,7 +61,7 @@ TEST(EndFromOutside, SavesTheSettingsAndKeepsTheCardWithoutAQuestion) {
 TEST(EndFromOutside, KeepsNothingWhenNothingIsUnsaved) {
     {
         FormFixture f;  // no card
-        f.form.Form_Load();
+        f.form.load();
         f.form.endFromOutside();
         EXPECT_EQ(f.settings.saves.size(), 22u);
         EXPECT_EQ(f.recovery.keeps, 0);
@@ -75,8 +75,8 @@ TEST(EndFromOutside, KeepsNothingWhenNothingIsUnsaved) {
         UnsavedCard f;  // saved as it is
         QTemporaryDir dir;
         f.dialogs.saveAnswers = {QDir(dir.path()).filePath("crew12.hlc").toStdString()};
-        f.form.mnufilesave_Click();
-        ASSERT_EQ(f.form.List1.items.size(), 1u);
+        f.form.saveCardClicked();
+        ASSERT_EQ(f.form.savedList.items.size(), 1u);
         f.form.endFromOutside();
         EXPECT_EQ(f.recovery.keeps, 0);
     }
@@ -85,10 +85,10 @@ TEST(EndFromOutside, KeepsNothingWhenNothingIsUnsaved) {
         QTemporaryDir dir;
         const std::string path = QDir(dir.path()).filePath("crew12.hlc").toStdString();
         f.dialogs.saveAnswers = {path};
-        f.form.mnufilesave_Click();
-        f.form.mnuWipe_Click();
+        f.form.saveCardClicked();
+        f.form.eraseCardClicked();
         f.form.openPath(path);
-        ASSERT_TRUE(f.form.Lblsavedfile.visible);
+        ASSERT_TRUE(f.form.savedCardNotice.visible);
         f.form.endFromOutside();
         EXPECT_EQ(f.recovery.keeps, 0);
     }
@@ -98,7 +98,7 @@ TEST(EndFromOutside, KeepsAHalfEnteredRowAndWhatChangedAfterASave) {
     UnsavedCard f;
     QTemporaryDir dir;
     f.dialogs.saveAnswers = {QDir(dir.path()).filePath("crew12.hlc").toStdString()};
-    f.form.mnufilesave_Click();
+    f.form.saveCardClicked();
     f.in("1700");  // the IN of a second row, its OUT still to come
     f.form.endFromOutside();
     ASSERT_EQ(f.recovery.cards.size(), 1u);
@@ -129,10 +129,10 @@ TEST(EndFromOutside, ACalledOffSessionEndKeepsOneCopyUntilTheNormalEnd) {
     f.recovery.writable = true;
 
     // The normal end asks its questions (No: do not save) and drops the copy.
-    f.form.mnuexit_Click();
+    f.form.exitClicked();
     EXPECT_TRUE(f.questionsAsked());
     ASSERT_TRUE(f.form.closeRequested);
-    f.form.Form_Unload();
+    f.form.unload();
     EXPECT_TRUE(f.recovery.cards.empty());
 }
 
@@ -142,14 +142,14 @@ TEST(EndFromOutside, ACardSavedSinceItWasKeptIsNoLongerKept) {
     ASSERT_EQ(f.recovery.cards.size(), 1u);
     QTemporaryDir dir;
     f.dialogs.saveAnswers = {QDir(dir.path()).filePath("crew12.hlc").toStdString()};
-    f.form.mnufilesave_Click();
+    f.form.saveCardClicked();
     f.form.endFromOutside();
     EXPECT_TRUE(f.recovery.cards.empty());
 }
 
 TEST(EndFromOutside, ANameTheFileCannotCarryKeepsThePunches) {
     StartedCard f("24");
-    f.form.Grid1.setTextMatrix(1, 3, "\xC5\x81ukasz \xE2\x98\x85");  // Łukasz ★
+    f.form.sheet.setCellText(1, 3, "\xC5\x81ukasz \xE2\x98\x85");  // Łukasz ★
     f.pair("8", "1630");
     f.form.endFromOutside();
     ASSERT_EQ(f.recovery.cards.size(), 1u);
@@ -165,13 +165,13 @@ struct NextStart : FormFixture {
         for (const CardCells& c : cards) recovery.keep(c);
         recovery.keeps = 0;
         settings.save("clockformat", "24");  // saved with the cards
-        form.Form_Load();
+        form.load();
     }
 };
 
 CardCells keptCard(const char* name, bool outPending = false) {
     UnsavedCard f;
-    f.form.Grid1.setTextMatrix(1, 3, name);
+    f.form.sheet.setCellText(1, 3, name);
     if (outPending) f.in("1700");
     return f.asSaved();
 }
@@ -193,23 +193,23 @@ TEST(KeptCards, YesPutsTheCardBackAsTheWorkingCard) {
     auto& w = f.form;
     CardCells onScreen = card;
     onScreen[103][3].clear();  // the spare row is empty during work
-    EXPECT_EQ(w.Grid1.dump(), onScreen);
-    EXPECT_EQ(w.txtGrandtot.text, "8.50");
-    EXPECT_EQ(w.lblempl.text, "Crew 12");
-    EXPECT_TRUE(w.frameempl.visible);
-    EXPECT_FALSE(w.Lblsavedfile.visible);
-    EXPECT_TRUE(w.txtin.enabled);
-    EXPECT_FALSE(w.txtout.enabled);
-    EXPECT_TRUE(w.Grid1.Enabled);
-    EXPECT_TRUE(w.mnufilesave.enabled);
-    EXPECT_EQ(w.focused, &w.txtin);
+    EXPECT_EQ(w.sheet.dump(), onScreen);
+    EXPECT_EQ(w.totalHoursBox.text, "8.50");
+    EXPECT_EQ(w.employeeName.text, "Crew 12");
+    EXPECT_TRUE(w.employeeFrame.visible);
+    EXPECT_FALSE(w.savedCardNotice.visible);
+    EXPECT_TRUE(w.punchInBox.enabled);
+    EXPECT_FALSE(w.punchOutBox.enabled);
+    EXPECT_TRUE(w.sheet.enabled);
+    EXPECT_TRUE(w.saveCardItem.enabled);
+    EXPECT_EQ(w.focused, &w.punchInBox);
 
     // It is a working card: punches go on, and it is unsaved.
-    w.txtin.text = "17";
-    w.txtin_KeyDown(13);
-    w.txtout.text = "18";
-    w.txtout_KeyDown(13);
-    EXPECT_EQ(w.txtGrandtot.text, "9.50");
+    w.punchInBox.text = "17";
+    w.punchInKeyDown(13);
+    w.punchOutBox.text = "18";
+    w.punchOutKeyDown(13);
+    EXPECT_EQ(w.totalHoursBox.text, "9.50");
     EXPECT_TRUE(w.unsavedCard().has_value());
 }
 
@@ -218,16 +218,16 @@ TEST(KeptCards, ARowWaitingForItsOutWaitsAgain) {
     f.dialogs.answers = {true};
     f.form.offerKeptCards();
     auto& w = f.form;
-    EXPECT_FALSE(w.txtin.enabled);
-    EXPECT_TRUE(w.txtout.enabled);
-    EXPECT_EQ(w.focused, &w.txtout);
-    EXPECT_FALSE(w.Grid1.Enabled);
-    EXPECT_FALSE(w.mnufilesave.enabled);
-    w.txtout.text = "1800";
-    w.txtout_KeyDown(13);
-    EXPECT_EQ(w.Grid1.TextMatrix(4, 2), "18:00");
-    EXPECT_EQ(w.txtGrandtot.text, "9.50");
-    EXPECT_TRUE(w.mnufilesave.enabled);
+    EXPECT_FALSE(w.punchInBox.enabled);
+    EXPECT_TRUE(w.punchOutBox.enabled);
+    EXPECT_EQ(w.focused, &w.punchOutBox);
+    EXPECT_FALSE(w.sheet.enabled);
+    EXPECT_FALSE(w.saveCardItem.enabled);
+    w.punchOutBox.text = "1800";
+    w.punchOutKeyDown(13);
+    EXPECT_EQ(w.sheet.cellText(4, 2), "18:00");
+    EXPECT_EQ(w.totalHoursBox.text, "9.50");
+    EXPECT_TRUE(w.saveCardItem.enabled);
 }
 
 TEST(KeptCards, NoDiscardsAndTheNextOneIsOffered) {
@@ -236,7 +236,7 @@ TEST(KeptCards, NoDiscardsAndTheNextOneIsOffered) {
     f.form.offerKeptCards();
     ASSERT_EQ(f.dialogs.shown.size(), 2u);
     EXPECT_NE(f.dialogs.shown[0].text.find("Employee: Ann"), std::string::npos);
-    EXPECT_EQ(f.form.lblempl.text, "Bob");
+    EXPECT_EQ(f.form.employeeName.text, "Bob");
     EXPECT_EQ(f.recovery.discarded, (std::vector<std::string>{"card0001", "card0002"}));
     // One working card at a time: the third waits for the next start.
     EXPECT_EQ(f.recovery.kept(), std::vector<std::string>{"card0003"});
@@ -247,14 +247,14 @@ TEST(KeptCards, UnreadableCardsAreLeftAndNothingIsAskedWithoutCards) {
     f.form.offerKeptCards();
     EXPECT_TRUE(f.dialogs.shown.empty());
     EXPECT_EQ(f.recovery.cards.size(), 1u);
-    EXPECT_FALSE(f.form.Grid1.isCardStarted());
+    EXPECT_FALSE(f.form.sheet.isCardStarted());
 }
 
 // Ended while the question waits: the answer the closed box gives is no
 // answer, and the card waits for the next start.
 TEST(KeptCards, EndedWhileTheQuestionIsOpen) {
     struct EndingDialogs : hl::test::FakeDialogs {
-        hl::form::Form1* form = nullptr;
+        hl::form::MainForm* form = nullptr;
         bool question(const std::string& text, const std::string& title) override {
             FakeDialogs::question(text, title);
             form->endFromOutside();
@@ -263,11 +263,11 @@ TEST(KeptCards, EndedWhileTheQuestionIsOpen) {
     };
     EndingDialogs dialogs;
     FormFixture fx;
-    hl::form::Form1 form(hl::form::Services{dialogs, fx.sounds, fx.settings, fx.desktop, fx.help,
+    hl::form::MainForm form(hl::form::Services{dialogs, fx.sounds, fx.settings, fx.desktop, fx.help,
                                             fx.clock, fx.passwords, fx.printer, fx.recovery});
     dialogs.form = &form;
     fx.recovery.keep(keptCard("Crew 12"));
-    form.Form_Load();
+    form.load();
     form.offerKeptCards();
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(fx.recovery.cards.size(), 1u);

@@ -91,11 +91,11 @@ TEST(Translation, LocalesWithoutACatalogueKeepEveryTextAsWritten) {
         const Translations none(locale, kCatalogues);
         EXPECT_FALSE(none.installed());
         FormFixture f;
-        f.form.Form_Load();
-        EXPECT_EQ(f.form.mnuFile.caption, "&Hourleaf");
-        EXPECT_EQ(f.form.cmdstart.text, "Start Hourleaf");
-        EXPECT_EQ(f.form.LblClock.text, "   12 Hour");
-        f.form.mnuWipe_Click();
+        f.form.load();
+        EXPECT_EQ(f.form.fileMenu.caption, "&Hourleaf");
+        EXPECT_EQ(f.form.startButton.text, "Start Hourleaf");
+        EXPECT_EQ(f.form.clockFormatLabel.text, "   12 Hour");
+        f.form.eraseCardClicked();
         EXPECT_EQ(f.dialogs.last(), "The Hourleaf is already erased");
     }
 }
@@ -104,33 +104,33 @@ TEST(Translation, SpanishMenusCaptionsAndMessages) {
     SpanishForm f;
     auto& w = f.form;
     f.settings.save("breakadd", "15");
-    w.Form_Load();
+    w.load();
 
-    EXPECT_EQ(w.mnuFile.caption, "&Hoja de horas");
-    EXPECT_EQ(w.mnuFileOpen.caption, "&Abrir hoja de horas");
-    EXPECT_EQ(w.mnuExportPdf.caption, "Exportar a P&DF\u2026");
-    EXPECT_EQ(w.mnuSettings.caption, "&Configuración");
-    EXPECT_EQ(w.mnuHelp.caption, "&Ayuda");
-    EXPECT_EQ(w.mnuHelpHelp.caption, "A&yuda");
-    EXPECT_EQ(w.Toolbar1[3].tip, "Abrir hoja de horas");
-    EXPECT_EQ(w.cmdstart.text, "Iniciar hoja");
-    EXPECT_EQ(w.frameEntry.text, "Hora fichada");
-    EXPECT_EQ(w.FrmPasswordCk.Command1.text, "Cancelar");
-    EXPECT_EQ(w.About.caption, "Acerca de Hourleaf Calculator");
-    EXPECT_EQ(w.Txtkeypad.text.substr(0, 21), "Algunas teclas del \r\n");
+    EXPECT_EQ(w.fileMenu.caption, "&Hoja de horas");
+    EXPECT_EQ(w.openCardItem.caption, "&Abrir hoja de horas");
+    EXPECT_EQ(w.exportPdfItem.caption, "Exportar a P&DF\u2026");
+    EXPECT_EQ(w.settingsMenu.caption, "&Configuración");
+    EXPECT_EQ(w.helpMenu.caption, "&Ayuda");
+    EXPECT_EQ(w.helpContentsItem.caption, "A&yuda");
+    EXPECT_EQ(w.toolButtons[3].tip, "Abrir hoja de horas");
+    EXPECT_EQ(w.startButton.text, "Iniciar hoja");
+    EXPECT_EQ(w.entryFrame.text, "Hora fichada");
+    EXPECT_EQ(w.passwordCheckWindow.cancelButton.text, "Cancelar");
+    EXPECT_EQ(w.aboutWindow.caption, "Acerca de Hourleaf Calculator");
+    EXPECT_EQ(w.keypadHelp.text.substr(0, 21), "Algunas teclas del \r\n");
     // Captions the start-up sets; the break amount keeps its number in front.
-    EXPECT_EQ(w.LblClock.text, "   12 horas");
-    EXPECT_EQ(w.LblRound.text, "Horas transcurridas redondeadas al minuto");
-    EXPECT_EQ(w.LblBradd.text, "0.25 horas");
+    EXPECT_EQ(w.clockFormatLabel.text, "   12 horas");
+    EXPECT_EQ(w.roundingCaption.text, "Horas transcurridas redondeadas al minuto");
+    EXPECT_EQ(w.breakAdditionHours.text, "0.25 horas");
 
     // A warning, a question, a message of several lines, a card file's reason.
-    w.mnuWipe_Click();
+    w.eraseCardClicked();
     EXPECT_EQ(f.dialogs.last(), "La hoja de horas ya está borrada");
     EXPECT_EQ(f.dialogs.shown.back().title, "Hourleaf Calculator");  // the program's name
-    w.mnuexit_Click();
+    w.exitClicked();
     EXPECT_TRUE(f.dialogs.shown.back().question);
     EXPECT_EQ(f.dialogs.last(), "¿Seguro que desea salir del programa?");
-    w.txtout_KeyDown(45);
+    w.punchOutKeyDown(45);
     EXPECT_EQ(f.dialogs.last(),
               hl::test::joined({"No puede anotar un descanso en la casilla de SALIDA.", "",
                                 "Anote el descanso en la casilla de ENTRADA."}));
@@ -168,20 +168,21 @@ TEST(Translation, EveryDesignedCaptionIsInTheCatalogue) {
     const auto esMenus = spanish.form.menuItems();
     for (size_t i = 0; i < enMenus.size(); ++i)
         expectTranslated(enMenus[i]->caption, esMenus[i]->caption, enMenus[i]->name);
-    for (size_t i = 1; i < english.form.Toolbar1.size(); ++i)
-        expectTranslated(english.form.Toolbar1[i].tip, spanish.form.Toolbar1[i].tip, "tool tip");
-    const auto& a = english.form.FrmPasswordhlc;
-    const auto& b = spanish.form.FrmPasswordhlc;
+    for (size_t i = 1; i < english.form.toolButtons.size(); ++i)
+        expectTranslated(english.form.toolButtons[i].tip, spanish.form.toolButtons[i].tip,
+                         "tool tip");
+    const auto& a = english.form.passwordSetWindow;
+    const auto& b = spanish.form.passwordSetWindow;
     using Pair = std::pair<const hl::form::Control*, const hl::form::Control*>;
     for (auto [x, y] : std::initializer_list<Pair>{
-             {&a.Label1, &b.Label1},
-             {&a.Label2, &b.Label2},
-             {&a.Label3, &b.Label3},
-             {&a.Command1, &b.Command1},
-             {&english.form.FrmPasswordCk.Label1, &spanish.form.FrmPasswordCk.Label1},
-             {&english.form.About.Command1, &spanish.form.About.Command1}})
+             {&a.prompt, &b.prompt},
+             {&a.confirmPrompt, &b.confirmPrompt},
+             {&a.blankHint, &b.blankHint},
+             {&a.cancelButton, &b.cancelButton},
+             {&english.form.passwordCheckWindow.prompt, &spanish.form.passwordCheckWindow.prompt},
+             {&english.form.aboutWindow.exitButton, &spanish.form.aboutWindow.exitButton}})
         expectTranslated(x->text, y->text, x->name);
-    expectTranslated(english.form.About.caption, spanish.form.About.caption, "About");
+    expectTranslated(english.form.aboutWindow.caption, spanish.form.aboutWindow.caption, "About");
 }
 
 // The Edit menu names the step in Spanish, and the row editor is told by its
@@ -191,19 +192,19 @@ TEST(Translation, SpanishUndoNamesTheStepAndEscapeLeavesTheEditor) {
     auto& w = f.form;
     f.settings.save("clockformat", "24");
     f.settings.save("breakdeduct", "-30");
-    w.Form_Load();
-    w.cmdstart_Click();
-    w.txtempl.text = "Crew 12";
-    w.txtempl_KeyPress('\r');
-    w.CmdStartOK_Click();
-    w.txtin.text = "8";
-    w.txtin_KeyDown(13);
-    w.txtout.text = "12";
-    w.txtout_KeyDown(13);
-    w.txtin_KeyDown(46);  // the break deduction
+    w.load();
+    w.startClicked();
+    w.employeeBox.text = "Crew 12";
+    w.employeeKeyPress('\r');
+    w.startOkClicked();
+    w.punchInBox.text = "8";
+    w.punchInKeyDown(13);
+    w.punchOutBox.text = "12";
+    w.punchOutKeyDown(13);
+    w.punchInKeyDown(46);  // the break deduction
     EXPECT_EQ(w.undoItem.caption, "&Deshacer Descanso restado");
     EXPECT_EQ(w.undoText(), "Deshacer Descanso restado");
-    w.Grid1_Click(3);
+    w.gridClicked(3);
     ASSERT_TRUE(w.rowEditorOpen());
     EXPECT_FALSE(w.canUndo());
     EXPECT_TRUE(w.escapePressed());
@@ -211,7 +212,7 @@ TEST(Translation, SpanishUndoNamesTheStepAndEscapeLeavesTheEditor) {
     w.undo();
     EXPECT_EQ(w.redoItem.caption, "&Rehacer Descanso restado");
     EXPECT_EQ(w.undoItem.caption, "&Deshacer Fichaje de salida");
-    EXPECT_EQ(w.Grid1.TextMatrix(4, 1), "");
+    EXPECT_EQ(w.sheet.cellText(4, 1), "");
 }
 
 // What one clerk's session leaves behind, and a few things it showed.
@@ -232,34 +233,34 @@ Session typeAndSave(bool spanish, const QString& path) {
     f.settings.save("RoundTotals", "4");
     f.settings.save("breakadd", "15");
     f.settings.save("breakdeduct", "-10");
-    w.Form_Load();
-    w.cmdstart_Click();
-    w.txtempl.text = "José Núñez";
-    w.txtempl_KeyPress('\r');
-    w.TxtHlcdate_KeyPress('\r');
-    w.CmdStartOK_Click();
+    w.load();
+    w.startClicked();
+    w.employeeBox.text = "José Núñez";
+    w.employeeKeyPress('\r');
+    w.dateKeyPress('\r');
+    w.startOkClicked();
     const auto punch = [&](const char* in, const char* out) {
-        w.txtin.text = in;
-        w.txtin_KeyDown(13);
-        w.txtout.text = out;
-        w.txtout_KeyDown(13);
+        w.punchInBox.text = in;
+        w.punchInKeyDown(13);
+        w.punchOutBox.text = out;
+        w.punchOutKeyDown(13);
     };
     punch("830a", "1215p");
-    w.txtin_KeyDown(45);  // the break addition, read from its caption
-    w.txtin_KeyDown(46);  // the break deduction
+    w.punchInKeyDown(45);  // the break addition, read from its caption
+    w.punchInKeyDown(46);  // the break deduction
     punch("100p", "530p");
     // The first row again through the editor: the editor closes at the OUT.
-    w.Grid1_Click(3);
-    w.CmdEdit_Click();
+    w.gridClicked(3);
+    w.editRowClicked();
     punch("800a", "1200p");
     Session s;
-    s.frameAfterEdit = w.frameEntry.text;
-    s.breakCaption = w.LblBradd.text;
-    s.employeeShown = w.lblempl.text;
+    s.frameAfterEdit = w.entryFrame.text;
+    s.breakCaption = w.breakAdditionHours.text;
+    s.employeeShown = w.employeeName.text;
     f.dialogs.saveAnswers = {path.toStdString()};
-    w.mnufilesave_Click();
+    w.saveCardClicked();
     EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.last();
-    w.Form_Unload();
+    w.unload();
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     s.card = file.readAll();
@@ -316,17 +317,17 @@ TEST(Translation, SpanishReportPrintsTheNamelessCardAsSuch) {
     SpanishForm f;
     auto& w = f.form;
     f.settings.save("clockformat", "24");
-    w.Form_Load();
-    w.cmdstart_Click();
-    w.txtempl_KeyPress('\r');
-    w.TxtHlcdate_KeyPress('\r');
-    w.CmdStartOK_Click();
-    ASSERT_EQ(w.lblempl.text, "Sin nombre introducido.");
-    w.txtin.text = "8";
-    w.txtin_KeyDown(13);
-    w.txtout.text = "1630";
-    w.txtout_KeyDown(13);
-    w.mnuPrint_Click();
+    w.load();
+    w.startClicked();
+    w.employeeKeyPress('\r');
+    w.dateKeyPress('\r');
+    w.startOkClicked();
+    ASSERT_EQ(w.employeeName.text, "Sin nombre introducido.");
+    w.punchInBox.text = "8";
+    w.punchInKeyDown(13);
+    w.punchOutBox.text = "1630";
+    w.punchOutKeyDown(13);
+    w.printClicked();
     ASSERT_EQ(f.printer.printed.size(), 1u);
     std::vector<std::string> lines;
     for (const auto& line : f.printer.printed[0][0].lines) lines.push_back(line.text);

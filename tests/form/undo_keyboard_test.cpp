@@ -36,9 +36,9 @@ constexpr int kDeleteKey = 46;
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 // The bytes Save would write for the card as it stands.
-QByteArray cardBytes(const form::Form1& w) {
-    auto cells = w.Grid1.dump();
-    cells[hl::Sheet::SpareRow][3] = w.txtGrandtot.text;
+QByteArray cardBytes(const form::MainForm& w) {
+    auto cells = w.sheet.dump();
+    cells[hl::Sheet::SpareRow][3] = w.totalHoursBox.text;
     return hl::docs::encodeCard(cells).bytes;
 }
 
@@ -58,36 +58,37 @@ struct Look {
     std::vector<ControlLook> controls;
     std::vector<bool> commands;
     std::string timein, timeout;
-    int lastrow, rwstillopen;
+    int lastRowReached, insertedRowOpen;
     const form::Control* focused;
     bool gridEnabled;
     int row, col, topRow;
 };
 
-Look lookOf(form::Form1& w) {
+Look lookOf(form::MainForm& w) {
     Look l;
-    l.cells = w.Grid1.dump();
+    l.cells = w.sheet.dump();
     for (int r = 0; r < hl::Sheet::Rows; ++r)
-        for (int c = 0; c < hl::Sheet::Cols; ++c) l.colours.push_back(w.Grid1.CellBackColor(r, c));
-    l.total = w.txtGrandtot.text;
+        for (int c = 0; c < hl::Sheet::Cols; ++c) l.colours.push_back(w.sheet.cellBackColour(r, c));
+    l.total = w.totalHoursBox.text;
     l.bytes = cardBytes(w);
     for (const form::Control* c :
-         {&w.frameEntry, &w.Txtclock, &w.LblClock, &w.lblIN, &w.txtin, &w.lblOUT, &w.txtout,
-          &w.Lblbreakinst, &w.CmdDel, &w.CmdEdit, &w.CmdInsert, &w.TxtRow, &w.txtGrandtot})
+         {&w.entryFrame, &w.clockHeading, &w.clockFormatLabel, &w.punchInLabel, &w.punchInBox,
+          &w.punchOutLabel, &w.punchOutBox, &w.breakEditHint, &w.deleteRowButton, &w.editRowButton,
+          &w.insertRowButton, &w.rowBox, &w.totalHoursBox})
         l.controls.push_back({c->text, c->enabled, c->visible, c->locked, c->back});
     for (const form::MenuItem* m :
-         {&w.mnuFileOpen, &w.mnufilesave, &w.mnuWipe, &w.mnuPrint, &w.mnuExportPdf})
+         {&w.openCardItem, &w.saveCardItem, &w.eraseCardItem, &w.printCardItem, &w.exportPdfItem})
         l.commands.push_back(m->enabled);
-    for (int i : {3, 4, 6, 7}) l.commands.push_back(w.Toolbar1[i].enabled);
-    l.timein = w.timein;
-    l.timeout = w.timeout;
-    l.lastrow = w.lastrow;
-    l.rwstillopen = w.rwstillopen;
+    for (int i : {3, 4, 6, 7}) l.commands.push_back(w.toolButtons[i].enabled);
+    l.timein = w.acceptedIn;
+    l.timeout = w.acceptedOut;
+    l.lastRowReached = w.lastRowReached;
+    l.insertedRowOpen = w.insertedRowOpen;
     l.focused = w.focused;
-    l.gridEnabled = w.Grid1.Enabled;
-    l.row = w.Grid1.Row;
-    l.col = w.Grid1.Col;
-    l.topRow = w.Grid1.TopRow;
+    l.gridEnabled = w.sheet.enabled;
+    l.row = w.sheet.cursorRow;
+    l.col = w.sheet.cursorCol;
+    l.topRow = w.sheet.topRow;
     return l;
 }
 
@@ -105,8 +106,8 @@ void expectSameLook(const Look& got, const Look& want, const std::string& what) 
     EXPECT_EQ(got.commands, want.commands) << what << ": file commands";
     EXPECT_EQ(got.timein, want.timein) << what;
     EXPECT_EQ(got.timeout, want.timeout) << what;
-    EXPECT_EQ(got.lastrow, want.lastrow) << what;
-    EXPECT_EQ(got.rwstillopen, want.rwstillopen) << what;
+    EXPECT_EQ(got.lastRowReached, want.lastRowReached) << what;
+    EXPECT_EQ(got.insertedRowOpen, want.insertedRowOpen) << what;
     EXPECT_EQ(got.focused, want.focused) << what << ": focus";
     EXPECT_EQ(got.gridEnabled, want.gridEnabled) << what << ": grid enabled";
     EXPECT_EQ(got.row, want.row) << what << ": grid row";
@@ -119,11 +120,11 @@ struct Card : hl::test::StartedCard {
     void pairs(int n) {
         for (int i = 0; i < n; ++i) pair("8", "9");
     }
-    void select(int row) { form.Grid1_Click(row); }
+    void select(int row) { form.gridClicked(row); }
     bool editorOpen() const { return form.rowEditorOpen(); }
     void typeInRowBox(const std::string& text) {
-        form.TxtRow.text = text;
-        form.TxtRow_KeyPress('\r');
+        form.rowBox.text = text;
+        form.rowBoxKeyPress('\r');
     }
 };
 
@@ -132,7 +133,7 @@ struct Card : hl::test::StartedCard {
 TEST(RowCursor, KeysMoveWithinTheFilledRowsAndKeepItInView) {
     Card c("24");
     c.pairs(25);              // rows 3 to 27
-    c.form.Grid1.TopRow = 3;  // scrolled back to the top
+    c.form.sheet.topRow = 3;  // scrolled back to the top
     c.form.setFocus(&c.form.grid);
     const struct {
         int key;
@@ -147,7 +148,7 @@ TEST(RowCursor, KeysMoveWithinTheFilledRowsAndKeepItInView) {
     for (const auto& s : steps) {
         EXPECT_TRUE(c.form.gridKeyPressed(s.key)) << s.key;
         EXPECT_EQ(c.form.rowCursor(), s.row) << "after key " << s.key;
-        EXPECT_EQ(c.form.Grid1.TopRow, s.topRow) << "after key " << s.key;
+        EXPECT_EQ(c.form.sheet.topRow, s.topRow) << "after key " << s.key;
     }
     EXPECT_FALSE(c.form.gridKeyPressed('A'));
     EXPECT_FALSE(c.form.gridKeyPressed(kInsertKey));
@@ -175,10 +176,10 @@ TEST(RowCursor, EnterAndSpaceSelectTheRowAsAClickDoes) {
         EXPECT_EQ(k.colours, m.colours);
         EXPECT_EQ(k.controls, m.controls);
         EXPECT_EQ(k.commands, m.commands);
-        EXPECT_EQ(byKey.form.TxtRow.text, "     Row #2");
-        EXPECT_EQ(byKey.form.txtin.text, "1230p");
-        EXPECT_EQ(byKey.form.txtout.text, "0500p");
-        EXPECT_EQ(byKey.form.focused, &byKey.form.CmdEdit);
+        EXPECT_EQ(byKey.form.rowBox.text, "     Row #2");
+        EXPECT_EQ(byKey.form.punchInBox.text, "1230p");
+        EXPECT_EQ(byKey.form.punchOutBox.text, "0500p");
+        EXPECT_EQ(byKey.form.focused, &byKey.form.editRowButton);
         EXPECT_FALSE(byKey.form.undoItem.enabled) << "nothing is undone behind an open editor";
     }
 }
@@ -190,9 +191,9 @@ TEST(RowCursor, RefusalsAreTheClicksOwn) {
     {
         // An empty card: the IN box is enabled, no editor, no message.
         Card c("24");
-        c.form.txtin.enabled = false;
+        c.form.punchInBox.enabled = false;
         EXPECT_TRUE(c.form.gridKeyPressed(kEnter));
-        EXPECT_TRUE(c.form.txtin.enabled);
+        EXPECT_TRUE(c.form.punchInBox.enabled);
         EXPECT_FALSE(c.editorOpen());
         EXPECT_TRUE(c.dialogs.shown.empty());
     }
@@ -201,7 +202,7 @@ TEST(RowCursor, RefusalsAreTheClicksOwn) {
         Card c("24");
         c.pairs(3);
         c.select(4);
-        c.form.CmdInsert_Click();
+        c.form.insertRowClicked();
         c.dialogs.shown.clear();
         c.form.gridKeyPressed(kHome);
         c.form.gridKeyPressed(kEnter);
@@ -225,11 +226,11 @@ TEST(RowCursor, FollowsClicksAndStaysOnAFilledRowWhenRowsGo) {
     c.pairs(5);
     c.select(7);
     EXPECT_EQ(c.form.rowCursor(), 7);
-    c.form.CmdDel_Click();
+    c.form.deleteRowClicked();
     EXPECT_EQ(c.form.rowCursor(), 6) << "the last row is gone";
     c.select(60);  // refused, and past the filled rows
     EXPECT_EQ(c.form.rowCursor(), 6);
-    c.form.mnuWipe_Click();  // asks to save: No erases
+    c.form.eraseCardClicked();  // asks to save: No erases
     EXPECT_EQ(c.form.rowCursor(), 3);
 }
 
@@ -242,25 +243,25 @@ TEST(EscapeInEditor, PutsBackTheCardAsBeforeTheSelection) {
         std::function<void(Card&)> inEditor;
     } cases[] = {
         {"row selected", 2, [](Card&) {}},
-        {"punch row emptied", 2, [](Card& c) { c.form.CmdEdit_Click(); }},
+        {"punch row emptied", 2, [](Card& c) { c.form.editRowClicked(); }},
         {"new IN entered", 2,
          [](Card& c) {
-             c.form.CmdEdit_Click();
+             c.form.editRowClicked();
              c.in("7");
          }},
         {"break editor with a refused amount", 1,
          [](Card& c) {
              c.select(5);  // no effect: the editor is open on row 4
-             c.form.CmdEdit_Click();
+             c.form.editRowClicked();
              c.typeInRowBox("-61");
          }},
     };
     for (const auto& k : cases) {
         Card c("24", "1", "15", "-30");
         c.pairs(1);
-        c.form.txtin_KeyDown(kInsertKey);  // row 4: a break addition
+        c.form.punchInKeyDown(kInsertKey);  // row 4: a break addition
         c.pairs(1);
-        c.form.txtin.text = "1";  // typed, not entered
+        c.form.punchInBox.text = "1";  // typed, not entered
         const Look before = lookOf(c.form);
         const std::string undoBefore = c.form.undoText();
         c.form.setFocus(&c.form.grid);
@@ -273,10 +274,10 @@ TEST(EscapeInEditor, PutsBackTheCardAsBeforeTheSelection) {
         EXPECT_TRUE(c.form.escapePressed()) << k.name;
         expectSameLook(lookOf(c.form), beforeSelection, k.name);
         EXPECT_EQ(c.form.focused, &c.form.grid) << k.name;
-        EXPECT_EQ(c.form.txtin.text, "1") << k.name;
+        EXPECT_EQ(c.form.punchInBox.text, "1") << k.name;
         EXPECT_EQ(lookOf(c.form).cells, before.cells) << k.name;
         EXPECT_EQ(c.form.undoText(), undoBefore) << k.name << ": leaving is no step";
-        EXPECT_TRUE(c.form.mnuFileOpen.enabled && c.form.mnufilesave.enabled) << k.name;
+        EXPECT_TRUE(c.form.openCardItem.enabled && c.form.saveCardItem.enabled) << k.name;
         EXPECT_FALSE(c.form.escapePressed()) << k.name << ": the editor is closed";
     }
 }
@@ -285,21 +286,21 @@ TEST(EscapeInEditor, ReachesTheEditorFromTheBoxesAndLetsEraseWork) {
     Card c("24");
     c.pairs(2);
     c.select(3);
-    c.form.CmdEdit_Click();
+    c.form.editRowClicked();
     c.in("7");
-    c.form.txtout_KeyDown(kEscape);
+    c.form.punchOutKeyDown(kEscape);
     EXPECT_FALSE(c.editorOpen());
-    EXPECT_EQ(c.form.txtGrandtot.text, "2.00");
-    EXPECT_EQ(c.form.Grid1.TextMatrix(3, 1), "08:00");
+    EXPECT_EQ(c.form.totalHoursBox.text, "2.00");
+    EXPECT_EQ(c.form.sheet.cellText(3, 1), "08:00");
 
     c.select(4);
-    c.form.CmdEdit_Click();
-    c.form.txtin_KeyDown(kEscape);
+    c.form.editRowClicked();
+    c.form.punchInKeyDown(kEscape);
     EXPECT_FALSE(c.editorOpen());
-    EXPECT_EQ(c.form.Grid1.TextMatrix(4, 3), blanks(13) + "1.00");
+    EXPECT_EQ(c.form.sheet.cellText(4, 3), blanks(13) + "1.00");
     c.dialogs.answers = {false};
-    c.form.mnuWipe_Click();
-    EXPECT_FALSE(c.form.Grid1.isCardStarted()) << "erased once the editor is left";
+    c.form.eraseCardClicked();
+    EXPECT_FALSE(c.form.sheet.isCardStarted()) << "erased once the editor is left";
 }
 
 // Start, Exit and the end of the session with a row in hand take the card as
@@ -310,7 +311,7 @@ TEST(EscapeInEditor, CommandsThatLeaveTheCardPutTheRowBackFirst) {
         Card c("24");
         c.pairs(2);
         c.select(4);
-        c.form.CmdEdit_Click();
+        c.form.editRowClicked();
         const auto kept = c.form.unsavedCard();
         ASSERT_TRUE(kept.has_value());
         EXPECT_EQ((*kept)[4][1], "08:00");
@@ -319,7 +320,7 @@ TEST(EscapeInEditor, CommandsThatLeaveTheCardPutTheRowBackFirst) {
         const std::string path = QDir(dir.path()).filePath("exit.hlc").toStdString();
         c.dialogs.answers = {true};
         c.dialogs.saveAnswers = {path};
-        c.form.mnuexit_Click();
+        c.form.exitClicked();
         EXPECT_TRUE(c.form.closeRequested);
         const auto read = hl::docs::readCardFile(QString::fromStdString(path));
         ASSERT_TRUE(read.ok);
@@ -331,16 +332,16 @@ TEST(EscapeInEditor, CommandsThatLeaveTheCardPutTheRowBackFirst) {
         c.pairs(2);
         c.select(3);
         c.dialogs.answers = {false};  // Start: do not save
-        c.form.cmdstart_Click();
-        c.form.txtempl.text = "Crew 9";
-        c.form.txtempl_KeyPress('\r');
-        c.form.CmdStartOK_Click();
+        c.form.startClicked();
+        c.form.employeeBox.text = "Crew 9";
+        c.form.employeeKeyPress('\r');
+        c.form.startOkClicked();
         EXPECT_FALSE(c.editorOpen());
-        EXPECT_TRUE(c.form.txtin.visible);
-        EXPECT_FALSE(c.form.CmdEdit.visible);
-        EXPECT_EQ(c.form.focused, &c.form.txtin);
+        EXPECT_TRUE(c.form.punchInBox.visible);
+        EXPECT_FALSE(c.form.editRowButton.visible);
+        EXPECT_EQ(c.form.focused, &c.form.punchInBox);
         c.in("8");
-        EXPECT_EQ(c.form.Grid1.TextMatrix(3, 1), "08:00");
+        EXPECT_EQ(c.form.sheet.cellText(3, 1), "08:00");
     }
 }
 
@@ -358,53 +359,53 @@ TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
         {"In Punch",
          [](Card& c) {
              c.pairs(1);
-             c.form.txtin.text = "1030";
+             c.form.punchInBox.text = "1030";
          },
-         [](Card& c) { c.form.txtin_KeyDown(kEnter); }},
+         [](Card& c) { c.form.punchInKeyDown(kEnter); }},
         {"Out Punch",
          [](Card& c) {
              c.pairs(1);
              c.in("10");
-             c.form.txtout.text = "1215";
+             c.form.punchOutBox.text = "1215";
          },
-         [](Card& c) { c.form.txtout_KeyDown(kEnter); }},
+         [](Card& c) { c.form.punchOutKeyDown(kEnter); }},
         {"Break Addition", [](Card& c) { c.pairs(1); },
-         [](Card& c) { c.form.txtin_KeyDown(kInsertKey); }},
+         [](Card& c) { c.form.punchInKeyDown(kInsertKey); }},
         // The slip: Delete pressed to mend a typo in the IN box.
         {"Break Deduction",
          [](Card& c) {
              c.pairs(1);
-             c.form.txtin.text = "8:3";
+             c.form.punchInBox.text = "8:3";
          },
-         [](Card& c) { c.form.txtin_KeyDown(kDeleteKey); }},
+         [](Card& c) { c.form.punchInKeyDown(kDeleteKey); }},
         {"Row Edit", [](Card& c) { c.pairs(3); },
          [](Card& c) {
              c.select(4);
-             c.form.CmdEdit_Click();
+             c.form.editRowClicked();
              c.in("7");
              c.out("1145");
          }},
         {"Break Edit",
          [](Card& c) {
              c.pairs(1);
-             c.form.txtin_KeyDown(kInsertKey);
+             c.form.punchInKeyDown(kInsertKey);
              c.pairs(1);
          },
          [](Card& c) {
              c.select(4);
-             c.form.CmdEdit_Click();
+             c.form.editRowClicked();
              c.typeInRowBox("-61");  // refused: part of the same edit
              c.typeInRowBox("-45");
          }},
         {"Insert Row", [](Card& c) { c.pairs(3); },
          [](Card& c) {
              c.select(4);
-             c.form.CmdInsert_Click();
+             c.form.insertRowClicked();
          }},
         {"Delete Row", [](Card& c) { c.pairs(3); },
          [](Card& c) {
              c.select(4);
-             c.form.CmdDel_Click();
+             c.form.deleteRowClicked();
          }},
     };
     for (const char* rounding : {"1", "41"}) {
@@ -439,21 +440,21 @@ TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
 TEST(Undo, TheBreakRowSlipIsOneStepAndTheCardGoesOn) {
     Card c("24", "1", "15", "-30");
     c.pair("8", "12");
-    c.form.txtin.text = "13:O";  // a typo; Delete is pressed to mend it
-    c.form.txtin_KeyDown(kDeleteKey);
-    EXPECT_EQ(c.form.Grid1.TextMatrix(4, 2), "Deduct");
-    EXPECT_EQ(c.form.txtGrandtot.text, "3.50");
+    c.form.punchInBox.text = "13:O";  // a typo; Delete is pressed to mend it
+    c.form.punchInKeyDown(kDeleteKey);
+    EXPECT_EQ(c.form.sheet.cellText(4, 2), "Deduct");
+    EXPECT_EQ(c.form.totalHoursBox.text, "3.50");
     c.form.undo();
-    EXPECT_EQ(c.form.Grid1.TextMatrix(4, 1), "");
-    EXPECT_EQ(c.form.txtGrandtot.text, "4.00");
-    EXPECT_EQ(c.form.txtin.text, "13:O");
-    EXPECT_EQ(c.form.focused, &c.form.txtin);
+    EXPECT_EQ(c.form.sheet.cellText(4, 1), "");
+    EXPECT_EQ(c.form.totalHoursBox.text, "4.00");
+    EXPECT_EQ(c.form.punchInBox.text, "13:O");
+    EXPECT_EQ(c.form.focused, &c.form.punchInBox);
     EXPECT_EQ(c.form.undoText(), "Undo Out Punch");
-    c.form.txtin.text = "13";
-    c.form.txtin_KeyDown(kEnter);
+    c.form.punchInBox.text = "13";
+    c.form.punchInKeyDown(kEnter);
     c.out("17");
-    EXPECT_EQ(c.form.Grid1.TextMatrix(4, 1), "13:00");
-    EXPECT_EQ(c.form.txtGrandtot.text, "8.00");
+    EXPECT_EQ(c.form.sheet.cellText(4, 1), "13:00");
+    EXPECT_EQ(c.form.totalHoursBox.text, "8.00");
     EXPECT_FALSE(c.form.canRedo()) << "a new step forgets what was undone";
 }
 
@@ -464,16 +465,16 @@ TEST(Undo, AFullCardGoesBackToEmptyAndForwardAgain) {
     // The state before each step, what was typed included, and the last one.
     std::vector<Look> looks;
     for (int r = 0; r < 100; ++r) {
-        c.form.txtin.text = r % 2 ? "1230p" : "8a";
+        c.form.punchInBox.text = r % 2 ? "1230p" : "8a";
         looks.push_back(lookOf(c.form));
-        c.form.txtin_KeyDown(kEnter);
-        c.form.txtout.text = r % 2 ? "5p" : "12p";
+        c.form.punchInKeyDown(kEnter);
+        c.form.punchOutBox.text = r % 2 ? "5p" : "12p";
         looks.push_back(lookOf(c.form));
-        c.form.txtout_KeyDown(kEnter);
+        c.form.punchOutKeyDown(kEnter);
     }
     looks.push_back(lookOf(c.form));
-    EXPECT_EQ(c.form.txtGrandtot.text, "425.00");
-    EXPECT_FALSE(c.form.txtin.enabled) << "the card is full";
+    EXPECT_EQ(c.form.totalHoursBox.text, "425.00");
+    EXPECT_FALSE(c.form.punchInBox.enabled) << "the card is full";
     for (size_t i = looks.size() - 1; i > 0; --i) {
         ASSERT_TRUE(c.form.canUndo()) << i;
         c.form.undo();
@@ -497,9 +498,9 @@ TEST(Undo, KeepsTheLatestStepsUpToItsDepth) {
     while (steps < 270) {
         c.pair("8", "9");
         steps += 2;
-        if (steps == 20) afterTwenty = c.form.Grid1.dump();
+        if (steps == 20) afterTwenty = c.form.sheet.dump();
         c.select(3);
-        c.form.CmdDel_Click();
+        c.form.deleteRowClicked();
         steps += 1;
     }
     int undone = 0;
@@ -509,14 +510,14 @@ TEST(Undo, KeepsTheLatestStepsUpToItsDepth) {
     }
     EXPECT_EQ(undone, static_cast<int>(form::kUndoDepth));
     EXPECT_GE(form::kUndoDepth, 100u);
-    EXPECT_EQ(c.form.Grid1.dump(), afterTwenty) << "270 steps less the 250 kept";
+    EXPECT_EQ(c.form.sheet.dump(), afterTwenty) << "270 steps less the 250 kept";
 }
 
 TEST(Undo, OnlyChangesOfTheCardAreSteps) {
     Card c("24");
     c.pair("8", "12");
     c.select(3);
-    c.form.CmdEdit_Click();
+    c.form.editRowClicked();
     c.in("8");
     c.out("12");  // the same punches again: the card is as it was
     EXPECT_EQ(c.form.undoText(), "Undo Out Punch");
@@ -543,15 +544,15 @@ TEST(Undo, RefusedInTheEditorInTheSavedViewAndBehindAModalBox) {
     // Start asks to save; the question is open while Ctrl+Z arrives.
     bool triedBehindBox = false;
     c.dialogs.whileOpen = [&] {
-        const auto cells = c.form.Grid1.dump();
+        const auto cells = c.form.sheet.dump();
         EXPECT_FALSE(c.form.canUndo());
         c.form.undo();
         c.form.redo();
-        EXPECT_EQ(c.form.Grid1.dump(), cells);
+        EXPECT_EQ(c.form.sheet.dump(), cells);
         triedBehindBox = true;
     };
     c.dialogs.answers = {false};
-    c.form.cmdstart_Click();
+    c.form.startClicked();
     EXPECT_TRUE(triedBehindBox);
     EXPECT_FALSE(c.form.canUndo()) << "Start forgets the steps";
     EXPECT_EQ(c.form.undoItem.caption, "&Undo");
@@ -564,7 +565,7 @@ TEST(Undo, StartEraseAndOpenForgetTheSteps) {
         Card c("24");
         c.pair("8", "12");
         c.dialogs.answers = {false};
-        c.form.mnuWipe_Click();
+        c.form.eraseCardClicked();
         EXPECT_FALSE(c.form.canUndo());
         EXPECT_FALSE(c.form.undoItem.enabled);
     }
@@ -572,12 +573,12 @@ TEST(Undo, StartEraseAndOpenForgetTheSteps) {
         Card c("24");
         c.pair("8", "12");
         c.dialogs.saveAnswers = {path};
-        c.form.mnufilesave_Click();
+        c.form.saveCardClicked();
         EXPECT_TRUE(c.form.canUndo()) << "saving is no change to the card";
         c.dialogs.answers = {false};
         c.dialogs.openAnswers = {path};
-        c.form.mnuFileOpen_Click();
-        ASSERT_TRUE(c.form.Lblsavedfile.visible);
+        c.form.openCardClicked();
+        ASSERT_TRUE(c.form.savedCardNotice.visible);
         EXPECT_FALSE(c.form.canUndo());
         EXPECT_FALSE(c.form.canRedo());
     }
@@ -587,7 +588,7 @@ TEST(Undo, StartEraseAndOpenForgetTheSteps) {
         c.form.undo();
         EXPECT_TRUE(c.form.canRedo());
         c.dialogs.answers = {false};
-        c.form.cmdstart_Click();
+        c.form.startClicked();
         EXPECT_FALSE(c.form.canRedo());
         EXPECT_FALSE(c.form.redoItem.enabled);
     }
@@ -597,33 +598,33 @@ TEST(Undo, StartEraseAndOpenForgetTheSteps) {
 TEST(Undo, KeepsTheNameGivenWhenSaving) {
     QTemporaryDir dir;
     Card c("24");
-    c.form.Grid1.setTextMatrix(1, 3, "");
-    c.form.lblempl.text = "No name entered.";
+    c.form.sheet.setCellText(1, 3, "");
+    c.form.employeeName.text = "No name entered.";
     c.pair("8", "12");
     c.dialogs.inputs = {std::string("Crew 7")};
     c.dialogs.saveAnswers = {QDir(dir.path()).filePath("n.hlc").toStdString()};
-    c.form.mnufilesave_Click();
+    c.form.saveCardClicked();
     c.form.undo();
-    EXPECT_EQ(c.form.Grid1.TextMatrix(3, 1), "08:00");
-    EXPECT_EQ(c.form.Grid1.TextMatrix(3, 2), "");
-    EXPECT_EQ(c.form.Grid1.TextMatrix(1, 3), "Crew 7");
-    EXPECT_EQ(c.form.lblempl.text, "Crew 7");
+    EXPECT_EQ(c.form.sheet.cellText(3, 1), "08:00");
+    EXPECT_EQ(c.form.sheet.cellText(3, 2), "");
+    EXPECT_EQ(c.form.sheet.cellText(1, 3), "Crew 7");
+    EXPECT_EQ(c.form.employeeName.text, "Crew 7");
 }
 
 // ------------------------------------------------------------------ menus
 
 TEST(Menus, TheDesktopsKeysAndTheEditMenu) {
     hl::test::FormFixture f;
-    f.form.Form_Load();
+    f.form.load();
     const struct {
         const form::MenuItem* item;
         std::vector<std::string> keys;
     } expected[] = {
-        {&f.form.mnuFileOpen, {"Ctrl+O"}},
-        {&f.form.mnufilesave, {"Ctrl+S"}},
-        {&f.form.mnuPrint, {"Ctrl+P"}},
-        {&f.form.mnuFileExit, {"Ctrl+Q"}},
-        {&f.form.mnuHelpHelp, {"F1"}},
+        {&f.form.openCardItem, {"Ctrl+O"}},
+        {&f.form.saveCardItem, {"Ctrl+S"}},
+        {&f.form.printCardItem, {"Ctrl+P"}},
+        {&f.form.exitItem, {"Ctrl+Q"}},
+        {&f.form.helpContentsItem, {"F1"}},
         {&f.form.undoItem, {"Ctrl+Z"}},
         {&f.form.redoItem, {"Ctrl+Shift+Z", "Ctrl+Y"}},
     };

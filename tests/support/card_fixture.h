@@ -30,23 +30,23 @@ struct StartedCard : FormFixture {
         settings.save("RoundTotals", rounding);
         settings.save("breakadd", add);
         settings.save("breakdeduct", deduct);
-        form.Form_Load();
-        form.cmdstart_Click();
-        form.txtempl.text = "Crew 12";
-        form.txtempl_KeyPress('\r');
-        form.CmdStartOK_Click();
-        EXPECT_TRUE(form.Grid1.isCardStarted());
-        EXPECT_EQ(form.focused, &form.txtin);
+        form.load();
+        form.startClicked();
+        form.employeeBox.text = "Crew 12";
+        form.employeeKeyPress('\r');
+        form.startOkClicked();
+        EXPECT_TRUE(form.sheet.isCardStarted());
+        EXPECT_EQ(form.focused, &form.punchInBox);
         dialogs.shown.clear();
         sounds.played.clear();
     }
     void in(const std::string& typed) {
-        form.txtin.text = typed;
-        form.txtin_KeyDown(13);
+        form.punchInBox.text = typed;
+        form.punchInKeyDown(13);
     }
     void out(const std::string& typed) {
-        form.txtout.text = typed;
-        form.txtout_KeyDown(13);
+        form.punchOutBox.text = typed;
+        form.punchOutKeyDown(13);
     }
     void pair(const std::string& i, const std::string& o) {
         in(i);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "documents/report_layout.h"
-#include "form/form1.h"
+#include "form/main_form.h"
 #include "form/services.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
@@ -256,7 +256,7 @@ struct FormFixture {
     FakePasswordStore passwords;
     FakePrinter printer;
     FakeCardRecovery recovery;
-    form::Form1 form{form::Services{dialogs, sounds, settings, desktop, help, clock, passwords,
+    form::MainForm form{form::Services{dialogs, sounds, settings, desktop, help, clock, passwords,
                                     printer, recovery}};
 };
 

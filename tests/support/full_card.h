@@ -8,14 +8,14 @@ namespace hl::test {
 
 inline docs::CardCells fullCard() {
     Sheet s;
-    s.setTextMatrix(0, 3, "December,13,2026");
-    s.setTextMatrix(1, 3, "Crew 12");
+    s.setCellText(0, 3, "December,13,2026");
+    s.setCellText(1, 3, "Crew 12");
     for (int r = 3; r <= 102; ++r) {
-        s.setTextMatrix(r, 1, "08:00a");
-        s.setTextMatrix(r, 2, "04:30p");
-        s.setTextMatrix(r, 3, "             8.50");
+        s.setCellText(r, 1, "08:00a");
+        s.setCellText(r, 2, "04:30p");
+        s.setCellText(r, 3, "             8.50");
     }
-    s.setTextMatrix(103, 3, "850.00");
+    s.setCellText(103, 3, "850.00");
     return s.dump();
 }
 

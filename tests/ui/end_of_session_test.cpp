@@ -67,10 +67,10 @@ TEST(EndOfSession, AQuitAfterTheSessionAskedForTheWorkEndsWithoutClosing) {
 // A card the form can tell apart from others: its employee name.
 hl::docs::CardCells card(const char* name) {
     hl::test::StartedCard f("24");
-    f.form.Grid1.setTextMatrix(1, 3, name);
+    f.form.sheet.setCellText(1, 3, name);
     f.pair("8", "1630");
-    auto cells = f.form.Grid1.dump();
-    cells[103][3] = f.form.txtGrandtot.text;
+    auto cells = f.form.sheet.dump();
+    cells[103][3] = f.form.totalHoursBox.text;
     return cells;
 }
 

@@ -163,14 +163,14 @@ TEST_F(MainWindowTest, OptionButtonsReachTheModelAndShowItsChoice) {
     open();
     action("mnuOpt")->trigger();
     QTest::mouseClick(find<QRadioButton>("Opt24H"), Qt::LeftButton);
-    EXPECT_EQ(fx.form.clockfrmat, "24");
+    EXPECT_EQ(fx.form.clockFormatText, "24");
     EXPECT_TRUE(find<QRadioButton>("Opt24H")->isChecked());
     EXPECT_FALSE(find<QRadioButton>("Opt12H")->isChecked());
     EXPECT_EQ(find<QLabel>("LblClock")->text(), "   24 Hour");
     EXPECT_EQ(find<QLabel>("Lbl24H")->palette().color(QPalette::Window), QColor(128, 255, 255));
 
     QTest::mouseClick(find<QRadioButton>("OptrndT4"), Qt::LeftButton);
-    EXPECT_EQ(fx.form.Totrnd, "41");
+    EXPECT_EQ(fx.form.roundingText, "41");
     EXPECT_FALSE(find<QRadioButton>("Optrnd1")->isChecked());
     EXPECT_TRUE(find<QLabel>("LblRound")->text().startsWith("Total Hours ONLY"));
 }
@@ -178,8 +178,8 @@ TEST_F(MainWindowTest, OptionButtonsReachTheModelAndShowItsChoice) {
 TEST_F(MainWindowTest, HelpPopUpsOpenAndCloseByClicks) {
     open();
     // The total's hint builds the pop-ups before the options panel exists.
-    window->perform([this] { fx.form.txtGrandtot_MouseMove(); });
-    window->perform([this] { fx.form.Form_MouseMove(); });
+    window->perform([this] { fx.form.totalHoursMouseMoved(); });
+    window->perform([this] { fx.form.windowMouseMoved(); });
     action("mnuOpt")->trigger();
     QTest::mouseClick(find("Image1"), Qt::LeftButton);
     auto* keypad = find<QPlainTextEdit>("Txtkeypad");
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, EntryBoxesKeepTheirLengthLimit) {
     startCard("Ann");
     type("txtin", "12345678");
     EXPECT_EQ(find<QLineEdit>("txtin")->text(), "123456");
-    EXPECT_EQ(fx.form.txtin.text, "123456");
+    EXPECT_EQ(fx.form.punchInBox.text, "123456");
 }
 
 TEST_F(MainWindowTest, DeleteInTheInBoxEntersABreakAndStillDeletes) {
@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, DeleteInTheInBoxEntersABreakAndStillDeletes) {
     in->setCursorPosition(0);
     key("txtin", Qt::Key_Delete);
     EXPECT_EQ(in->text(), "23");
-    EXPECT_EQ(fx.form.txtin.text, "23");
+    EXPECT_EQ(fx.form.punchInBox.text, "23");
     EXPECT_EQ(cell(4, 1), "Break");
     EXPECT_EQ(cell(4, 2), "Deduct");
 }
@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, ABreakBoxValidatesWhenItLosesTheFocus) {
     action("mnuOpt")->trigger();
     auto* add = find<QLineEdit>("txtBradd");
     add->setFocus(Qt::MouseFocusReason);
-    ASSERT_EQ(fx.form.focused, &fx.form.txtBradd);
+    ASSERT_EQ(fx.form.focused, &fx.form.breakAdditionBox);
     add->selectAll();
     QTest::keyClicks(add, "99");
     find("Txtbrded")->setFocus(Qt::TabFocusReason);
@@ -344,7 +344,7 @@ class CommandsTest : public MainWindowTest {
         return path;
     }
     bool showing(const std::string& path) const {
-        return fx.form.Txtsavedfilename.text == "File Path = " + path;
+        return fx.form.savedFilePath.text == "File Path = " + path;
     }
     // A card of one row saved under `name`, then erased (No to saving it again).
     std::string savedCard(const char* name, const char* out) {

@@ -20,7 +20,7 @@ protected:
 
     // Settings are set on fx.settings before the window opens.
     void open() {
-        fx.form.Form_Load();
+        fx.form.load();
         window = std::make_unique<hl::ui::MainWindow>(fx.form);
         window->setPictureFolders({QStringLiteral(HOURLEAF_TEST_DATA_DIR "/../../data/icons")});
         window->show();

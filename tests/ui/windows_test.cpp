@@ -56,8 +56,8 @@ class WindowsTest : public hl::test::WindowFixture {
         QTest::keyClick(find<QLineEdit>("txtin"), Qt::Key_Return);
         QTest::keyClicks(find<QLineEdit>("txtout"), "430p");
         QTest::keyClick(find<QLineEdit>("txtout"), Qt::Key_Return);
-        ASSERT_EQ(fx.form.txtGrandtot.text.find("8.50") != std::string::npos, true)
-            << fx.form.txtGrandtot.text;
+        ASSERT_EQ(fx.form.totalHoursBox.text.find("8.50") != std::string::npos, true)
+            << fx.form.totalHoursBox.text;
     }
 
     // The colour of a cell of one of the grid's two views: on its right line,
@@ -122,8 +122,8 @@ TEST_F(WindowsTest, EveryColourItemSitsInItsMenuAndStoresThePickedColour) {
     EXPECT_EQ(top.back()->objectName(), "mnuColDefault");
     EXPECT_EQ(top.back()->text(), "Default Colors (All)");
     top.back()->trigger();
-    EXPECT_EQ(fx.form.gridback, "");
-    EXPECT_EQ(fx.form.TimeInback, "");
+    EXPECT_EQ(fx.form.gridBackColour, "");
+    EXPECT_EQ(fx.form.punchInBackColour, "");
 }
 
 TEST_F(WindowsTest, TheGridAndTheBoxesShowTheChosenColours) {
@@ -217,7 +217,7 @@ TEST_F(WindowsTest, ThePadlockOpensTheSetWindowWhichStoresTheLowerCasedPassword)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(fx.dialogs.last(), "Your Password has been saved");
     EXPECT_TRUE(hl::prefs::verifyPassword(fx.passwords.stored, "secret"));
-    EXPECT_EQ(fx.form.FrmPasswordhlc.Txtpassword.text, "");
+    EXPECT_EQ(fx.form.passwordSetWindow.passwordBox.text, "");
 }
 
 TEST_F(WindowsTest, AWrongCheckOrACloseRestoresTheRoundingOptionAndTheRightOneApplies) {
@@ -242,23 +242,23 @@ TEST_F(WindowsTest, AWrongCheckOrACloseRestoresTheRoundingOptionAndTheRightOneAp
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(find<QRadioButton>("Optrnd1")->isChecked());
     EXPECT_FALSE(find<QRadioButton>("Optrnd4")->isChecked());
-    EXPECT_EQ(fx.form.Totrnd, "1");
+    EXPECT_EQ(fx.form.roundingText, "1");
 
     // The close box is Cancel.
     QTest::mouseClick(find<QRadioButton>("OptrndT4"), Qt::LeftButton);
     ASSERT_TRUE(w->isVisible());
     w->close();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(fx.form.FrmPasswordCk.loaded);
+    EXPECT_FALSE(fx.form.passwordCheckWindow.loaded);
     EXPECT_TRUE(find<QRadioButton>("Optrnd1")->isChecked());
-    EXPECT_EQ(fx.form.Totrnd, "1");
+    EXPECT_EQ(fx.form.roundingText, "1");
 
     QTest::mouseClick(find<QRadioButton>("OptrndT4"), Qt::LeftButton);
     QTest::keyClicks(box, "abc");
     QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(find<QRadioButton>("OptrndT4")->isChecked());
-    EXPECT_EQ(fx.form.Totrnd, "41");
+    EXPECT_EQ(fx.form.roundingText, "41");
 }
 
 TEST_F(WindowsTest, TheAboutBoxOpensOnceAlternatesItsLogosFollowsItsLinksAndExits) {
@@ -278,7 +278,7 @@ TEST_F(WindowsTest, TheAboutBoxOpensOnceAlternatesItsLogosFollowsItsLinksAndExit
     EXPECT_FALSE(logo1->pixmap().isNull());  // the pictures were found
     EXPECT_FALSE(logo2->pixmap().isNull());
     EXPECT_EQ(find<QLabel>("LblVersion", about)->text().toStdString(),
-              fx.form.About.LblVersion.text);
+              fx.form.aboutWindow.programVersion.text);
     // The timer flips the pictures ten times a second: one shows, then the other.
     ASSERT_TRUE(QTest::qWaitFor([&] { return logo1->isVisible() != logo2->isVisible(); }, 1000));
     const bool firstShown = logo1->isVisible();
@@ -291,12 +291,12 @@ TEST_F(WindowsTest, TheAboutBoxOpensOnceAlternatesItsLogosFollowsItsLinksAndExit
     QTest::mouseClick(web, Qt::LeftButton);
     QTest::mouseClick(find<QLabel>("Label4", about), Qt::LeftButton);
     ASSERT_EQ(fx.desktop.urls.size(), 2u);
-    EXPECT_EQ(fx.desktop.urls[0], fx.form.About.Label9.text);
-    EXPECT_EQ(fx.desktop.urls[1], "mailto:" + fx.form.About.Label4.text);
+    EXPECT_EQ(fx.desktop.urls[0], fx.form.aboutWindow.website.text);
+    EXPECT_EQ(fx.desktop.urls[1], "mailto:" + fx.form.aboutWindow.supportEmail.text);
 
     QTest::mouseClick(find<QPushButton>("Command1", about), Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
-    EXPECT_FALSE(fx.form.About.loaded);
+    EXPECT_FALSE(fx.form.aboutWindow.loaded);
     // Opened again, the same box comes back.
     action("mnuAbout")->trigger();
     EXPECT_TRUE(about->isVisible());
@@ -320,16 +320,16 @@ TEST_F(WindowsTest, TheExitCommandClosesTheOtherWindowsToo) {
 TEST_F(WindowsTest, PrintAndExportReachTheModelAndExportFollowsItsEnabledState) {
     open();
     QAction* exportPdf = action("mnuExportPdf");
-    EXPECT_EQ(exportPdf->text().toStdString(), fx.form.mnuExportPdf.caption);
+    EXPECT_EQ(exportPdf->text().toStdString(), fx.form.exportPdfItem.caption);
     // It sits right after the print item.
     const QList<QAction*> items = find<QMenu>("mnuFileMenu")->actions();
     const auto at = items.indexOf(exportPdf);
     ASSERT_GT(at, 0);
     EXPECT_EQ(items[at - 1]->objectName(), "mnuPrint");
-    EXPECT_EQ(exportPdf->isEnabled(), fx.form.mnuExportPdf.enabled);
-    window->perform([&] { fx.form.mnuExportPdf.enabled = !fx.form.mnuExportPdf.enabled; });
-    EXPECT_EQ(exportPdf->isEnabled(), fx.form.mnuExportPdf.enabled);
-    window->perform([&] { fx.form.mnuExportPdf.enabled = true; });
+    EXPECT_EQ(exportPdf->isEnabled(), fx.form.exportPdfItem.enabled);
+    window->perform([&] { fx.form.exportPdfItem.enabled = !fx.form.exportPdfItem.enabled; });
+    EXPECT_EQ(exportPdf->isEnabled(), fx.form.exportPdfItem.enabled);
+    window->perform([&] { fx.form.exportPdfItem.enabled = true; });
 
     cardWithOneRow();
     fx.dialogs.saveAnswers = {std::string("/tmp/ann.pdf")};
@@ -344,16 +344,16 @@ TEST_F(WindowsTest, PrintAndExportReachTheModelAndExportFollowsItsEnabledState) 
 // The lines of a report of one 8:00 to 16:30 row, as the model lays them out.
 std::vector<hl::docs::ReportPage> oneRowReport(hl::ui::QtPrinter& printer) {
     hl::Sheet sheet;
-    sheet.setTextMatrix(0, 3, "June,30,2025");
-    sheet.setTextMatrix(3, 1, "08:00");
-    sheet.setTextMatrix(3, 2, "16:30");
-    sheet.setTextMatrix(3, 3, std::string(13, ' ') + "8.50");
+    sheet.setCellText(0, 3, "June,30,2025");
+    sheet.setCellText(3, 1, "08:00");
+    sheet.setCellText(3, 2, "16:30");
+    sheet.setCellText(3, 3, std::string(13, ' ') + "8.50");
     hl::docs::ReportInput in;
     in.employeeCaption = "Ann Smith";
     in.total = "8.50";
     in.today = QDate(2026, 12, 13);
     in.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    in.repfont = 1;
+    in.reportFont = 1;
     in.lineHeightTwips = printer.lineHeightTwips(*hl::docs::reportPointSize(1));
     return hl::docs::layoutReport(sheet, in);
 }
@@ -390,20 +390,21 @@ TEST(QtPrinter, WithoutADefaultPrinterPrintingSaysSoAndTheModelWarns) {
     EXPECT_FALSE(printer.print(oneRowReport(printer)).empty());
 
     hl::test::FormFixture fx;
-    hl::form::Form1 form(hl::form::Services{fx.dialogs, fx.sounds, fx.settings, fx.desktop, fx.help,
-                                            fx.clock, fx.passwords, printer, fx.recovery});
-    form.Form_Load();
-    form.cmdstart_Click();
-    form.txtempl.text = "Ann";
-    form.txtempl_KeyPress('\r');
-    form.TxtHlcdate_KeyPress('\r');
-    form.CmdStartOK_Click();
-    form.txtin.text = "8a";
-    form.txtin_KeyDown(13);
-    form.txtout.text = "430p";
-    form.txtout_KeyDown(13);
-    ASSERT_TRUE(form.Grid1.hasAnyEntry());
-    form.mnuPrint_Click();
+    hl::form::MainForm form(hl::form::Services{fx.dialogs, fx.sounds, fx.settings, fx.desktop,
+                                               fx.help, fx.clock, fx.passwords, printer,
+                                               fx.recovery});
+    form.load();
+    form.startClicked();
+    form.employeeBox.text = "Ann";
+    form.employeeKeyPress('\r');
+    form.dateKeyPress('\r');
+    form.startOkClicked();
+    form.punchInBox.text = "8a";
+    form.punchInKeyDown(13);
+    form.punchOutBox.text = "430p";
+    form.punchOutKeyDown(13);
+    ASSERT_TRUE(form.sheet.hasAnyEntry());
+    form.printClicked();
     EXPECT_EQ(fx.dialogs.last(), hl::form::texts::kNoPrinter);
 }
 

@@ -51,11 +51,11 @@ inline constexpr int kNarrowHeight = 7560;
 inline constexpr int kWideWidth = 11820;
 inline constexpr int kWideHeight = 8550;
 
-class Form1 {
+class MainForm {
 public:
-    explicit Form1(Services services);
-    Form1(const Form1&) = delete;
-    Form1& operator=(const Form1&) = delete;
+    explicit MainForm(Services services);
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
 
     // --- the window ---------------------------------------------------
     int width = 0;   // twips
@@ -65,128 +65,129 @@ public:
     std::string helpFile;         // kept at start-up for help requests
     std::string programFolder = ".";
 
-    std::array<ToolButton, 14> Toolbar1{};  // 1-based; [0] unused
+    std::array<ToolButton, 14> toolButtons{};  // 1-based; [0] unused
 
     // Menus.
-    MenuItem mnuFile{"mnuFile", QT_TRANSLATE_NOOP("Hourleaf", "&Hourleaf")};
-    MenuItem mnuFileOpen{"mnuFileOpen", QT_TRANSLATE_NOOP("Hourleaf", "&Open Hourleaf")};
+    MenuItem fileMenu{"mnuFile", QT_TRANSLATE_NOOP("Hourleaf", "&Hourleaf")};
+    MenuItem openCardItem{"mnuFileOpen", QT_TRANSLATE_NOOP("Hourleaf", "&Open Hourleaf")};
     // The cards opened or saved last: the window lists recentCardCaptions() under it.
     MenuItem openRecentMenu{"openRecentMenu", QT_TRANSLATE_NOOP("Hourleaf", "Open &Recent")};
-    MenuItem mnufilesave{"mnufilesave", QT_TRANSLATE_NOOP("Hourleaf", "&Save Hourleaf")};
-    MenuItem mnuWipe{"mnuWipe", QT_TRANSLATE_NOOP("Hourleaf", "&Erase Hourleaf")};
-    MenuItem mnuPrint{"mnuPrint", QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf")};
-    MenuItem mnuExportPdf{"mnuExportPdf", QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026")};
-    MenuItem mnuFileExit{"mnuFileExit", QT_TRANSLATE_NOOP("Hourleaf", "E&xit")};
+    MenuItem saveCardItem{"mnufilesave", QT_TRANSLATE_NOOP("Hourleaf", "&Save Hourleaf")};
+    MenuItem eraseCardItem{"mnuWipe", QT_TRANSLATE_NOOP("Hourleaf", "&Erase Hourleaf")};
+    MenuItem printCardItem{"mnuPrint", QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf")};
+    MenuItem exportPdfItem{"mnuExportPdf", QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026")};
+    MenuItem exitItem{"mnuFileExit", QT_TRANSLATE_NOOP("Hourleaf", "E&xit")};
     MenuItem editMenu{"editMenu", QT_TRANSLATE_NOOP("Hourleaf", "&Edit")};
     // Each names its step once there is one: "&Undo Break Deduction".
     MenuItem undoItem{"undoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Undo")};
     MenuItem redoItem{"redoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Redo")};
-    MenuItem mnuOpt{"mnuOpt", QT_TRANSLATE_NOOP("Hourleaf", "&Options")};
-    MenuItem mnuSettings{"mnuSettings", QT_TRANSLATE_NOOP("Hourleaf", "&Settings")};
-    MenuItem mnuReports{"mnuReports", QT_TRANSLATE_NOOP("Hourleaf", "Reports")};
-    MenuItem mnuRepSmFont{"mnuRepSmFont", QT_TRANSLATE_NOOP("Hourleaf", "Small Font")};
-    MenuItem mnuRepLrgFont{"mnuRepLrgFont", QT_TRANSLATE_NOOP("Hourleaf", "Large Font")};
-    MenuItem mnuSounds{"mnuSounds", QT_TRANSLATE_NOOP("Hourleaf", "Sounds")};
-    MenuItem mnuSoundsOn{"mnuSoundsOn", QT_TRANSLATE_NOOP("Hourleaf", "On")};
-    MenuItem mnuSoundsOff{"mnuSoundsOff", QT_TRANSLATE_NOOP("Hourleaf", "Off")};
+    MenuItem optionsItem{"mnuOpt", QT_TRANSLATE_NOOP("Hourleaf", "&Options")};
+    MenuItem settingsMenu{"mnuSettings", QT_TRANSLATE_NOOP("Hourleaf", "&Settings")};
+    MenuItem reportsMenu{"mnuReports", QT_TRANSLATE_NOOP("Hourleaf", "Reports")};
+    MenuItem smallFontItem{"mnuRepSmFont", QT_TRANSLATE_NOOP("Hourleaf", "Small Font")};
+    MenuItem largeFontItem{"mnuRepLrgFont", QT_TRANSLATE_NOOP("Hourleaf", "Large Font")};
+    MenuItem soundsMenu{"mnuSounds", QT_TRANSLATE_NOOP("Hourleaf", "Sounds")};
+    MenuItem soundsOnItem{"mnuSoundsOn", QT_TRANSLATE_NOOP("Hourleaf", "On")};
+    MenuItem soundsOffItem{"mnuSoundsOff", QT_TRANSLATE_NOOP("Hourleaf", "Off")};
     // Alt+H belongs to the Hourleaf menu.
-    MenuItem mnuHelp{"mnuHelp", QT_TRANSLATE_NOOP("Hourleaf", "He&lp")};
-    MenuItem mnuAbout{"mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About")};
-    MenuItem mnuHelpHelp{"mnuHelpHelp", QT_TRANSLATE_NOOP("Hourleaf", "&Help")};
+    MenuItem helpMenu{"mnuHelp", QT_TRANSLATE_NOOP("Hourleaf", "He&lp")};
+    MenuItem aboutItem{"mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About")};
+    MenuItem helpContentsItem{"mnuHelpHelp", QT_TRANSLATE_NOOP("Hourleaf", "&Help")};
 
     // Main area.
-    Control cmdstart{"cmdstart", QT_TRANSLATE_NOOP("Hourleaf", "Start Hourleaf")};
-    Control frameEntry{"frameEntry", QT_TRANSLATE_NOOP("Hourleaf", "Time Punched")};
-    Control Txtclock{"Txtclock", QT_TRANSLATE_NOOP("Hourleaf", "Clock Format")};
-    Control LblClock{"LblClock"};
-    Control lblIN{"lblIN", QT_TRANSLATE_NOOP("Hourleaf", "IN")};
-    Control txtin{"txtin"};
-    Control lblOUT{"lblOUT", QT_TRANSLATE_NOOP("Hourleaf", "OUT")};
-    Control txtout{"txtout"};
-    Control Lblbreakinst{
+    Control startButton{"cmdstart", QT_TRANSLATE_NOOP("Hourleaf", "Start Hourleaf")};
+    Control entryFrame{"frameEntry", QT_TRANSLATE_NOOP("Hourleaf", "Time Punched")};
+    Control clockHeading{"Txtclock", QT_TRANSLATE_NOOP("Hourleaf", "Clock Format")};
+    Control clockFormatLabel{"LblClock"};
+    Control punchInLabel{"lblIN", QT_TRANSLATE_NOOP("Hourleaf", "IN")};
+    Control punchInBox{"txtin"};
+    Control punchOutLabel{"lblOUT", QT_TRANSLATE_NOOP("Hourleaf", "OUT")};
+    Control punchOutBox{"txtout"};
+    Control breakEditHint{
         "Lblbreakinst",
         QT_TRANSLATE_NOOP("Hourleaf",
                           "Edit the break time below in minutes, positive or negative")};
-    Control CmdDel{"CmdDel", QT_TRANSLATE_NOOP("Hourleaf", "Delete Row")};
-    Control CmdEdit{"CmdEdit", QT_TRANSLATE_NOOP("Hourleaf", "Edit Row")};
-    Control CmdInsert{"CmdInsert", QT_TRANSLATE_NOOP("Hourleaf", "Insert Row")};
-    Control TxtRow{"TxtRow"};
-    Control lblListinst{"lblListinst", QT_TRANSLATE_NOOP("Hourleaf", "List of Hourleafs Saved.")};
-    ListBox List1{"List1"};
-    Control frameempl{"frameempl"};
-    Control Label5{"Label5", QT_TRANSLATE_NOOP("Hourleaf", "Hourleaf Calculations for:")};
-    Control lblempl{"lblempl"};
-    Control Lblsavedfile{
+    Control deleteRowButton{"CmdDel", QT_TRANSLATE_NOOP("Hourleaf", "Delete Row")};
+    Control editRowButton{"CmdEdit", QT_TRANSLATE_NOOP("Hourleaf", "Edit Row")};
+    Control insertRowButton{"CmdInsert", QT_TRANSLATE_NOOP("Hourleaf", "Insert Row")};
+    Control rowBox{"TxtRow"};
+    Control savedListHeading{"lblListinst",
+                             QT_TRANSLATE_NOOP("Hourleaf", "List of Hourleafs Saved.")};
+    ListBox savedList{"List1"};
+    Control employeeFrame{"frameempl"};
+    Control employeeHeading{"Label5", QT_TRANSLATE_NOOP("Hourleaf", "Hourleaf Calculations for:")};
+    Control employeeName{"lblempl"};
+    Control savedCardNotice{
         "Lblsavedfile",
         QT_TRANSLATE_NOOP("Hourleaf", "The Grid is showing a  previously saved hourleaf.")};
-    Control Txtsavedfilename{"Txtsavedfilename"};
-    Control framestart{"framestart"};
-    Control lblEmplInstr{"lblEmplInstr"};
-    Control txtempl{"txtempl"};
-    Control Lbltabdate{"Lbltabdate", QT_TRANSLATE_NOOP("Hourleaf", "Tabulation Date")};
-    Control TxtHlcdate{"TxtHlcdate"};
-    Control CmdStartOK{"CmdStartOK", QT_TRANSLATE_NOOP("Hourleaf", "OK")};
-    Control Label2{"Label2"};  // the grid's drop shadow
-    Control frametot{"frametot"};
-    Control Label3{"Label3", QT_TRANSLATE_NOOP("Hourleaf", "Rounding")};
-    Control LblRound{"LblRound"};
-    Control LblRoundopenfile{"LblRoundopenfile"};
-    Control txtGrandtot{"txtGrandtot"};
-    Control lbltotHours{"lbltotHours", QT_TRANSLATE_NOOP("Hourleaf", "Total Hours")};
-    Control txtgttip{"txtgttip"};
-    Control Txtkeypad{"Txtkeypad"};
-    Control Txtkeyboard{"Txtkeyboard"};
+    Control savedFilePath{"Txtsavedfilename"};
+    Control startFrame{"framestart"};
+    Control nameInstructions{"lblEmplInstr"};
+    Control employeeBox{"txtempl"};
+    Control dateHeading{"Lbltabdate", QT_TRANSLATE_NOOP("Hourleaf", "Tabulation Date")};
+    Control dateBox{"TxtHlcdate"};
+    Control startOkButton{"CmdStartOK", QT_TRANSLATE_NOOP("Hourleaf", "OK")};
+    Control gridShadow{"Label2"};  // the grid's drop shadow
+    Control totalFrame{"frametot"};
+    Control roundingHeading{"Label3", QT_TRANSLATE_NOOP("Hourleaf", "Rounding")};
+    Control roundingCaption{"LblRound"};
+    Control savedRoundingNote{"LblRoundopenfile"};
+    Control totalHoursBox{"txtGrandtot"};
+    Control totalHoursLabel{"lbltotHours", QT_TRANSLATE_NOOP("Hourleaf", "Total Hours")};
+    Control wageTip{"txtgttip"};
+    Control keypadHelp{"Txtkeypad"};
+    Control keyboardHelp{"Txtkeyboard"};
 
     // Options panel.
-    Control FrameOptions{"FrameOptions"};
-    Control FrameEntryStyle{"FrameEntryStyle", QT_TRANSLATE_NOOP("Hourleaf", "Clock Format")};
-    Control Lbl12H{"Lbl12H", QT_TRANSLATE_NOOP("Hourleaf", "            12 Hour")};
-    Control Lbl24H{"Lbl24H", QT_TRANSLATE_NOOP("Hourleaf", "            24 Hour")};
-    Control LblDec{"LblDec", QT_TRANSLATE_NOOP("Hourleaf", "            Decimal")};
-    OptionButton Opt12H{"Opt12H"};
-    OptionButton Opt24H{"Opt24H"};
-    OptionButton OptDec{"OptDec"};
-    Control LblEntryinst{"LblEntryinst"};
-    Control Image1{"Image1"};
-    Control Lblkeypad{"Lblkeypad", QT_TRANSLATE_NOOP("Hourleaf", "Keypad Help")};
-    Control FrameRounding{"FrameRounding", QT_TRANSLATE_NOOP("Hourleaf", "Rounding")};
-    Control lblrnd1{
+    Control optionsFrame{"FrameOptions"};
+    Control clockFormatFrame{"FrameEntryStyle", QT_TRANSLATE_NOOP("Hourleaf", "Clock Format")};
+    Control twelveHourLabel{"Lbl12H", QT_TRANSLATE_NOOP("Hourleaf", "            12 Hour")};
+    Control twentyFourHourLabel{"Lbl24H", QT_TRANSLATE_NOOP("Hourleaf", "            24 Hour")};
+    Control decimalLabel{"LblDec", QT_TRANSLATE_NOOP("Hourleaf", "            Decimal")};
+    OptionButton twelveHourOption{"Opt12H"};
+    OptionButton twentyFourHourOption{"Opt24H"};
+    OptionButton decimalOption{"OptDec"};
+    Control clockInstructions{"LblEntryinst"};
+    Control keypadHelpPicture{"Image1"};
+    Control keypadHelpLink{"Lblkeypad", QT_TRANSLATE_NOOP("Hourleaf", "Keypad Help")};
+    Control roundingFrame{"FrameRounding", QT_TRANSLATE_NOOP("Hourleaf", "Rounding")};
+    Control roundMinuteLabel{
         "lblrnd1",
         QT_TRANSLATE_NOOP("Hourleaf",
                           "    Round Elapsed         Hours to           nearest minute.")};
-    Control Lblrnd4{
+    Control roundRowQuarterLabel{
         "Lblrnd4",
         QT_TRANSLATE_NOOP(
             "Hourleaf",
             "          Round             Elapsed Hours         to nearest        Quarter "
             "Hour")};
-    Control LblrndT4{
+    Control roundTotalQuarterLabel{
         "LblrndT4",
         QT_TRANSLATE_NOOP(
             "Hourleaf",
             "      Round Total         Hours ONLY           to nearest        Quarter "
             "Hour")};
-    OptionButton Optrnd1{"Optrnd1"};
-    OptionButton Optrnd4{"Optrnd4"};
-    OptionButton OptrndT4{"OptrndT4"};
-    Control Image3{"Image3"};
-    Control Label14{"Label14"};
-    Control Label13{"Label13", QT_TRANSLATE_NOOP("Hourleaf", "Set or Change Password")};
-    Control FrameBreaks{"FrameBreaks", QT_TRANSLATE_NOOP("Hourleaf", "Automatic Break Entries")};
-    Control lblBraddCaption{"lblBraddCaption",
+    OptionButton roundMinuteOption{"Optrnd1"};
+    OptionButton roundRowQuarterOption{"Optrnd4"};
+    OptionButton roundTotalQuarterOption{"OptrndT4"};
+    Control padlock{"Image3"};
+    Control padlockSquare{"Label14"};
+    Control passwordCaption{"Label13", QT_TRANSLATE_NOOP("Hourleaf", "Set or Change Password")};
+    Control breaksFrame{"FrameBreaks", QT_TRANSLATE_NOOP("Hourleaf", "Automatic Break Entries")};
+    Control breakAdditionHeading{"lblBraddCaption",
                             QT_TRANSLATE_NOOP("Hourleaf", "Enter Break Addition in Minutes")};
-    Control txtBradd{"txtBradd"};
-    Control LblBradd{"LblBradd"};
-    Control lblBrdedCaption{"lblBrdedCaption",
+    Control breakAdditionBox{"txtBradd"};
+    Control breakAdditionHours{"LblBradd"};
+    Control breakDeductionHeading{"lblBrdedCaption",
                             QT_TRANSLATE_NOOP("Hourleaf", "Enter Break Deduction in Minutes")};
-    Control Txtbrded{"Txtbrded"};
-    Control LblBrded{"LblBrded"};
-    Control Image2{"Image2"};
-    Control Label9{"Label9", QT_TRANSLATE_NOOP("Hourleaf", "Keyboard help")};
-    Control CmdCloseOptions{"CmdCloseOptions", QT_TRANSLATE_NOOP("Hourleaf", "Close Options")};
+    Control breakDeductionBox{"Txtbrded"};
+    Control breakDeductionHours{"LblBrded"};
+    Control keyboardHelpPicture{"Image2"};
+    Control keyboardHelpLink{"Label9", QT_TRANSLATE_NOOP("Hourleaf", "Keyboard help")};
+    Control closeOptionsButton{"CmdCloseOptions", QT_TRANSLATE_NOOP("Hourleaf", "Close Options")};
 
     // The sheet and its total.
-    hl::Sheet Grid1;
+    hl::Sheet sheet;
     // The grid as a control: where the keyboard is while the row cursor moves.
     Control grid{"Grid1"};
     // The grid's own colours: fixed cells, other cells, and their lines.
@@ -196,30 +197,31 @@ public:
     } gridColours;
 
     // --- shared variables ---------------------------------------------
-    std::string cr;
+    std::string lineBreak;
     // Kept as the texts they were stored as, and stored back unchanged; read as
     // numbers only through clockFormat(), rounding(), reportFont() and
     // soundSwitch(), the break values only through their boxes.
-    std::string clockfrmat;
-    std::string Totrnd;
-    std::string breakadd;
-    std::string breakdeduct;
-    std::string noise;
-    std::string repfont;
-    int previousrndopts = 0;
-    int previousrndopts2 = 0;
-    int cancelck = 0;
-    std::string timein;
-    std::string timeout;
-    int lastrow = 0;
-    int rwstillopen = 0;
-    Colour rwcolor = kDesigned;
-    int cnclsave = 0;
-    std::string password;  // the stored hash; empty when no lock is set
+    std::string clockFormatText;
+    std::string roundingText;
+    std::string breakAdditionText;
+    std::string breakDeductionText;
+    std::string soundsText;
+    std::string reportFontText;
+    int roundingChoice = 0;
+    int roundingBeforeCheck = 0;
+    int cancellingCheck = 0;
+    std::string acceptedIn;
+    std::string acceptedOut;
+    int lastRowReached = 0;
+    int insertedRowOpen = 0;
+    Colour editedRowColour = kDesigned;
+    int saveCancelled = 0;
+    std::string passwordHash;  // the stored hash; empty when no lock is set
     // The sixteen colour choices, as decimal texts or empty.
-    std::string emptext, empback, gridtext, gridback, gridfixedback, gridfixedtext, gridlines,
-        fixedgridlines, listback, listText, TimeInText, TimeInback, TimeOutText, TimeOutback,
-        TotHoursText, TotHoursback;
+    std::string employeeTextColour, employeeBackColour, gridTextColour, gridBackColour,
+        fixedBackColour, fixedTextColour, gridLineColour, fixedLineColour, listBackColour,
+        listTextColour, punchInTextColour, punchInBackColour, punchOutTextColour,
+        punchOutBackColour, totalTextColour, totalBackColour;
 
     // The variable a stored setting is read into and saved from.
     std::string& setting(prefs::Setting key);
@@ -229,7 +231,7 @@ public:
     // The stored choices above, read one way wherever they are used: the text
     // as a number, so "01" is 1; -1 when it is not one of the values.
     int clockFormat() const;  // 12, 24 or 0 (decimal)
-    int rounding() const;     // 1, 4 or 41
+    int roundingMode() const;     // 1, 4 or 41
     int reportFont() const;   // 1 small or 2 large
     int soundSwitch() const;  // 1 on or 2 off
 
@@ -241,86 +243,86 @@ public:
     std::vector<MenuItem*> menuItems();
 
     // --- start-up and the window --------------------------------------
-    // With soundCheckAfterShow set, Form_Load leaves the sound device check
+    // With soundCheckAfterShow set, load leaves the sound device check
     // to checkSoundDevice(), which the window calls once it is on screen:
     // the sound system is then loaded after the first paint.
     bool soundCheckAfterShow = false;
-    void Form_Load();
+    void load();
     void checkSoundDevice();
-    void Form_Unload();
-    void Center_Form() {}  // the window centres itself after each change of size
-    void Toolbar1_ButtonClick(int index);
-    void Calculator_Click();
+    void unload();
+    void centreWindow() {}  // the window centres itself after each change of size
+    void toolButtonClicked(int index);
+    void calculatorClicked();
 
     // --- options panel ------------------------------------------------
-    void mnuOpt_Click();
-    void CmdCloseOptions_Click();
-    void Opt12H_Click();
-    void Opt24H_Click();
-    void OptDec_Click();
-    void Optrnd1_Click();
-    void Optrnd4_Click();
-    void OptrndT4_Click();
+    void optionsClicked();
+    void closeOptionsClicked();
+    void twelveHourClicked();
+    void twentyFourHourClicked();
+    void decimalClicked();
+    void roundMinuteClicked();
+    void roundRowQuarterClicked();
+    void roundTotalQuarterClicked();
     void showRoundingOption(int n);
     bool isOptionsOpen() const { return width == kWideWidth; }
 
     // --- break boxes --------------------------------------------------
     // KeyPress handlers return the character to type, or 0 when swallowed.
-    char txtBradd_KeyPress(char key);
-    char Txtbrded_KeyPress(char key);
-    void txtBradd_LostFocus();
-    void Txtbrded_LostFocus();
+    char breakAdditionKeyPress(char key);
+    char breakDeductionKeyPress(char key);
+    void breakAdditionLostFocus();
+    void breakDeductionLostFocus();
 
     // --- menus and pop-ups --------------------------------------------
-    void mnuSoundsOn_Click();
-    void mnuSoundsOff_Click();
-    void mnuRepSmFont_Click();
-    void mnuRepLrgFont_Click();
-    void Image1_Click() { Txtkeypad.visible = true; }
-    void Lblkeypad_Click() { Txtkeypad.visible = true; }
-    void Txtkeypad_Click() { Txtkeypad.visible = false; }
-    void Image2_Click() { Txtkeyboard.visible = true; }
-    void Label9_Click() { Txtkeyboard.visible = true; }
-    void Txtkeyboard_Click() { Txtkeyboard.visible = false; }
-    void txtGrandtot_MouseMove() { txtgttip.visible = true; }
-    void txtgttip_MouseMove() { txtgttip.visible = false; }
-    void frametot_MouseMove() { txtgttip.visible = false; }
-    void Form_MouseMove() { txtgttip.visible = false; }
-    void mnuHelpHelp_Click();
+    void soundsOnClicked();
+    void soundsOffClicked();
+    void smallFontClicked();
+    void largeFontClicked();
+    void keypadPictureClicked() { keypadHelp.visible = true; }
+    void keypadLinkClicked() { keypadHelp.visible = true; }
+    void keypadHelpClicked() { keypadHelp.visible = false; }
+    void keyboardPictureClicked() { keyboardHelp.visible = true; }
+    void keyboardLinkClicked() { keyboardHelp.visible = true; }
+    void keyboardHelpClicked() { keyboardHelp.visible = false; }
+    void totalHoursMouseMoved() { wageTip.visible = true; }
+    void wageTipMouseMoved() { wageTip.visible = false; }
+    void totalFrameMouseMoved() { wageTip.visible = false; }
+    void windowMouseMoved() { wageTip.visible = false; }
+    void helpContentsClicked();
 
     // --- punch entry --------------------------------------------------
-    char txtin_KeyPress(char key);
-    char txtout_KeyPress(char key);
-    void txtin_KeyDown(int keyCode);
-    void txtout_KeyDown(int keyCode);
-    void Twelve24HIN_();
-    void Twelve24HOUT_();
-    void DecimalIN_();
-    void DecimalOUT_();
+    char punchInKeyPress(char key);
+    char punchOutKeyPress(char key);
+    void punchInKeyDown(int keyCode);
+    void punchOutKeyDown(int keyCode);
+    void enterClockIn();
+    void enterClockOut();
+    void enterDecimalIn();
+    void enterDecimalOut();
 
     // --- lifecycle and files ------------------------------------------
-    void cmdstart_Click();
-    char txtempl_KeyPress(char key);
-    char TxtHlcdate_KeyPress(char key);
-    void CmdStartOK_Click();
-    void mnuWipe_Click();
-    void mnuexit_Click();
+    void startClicked();
+    char employeeKeyPress(char key);
+    char dateKeyPress(char key);
+    void startOkClicked();
+    void eraseCardClicked();
+    void exitClicked();
     // The title-bar close box: true when the window may close.
-    bool Form_QueryUnload();
-    void mnufilesave_Click();
-    void mnuFileOpen_Click();
+    bool mayClose();
+    void saveCardClicked();
+    void openCardClicked();
     void openPath(const std::string& path);
     // Test seam: makes a step of every later save fail.
     hl::docs::WriteFaults saveFaults;
 
     // --- breaks and the row editor ------------------------------------
-    void Fnbreakadd_();
-    void FnBreakdeduct_();
-    void Grid1_Click(int row);
-    void CmdEdit_Click();
-    void CmdInsert_Click();
-    void CmdDel_Click();
-    char TxtRow_KeyPress(char key);
+    void addBreakRow();
+    void deductBreakRow();
+    void gridClicked(int row);
+    void editRowClicked();
+    void insertRowClicked();
+    void deleteRowClicked();
+    char rowBoxKeyPress(char key);
 
     // --- the grid's row cursor and the row editor by keyboard ----------
     // The row Enter or Space selects: an entry row from the first to the last
@@ -370,31 +372,31 @@ public:
     const std::vector<std::string>& savedListPaths() const { return m_savedListPaths; }
 
     // --- password lock ------------------------------------------------
-    PasswordSetWindow FrmPasswordhlc;
-    PasswordCheckWindow FrmPasswordCk;
-    void Image3_Click();
-    char Txtpassword_KeyPress(char key);
-    char TxtPassconfirm_KeyPress(char key);
-    void FrmPasswordhlc_Cancel_Click();
-    char TxtPasswordCk_KeyPress(char key);
-    void FrmPasswordCk_Cancel_Click();
+    PasswordSetWindow passwordSetWindow;
+    PasswordCheckWindow passwordCheckWindow;
+    void padlockClicked();
+    char passwordKeyPress(char key);
+    char confirmKeyPress(char key);
+    void passwordSetCancelled();
+    char passwordCheckKeyPress(char key);
+    void passwordCheckCancelled();
 
     // --- colours ------------------------------------------------------
     // The sixteen items of Settings > Color, each opening the colour picker.
-    void mnuColour_Click(prefs::ColourArea area);
-    void mnuColDefault_Click();
+    void colourItemClicked(prefs::ColourArea area);
+    void defaultColoursClicked();
 
     // --- help and About -----------------------------------------------
-    AboutWindow About;
-    void mnuAbout_Click();
-    void About_Timer1_Timer();
-    void About_Label9_Click();
-    void About_Label4_Click();
-    void About_Command1_Click();
+    AboutWindow aboutWindow;
+    void aboutClicked();
+    void aboutTimerTicked();
+    void websiteClicked();
+    void supportEmailClicked();
+    void aboutExitClicked();
 
     // --- printing -----------------------------------------------------
-    void mnuPrint_Click();
-    void mnuExportPdf_Click();
+    void printClicked();
+    void exportPdfClicked();
 
     // --- the end of the program from outside --------------------------
     // The session is ending (the session manager asks for unsaved work): the
@@ -421,12 +423,12 @@ protected:
 
     void warn(const std::string& text, const std::string& title = kAppTitle);
     void warningCue();
-    bool soundsOn() const { return mnuSoundsOn.checked; }
+    bool soundsOn() const { return soundsOnItem.checked; }
     void setFileCommands(bool enabled);
-    void setTotal(const std::string& total) { txtGrandtot.text = total; }
-    void recalcTotal();
-    void closeEditor();
-    std::string lines(std::initializer_list<ShownText> parts) const;
+    void setTotal(const std::string& total) { totalHoursBox.text = total; }
+    void updateTotal();
+    void restoreEntryLook();
+    std::string joinLines(std::initializer_list<ShownText> parts) const;
 
     // Start-up step 12: the stored colours or each area's default.
     void applyColours();
