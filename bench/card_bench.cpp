@@ -22,17 +22,17 @@ void fillCard(hl::test::FormFixture& f) {
         f.form.sheet.setCellText(r, 2, "16:30");
         f.form.sheet.setCellText(r, 3, "             8.50");
     }
-    f.form.punchInBox.enabled = f.form.punchInLabel.enabled = true;
+    f.form.punch.inBox.enabled = f.form.punch.inLabel.enabled = true;
 }
 
 // Empties row 102 again, enters its IN punch and types the OUT punch.
 void enterInOnRow102(hl::test::FormFixture& f) {
     f.form.sheet.clearEntryRows(102, 102);
-    f.form.lastRowReached = 0;
-    f.form.punchInBox.enabled = true;
-    f.form.punchInBox.text = "8";
+    f.form.punch.lastRowReached = 0;
+    f.form.punch.inBox.enabled = true;
+    f.form.punch.inBox.text = "8";
     f.form.punchInKeyDown(13);
-    f.form.punchOutBox.text = "1630";
+    f.form.punch.outBox.text = "1630";
 }
 
 // The OUT of row 101's successor: find the row, check, write, writeElapsed,

@@ -178,17 +178,17 @@ void act(hl::form::MainForm& form, char action, const std::string& inPunch,
         case 1: form.toolButtonClicked(9); break;
         case 2:  // a card, the start panel filled in as a user would
             form.startClicked();
-            form.employeeBox.text = "Fuzz";
+            form.startPanel.employeeBox.text = "Fuzz";
             form.employeeKeyPress('\r');
             form.dateKeyPress('\r');
             form.startOkClicked();
             break;
         case 3:
-            form.punchInBox.text = inPunch;
+            form.punch.inBox.text = inPunch;
             form.punchInKeyDown(kEnter);
             break;
         case 4:
-            form.punchOutBox.text = outPunch;
+            form.punch.outBox.text = outPunch;
             form.punchOutKeyDown(kEnter);
             break;
         case 5: form.punchInKeyDown(kInsert); break;

@@ -44,14 +44,14 @@ void BM_OutEnterToPaintedRow100(benchmark::State& state) {
         state.SkipWithError("the window was never shown");
         return;
     }
-    auto* punchInBox = qobject_cast<QLineEdit*>(window.widgetFor(f.form.punchInBox));
-    auto* punchOutBox = qobject_cast<QLineEdit*>(window.widgetFor(f.form.punchOutBox));
+    auto* punchInBox = qobject_cast<QLineEdit*>(window.widgetFor(f.form.punch.inBox));
+    auto* punchOutBox = qobject_cast<QLineEdit*>(window.widgetFor(f.form.punch.outBox));
     QWidget* viewport = window.grid()->bodyView()->viewport();
 
     // A started 24-hour card with rows 1 to 99 filled.
     window.perform([&f] {
         f.form.startClicked();
-        f.form.employeeBox.text = "Crew 12";
+        f.form.startPanel.employeeBox.text = "Crew 12";
         f.form.employeeKeyPress('\r');
         f.form.startOkClicked();
         for (int r = 3; r <= 101; ++r) {
@@ -67,10 +67,10 @@ void BM_OutEnterToPaintedRow100(benchmark::State& state) {
         // Row 100 empty again and the IN typed, outside the timing.
         window.perform([&f] {
             f.form.sheet.clearEntryRows(102, 102);
-            f.form.lastRowReached = 0;
-            f.form.punchInBox.enabled = f.form.punchInLabel.enabled = true;
-            f.form.punchOutBox.enabled = f.form.punchOutLabel.enabled = false;
-            f.form.setFocus(&f.form.punchInBox);
+            f.form.punch.lastRowReached = 0;
+            f.form.punch.inBox.enabled = f.form.punch.inLabel.enabled = true;
+            f.form.punch.outBox.enabled = f.form.punch.outLabel.enabled = false;
+            f.form.setFocus(&f.form.punch.inBox);
         });
         settle();
         QTest::keyClicks(punchInBox, "0800");

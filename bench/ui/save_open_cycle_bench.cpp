@@ -89,13 +89,13 @@ void BM_SaveOpenCycles(benchmark::State& state) {
     };
 
     for (int i = 0; i < 50; ++i) cycle();
-    const std::size_t listedBefore = form.savedList.items.size();
+    const std::size_t listedBefore = form.saved.list.items.size();
     const double before = heapBytes();
     for (auto _ : state) {
         for (int i = 0; i < cycles; ++i) cycle();
     }
     const double after = heapBytes();
-    if (form.savedList.items.size() != listedBefore + static_cast<std::size_t>(cycles) *
+    if (form.saved.list.items.size() != listedBefore + static_cast<std::size_t>(cycles) *
                                                       static_cast<std::size_t>(state.iterations()))
         state.SkipWithError("a save did not happen");
     const double done = static_cast<double>(cycles) * static_cast<double>(state.iterations());

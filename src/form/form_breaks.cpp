@@ -23,8 +23,8 @@ std::string hoursCaption(const std::string& caption) {
 }  // namespace
 
 void MainForm::validateBreakBox(bool addition) {
-    Control& box = addition ? breakAdditionBox : breakDeductionBox;
-    Control& label = addition ? breakAdditionHours : breakDeductionHours;
+    Control& box = addition ? options.breakAdditionBox : options.breakDeductionBox;
+    Control& label = addition ? options.breakAdditionHours : options.breakDeductionHours;
     if (box.text.empty()) box.text = "0";
     const auto result = hl::validateBreakBox(
         box.text, addition ? hl::BreakBox::Addition : hl::BreakBox::Deduction);
@@ -44,7 +44,7 @@ void MainForm::validateBreakBox(bool addition) {
 
 void MainForm::addBreakRow() {
     const CardState before = captureCardState();
-    const auto r = hl::addBreakRow(sheet, breakAdditionHours.text);
+    const auto r = hl::addBreakRow(sheet, options.breakAdditionHours.text);
     if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kLastEntry);
     if (r.code != hl::BreakRowCode::Written) return;
     updateTotal();
@@ -53,7 +53,7 @@ void MainForm::addBreakRow() {
 
 void MainForm::deductBreakRow() {
     const CardState before = captureCardState();
-    const auto r = hl::deductBreakRow(sheet, breakDeductionHours.text);
+    const auto r = hl::deductBreakRow(sheet, options.breakDeductionHours.text);
     if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kLastEntry);
     if (r.code != hl::BreakRowCode::Written) return;
     updateTotal();

@@ -24,25 +24,27 @@ void MainForm::paintArea(prefs::ColourArea area, Colour c) {
     using A = prefs::ColourArea;
     switch (area) {
         case A::EmplCurBack:
-            for (Control* x : {&employeeBox, &dateBox, &employeeName}) x->back = c;
+            for (Control* x : {&startPanel.employeeBox, &startPanel.dateBox, &employee.name})
+                x->back = c;
             break;
         case A::EmplCurText:
-            for (Control* x : {&employeeName, &employeeBox, &dateBox}) x->fore = c;
+            for (Control* x : {&employee.name, &startPanel.employeeBox, &startPanel.dateBox})
+                x->fore = c;
             break;
-        case A::EmplListBack: savedList.back = c; break;
-        case A::EmplListText: savedList.fore = c; break;
+        case A::EmplListBack: saved.list.back = c; break;
+        case A::EmplListText: saved.list.fore = c; break;
         case A::GridFixed: gridColours.backFixed = c; break;
         case A::GridFixedText: gridColours.foreFixed = c; break;
         case A::FixedGridlines: gridColours.gridFixed = c; break;
         case A::GridBack: gridColours.back = c; break;
         case A::GridText: gridColours.fore = c; break;
         case A::Gridlines: gridColours.grid = c; break;
-        case A::TimeInBack: punchInBox.back = c; break;
-        case A::TimeInText: punchInBox.fore = c; break;
-        case A::TimeOutBack: punchOutBox.back = c; break;
-        case A::TimeOutText: punchOutBox.fore = c; break;
-        case A::TotHoursBack: totalHoursBox.back = c; break;
-        case A::TotHoursText: totalHoursBox.fore = c; break;
+        case A::TimeInBack: punch.inBox.back = c; break;
+        case A::TimeInText: punch.inBox.fore = c; break;
+        case A::TimeOutBack: punch.outBox.back = c; break;
+        case A::TimeOutText: punch.outBox.fore = c; break;
+        case A::TotHoursBack: total.hoursBox.back = c; break;
+        case A::TotHoursText: total.hoursBox.fore = c; break;
     }
 }
 

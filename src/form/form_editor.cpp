@@ -25,11 +25,11 @@ void MainForm::gridClicked(int row) {
     if (row >= hl::Sheet::FirstEntryRow && row <= hl::Sheet::LastEntryRow) moveRowCursor(row);
     // Escape puts back the card as it is before the selection touches anything.
     CardState beforeSelection = captureCardState();
-    const auto sel = hl::selectRow(sheet, row, insertedRowOpen == 1, savedCardNotice.visible);
+    const auto sel = hl::selectRow(sheet, row, editor.insertedRowOpen == 1, saved.notice.visible);
     switch (sel.code) {
         case hl::RowSelectCode::InsertedRowOpen:
             warn(joinLines(texts::kInsertedRowOpen));
-            setFocus(&punchInBox);
+            setFocus(&punch.inBox);
             return;
         case hl::RowSelectCode::SavedCardView:
             m_svc.dialogs.message(joinLines(texts::kNoEditSavedCard), Icon::Exclamation);
@@ -37,14 +37,14 @@ void MainForm::gridClicked(int row) {
         default:
             break;
     }
-    punchInBox.enabled = true;
-    punchOutBox.enabled = false;
+    punch.inBox.enabled = true;
+    punch.outBox.enabled = false;
     switch (sel.code) {
         case hl::RowSelectCode::BeyondLastRow:
             m_svc.dialogs.message(std::string(texts::kSelectBetween) +
                                       std::to_string(sel.filledRows) + texts::kSelectBetweenEnd,
                                   Icon::Exclamation);
-            setFocus(&punchInBox);
+            setFocus(&punch.inBox);
             return;
         case hl::RowSelectCode::Open:
             m_editorStart = std::move(beforeSelection);
@@ -57,91 +57,94 @@ void MainForm::gridClicked(int row) {
 }
 
 void MainForm::openRowEditor(int row) {
-    entryFrame.text = texts::kTimeEditor;
-    entryFrame.back = kYellow;
-    punchInLabel.enabled = true;
-    punchInLabel.back = kYellow;
-    punchOutLabel.back = kYellow;
+    punch.frame.text = texts::kTimeEditor;
+    punch.frame.back = kYellow;
+    punch.inLabel.enabled = true;
+    punch.inLabel.back = kYellow;
+    punch.outLabel.back = kYellow;
     // Open and Save stay off, with their menu items, while a row is in hand.
-    toolButtons[3].enabled = false;
-    toolButtons[4].enabled = false;
-    openCardItem.enabled = false;
-    saveCardItem.enabled = false;
+    toolbar.buttons[3].enabled = false;
+    toolbar.buttons[4].enabled = false;
+    menus.openCard.enabled = false;
+    menus.saveCard.enabled = false;
     sheet.cursorRow = row;
     sheet.cursorCol = 1;
     const auto boxes = hl::rowEditBoxes(sheet, row);
-    punchInBox.text = boxes.in;
-    punchOutBox.text = boxes.out;
+    punch.inBox.text = boxes.in;
+    punch.outBox.text = boxes.out;
     setTotal(texts::kTotalPending);
     sheet.enabled = false;
-    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel, &clockFormatLabel,
-                       &clockHeading})
+    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel,
+                       &punch.clockLabel, &punch.clockHeading})
         c->visible = false;
-    for (Control* c : {&deleteRowButton, &editRowButton, &insertRowButton, &rowBox})
+    for (Control* c :
+         {&editor.deleteButton, &editor.editButton, &editor.insertButton, &editor.rowBox})
         c->visible = true;
-    rowBox.locked = true;
-    rowBox.text = texts::kRowNumber + std::to_string(row - 2);
+    editor.rowBox.locked = true;
+    editor.rowBox.text = texts::kRowNumber + std::to_string(row - 2);
     // The cells are drawn in the grid's own colour, whatever the scheme makes it.
-    editedRowColour = kDesigned;
+    editor.rowColour = kDesigned;
     for (int col : {3, 2, 1}) sheet.setCellBackColour(row, col, kSysHighlight);
     sheet.cursorCol = 1;
     // The editor's buttons are next: keep the keyboard there.
-    setFocus(&editRowButton);
+    setFocus(&editor.editButton);
     updateMenus();
 }
 
 void MainForm::editRowClicked() {
     const int row = sheet.cursorRow;
-    for (Control* c : {&deleteRowButton, &editRowButton, &insertRowButton, &rowBox})
+    for (Control* c :
+         {&editor.deleteButton, &editor.editButton, &editor.insertButton, &editor.rowBox})
         c->visible = false;
-    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel, &clockFormatLabel,
-                       &clockHeading})
+    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel,
+                       &punch.clockLabel, &punch.clockHeading})
         c->visible = true;
-    clockHeading.back = kYellow;
+    punch.clockHeading.back = kYellow;
     const bool isBreak = hl::rowEditBoxes(sheet, row).isBreak;
     hl::emptyRowForEdit(sheet, row);
-    paintRow(row, editedRowColour);
+    paintRow(row, editor.rowColour);
     if (isBreak) {
-        rowBox.text.clear();
-        for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+        editor.rowBox.text.clear();
+        for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
             c->visible = false;
-        rowBox.visible = true;
-        breakEditHint.visible = true;
-        rowBox.locked = false;
-        setFocus(&rowBox);
+        editor.rowBox.visible = true;
+        editor.breakHint.visible = true;
+        editor.rowBox.locked = false;
+        setFocus(&editor.rowBox);
     } else {
         // The emptied row is the first free one, so punch entry refills it.
-        setFocus(&punchInBox);
+        setFocus(&punch.inBox);
     }
 }
 
 char MainForm::rowBoxKeyPress(char key) {
     if (key != kEnter) return key;
     // Showing the row number the box is read-only and Enter does nothing.
-    if (rowBox.locked || !breakEditHint.visible) return 0;
+    if (editor.rowBox.locked || !editor.breakHint.visible) return 0;
     const int row = sheet.cursorRow;
-    const auto r = hl::rewriteBreakRow(sheet, row, rowBox.text);
+    const auto r = hl::rewriteBreakRow(sheet, row, editor.rowBox.text);
     if (r.code != hl::BreakEditCode::Written) {
         warn(r.code == hl::BreakEditCode::NoMinutes ? texts::kNoBreakMinutes
                                                     : texts::kBreakMinutesRange);
-        setFocus(&rowBox);
+        setFocus(&editor.rowBox);
         return 0;
     }
     updateTotal();
     restoreEntryLook();
-    rowBox.locked = true;
-    rowBox.visible = false;
-    breakEditHint.visible = false;
-    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel}) c->visible = true;
-    punchInBox.text.clear();
-    punchOutBox.text.clear();
+    editor.rowBox.locked = true;
+    editor.rowBox.visible = false;
+    editor.breakHint.visible = false;
+    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
+        c->visible = true;
+    punch.inBox.text.clear();
+    punch.outBox.text.clear();
     if (sheet.cellText(hl::Sheet::LastEntryRow, 1).empty()) {
-        setFocus(&punchInBox);
+        setFocus(&punch.inBox);
         sheet.enabled = true;
     } else {
         // A full card takes no more punches.
         sheet.enabled = false;
-        setFocus(&startButton);
+        setFocus(&startPanel.startButton);
     }
     recordEditorStep(texts::kStepBreakEdit);
     return 0;
@@ -149,20 +152,21 @@ char MainForm::rowBoxKeyPress(char key) {
 
 void MainForm::closeRowEditor() {
     sheet.enabled = true;
-    for (Control* c : {&deleteRowButton, &editRowButton, &insertRowButton, &rowBox})
+    for (Control* c :
+         {&editor.deleteButton, &editor.editButton, &editor.insertButton, &editor.rowBox})
         c->visible = false;
-    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel, &clockFormatLabel,
-                       &clockHeading})
+    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel,
+                       &punch.clockLabel, &punch.clockHeading})
         c->visible = true;
     restoreEntryLook();
-    punchInBox.text.clear();
-    punchOutBox.text.clear();
-    setFocus(&punchInBox);
+    punch.inBox.text.clear();
+    punch.outBox.text.clear();
+    setFocus(&punch.inBox);
 }
 
 void MainForm::insertRowClicked() {
     const int row = sheet.cursorRow;
-    paintRow(row, editedRowColour);
+    paintRow(row, editor.rowColour);
     const auto code = hl::insertRow(sheet, row);
     if (code == hl::RowShiftCode::CardFull) {
         // The last entry would be pushed off the card.
@@ -170,15 +174,15 @@ void MainForm::insertRowClicked() {
     }
     updateTotal();
     closeRowEditor();
-    if (code == hl::RowShiftCode::Done) insertedRowOpen = 1;
+    if (code == hl::RowShiftCode::Done) editor.insertedRowOpen = 1;
     recordEditorStep(texts::kStepInsertRow);
 }
 
 void MainForm::deleteRowClicked() {
     const int row = sheet.cursorRow;
-    punchInBox.text.clear();
-    punchOutBox.text.clear();
-    paintRow(row, editedRowColour);
+    punch.inBox.text.clear();
+    punch.outBox.text.clear();
+    paintRow(row, editor.rowColour);
     hl::deleteRow(sheet, row);
     updateTotal();
     closeRowEditor();

@@ -51,7 +51,7 @@ void MainForm::saveCardClicked() {
     // before a name that could never be saved sticks to the card.
     docs::CardCells cells = sheet.dump();
     if (newName) cells[1][3] = *newName;
-    cells[kSpare][3] = totalHoursBox.text;
+    cells[kSpare][3] = total.hoursBox.text;
     if (const auto encoded = docs::encodeCard(cells); !encoded.ok) {
         warn(encoded.reason.toStdString());
         saveCancelled = 1;
@@ -59,7 +59,7 @@ void MainForm::saveCardClicked() {
     }
     if (newName) {
         sheet.setCellText(1, 3, *newName);
-        employeeName.text = *newName;
+        employee.name.text = *newName;
     }
 
     const int row = sheet.cursorRow;
@@ -67,8 +67,8 @@ void MainForm::saveCardClicked() {
     const auto path = m_svc.dialogs.saveFile({});
     if (!path || path->empty()) {
         saveCancelled = 1;
-        punchInBox.enabled = true;
-        punchOutBox.enabled = false;
+        punch.inBox.enabled = true;
+        punch.outBox.enabled = false;
         return;
     }
     if (const std::string what = forbiddenInFileName(*path); !what.empty()) {
@@ -76,7 +76,7 @@ void MainForm::saveCardClicked() {
         saveCancelled = 1;
         return;
     }
-    sheet.setCellText(kSpare, 3, totalHoursBox.text);
+    sheet.setCellText(kSpare, 3, total.hoursBox.text);
     const auto written =
         docs::writeCardFile(QString::fromStdString(*path), sheet.dump(), saveFaults);
     sheet.cursorRow = row;
@@ -87,7 +87,7 @@ void MainForm::saveCardClicked() {
         saveCancelled = 1;
         return;
     }
-    savedList.items.push_back(employeeName.text);
+    saved.list.items.push_back(employee.name.text);
     m_savedListPaths.push_back(
         QFileInfo(QString::fromStdString(*path)).absoluteFilePath().toStdString());
     m_savedCard = sheet.dump();
@@ -101,13 +101,13 @@ void MainForm::openCardClicked() {
     const auto path = m_svc.dialogs.openFile();
     if (!path || path->empty()) {
         if (sheet.hasAnyEntry()) {
-            punchInBox.enabled = true;
-            punchOutBox.enabled = false;
-            setFocus(&punchInBox);
+            punch.inBox.enabled = true;
+            punch.outBox.enabled = false;
+            setFocus(&punch.inBox);
         } else {
-            for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+            for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
                 c->enabled = false;
-            setFocus(&startButton);
+            setFocus(&startPanel.startButton);
         }
         return;
     }
@@ -129,33 +129,33 @@ void MainForm::openPath(const std::string& path) {
 void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& cells) {
     // The start panel of a card not begun yet closes: the opened card is what
     // is on screen now, and the panel's OK would write over its header.
-    if (startFrame.visible) {
-        startFrame.visible = false;
-        employeeBox.text.clear();
-        dateBox.text.clear();
-        setFocus(&startButton);
+    if (startPanel.frame.visible) {
+        startPanel.frame.visible = false;
+        startPanel.employeeBox.text.clear();
+        startPanel.dateBox.text.clear();
+        setFocus(&startPanel.startButton);
     }
-    employeeFrame.visible = false;
-    savedCardNotice.visible = true;
-    savedFilePath.visible = true;
-    savedFilePath.text = texts::kFilePath + path;
+    employee.frame.visible = false;
+    saved.notice.visible = true;
+    saved.filePath.visible = true;
+    saved.filePath.text = texts::kFilePath + path;
     sheet.load(cells);
     sheet.cursorRow = 1;
     sheet.cursorCol = 1;
     // The total as it was saved, under the rounding of that time.
-    totalHoursBox.text = sheet.cellText(kSpare, 3);
-    savedRoundingNote.text = texts::kRoundOpenFile;
-    savedRoundingNote.visible = true;
+    total.hoursBox.text = sheet.cellText(kSpare, 3);
+    total.savedRoundingNote.text = texts::kRoundOpenFile;
+    total.savedRoundingNote.visible = true;
     const std::string& name = sheet.cellText(1, 3);
-    employeeName.text = name.empty() ? texts::kNoNameEntered : name;
+    employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     // The frame too: a file opened before any card leaves it off from start-up.
-    for (Control* c : {&totalHoursLabel, &totalHoursBox, &entryFrame, &totalFrame})
+    for (Control* c : {&total.hoursLabel, &total.hoursBox, &punch.frame, &total.frame})
         c->enabled = true;
-    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
         c->enabled = false;
     setFileCommands(true);
     // The card that had an inserted row pending is gone, and so are its steps.
-    insertedRowOpen = 0;
+    editor.insertedRowOpen = 0;
     clearHistory();
 }
 

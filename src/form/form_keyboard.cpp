@@ -21,7 +21,7 @@ int lastCursorRow(const hl::Sheet& sheet) {
 }
 }  // namespace
 
-bool MainForm::rowEditorOpen() const { return entryFrame.text == texts::kTimeEditor; }
+bool MainForm::rowEditorOpen() const { return punch.frame.text == texts::kTimeEditor; }
 
 int MainForm::rowCursor() const { return std::clamp(m_rowCursor, kFirst, lastCursorRow(sheet)); }
 

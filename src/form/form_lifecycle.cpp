@@ -26,31 +26,31 @@ bool MainForm::askToSave() {
 void MainForm::startClicked() {
     // A row in hand is put back first: the card is saved or cleared as it was.
     if (rowEditorOpen()) escapePressed();
-    if (savedCardNotice.visible) {
+    if (saved.notice.visible) {
         sheet.clearEntryRows(kFirst, kSpare);
-        savedRoundingNote.visible = false;
+        total.savedRoundingNote.visible = false;
     } else {
         if (sheet.isCardStarted() && sheet.hasAnyEntry()) {
             if (askToSave()) {
                 saveCardClicked();
                 if (saveCancelled == 1) {
                     saveCancelled = 0;
-                    setFocus(&punchInBox);
+                    setFocus(&punch.inBox);
                     return;
                 }
                 // Saved and cleared; the next click opens the start panel.
-                employeeName.text.clear();
-                totalHoursBox.text.clear();
+                employee.name.text.clear();
+                total.hoursBox.text.clear();
                 sheet.clearEntryRows(kFirst, kSpare);
                 sheet.clearHeaderValues();
-                insertedRowOpen = 0;
+                editor.insertedRowOpen = 0;
                 clearHistory();
                 return;
             }
-            totalHoursBox.text.clear();
+            total.hoursBox.text.clear();
             sheet.clearEntryRows(kFirst, kSpare);
             sheet.clearHeaderValues();
-            insertedRowOpen = 0;
+            editor.insertedRowOpen = 0;
             clearHistory();
         }
         if (isOptionsOpen()) {
@@ -58,23 +58,23 @@ void MainForm::startClicked() {
             return;
         }
     }
-    savedCardNotice.visible = false;
-    savedFilePath.visible = false;
+    saved.notice.visible = false;
+    saved.filePath.visible = false;
     sheet.enabled = false;
     if (soundsOn()) m_svc.sounds.play(prefs::Cue::Start);
-    totalHoursBox.text.clear();
+    total.hoursBox.text.clear();
     sheet.clearEntryRows(kFirst, kLast);
     sheet.cursorRow = 1;
     sheet.cursorCol = 1;
     sheet.topRow = kFirst;
-    insertedRowOpen = 0;
+    editor.insertedRowOpen = 0;
     clearHistory();
-    punchInBox.text.clear();
-    punchOutBox.text.clear();
-    employeeFrame.visible = false;
-    startFrame.visible = true;
-    setFocus(&employeeBox);
-    for (Control* c : {&punchInBox, &punchInLabel, &punchOutBox, &punchOutLabel})
+    punch.inBox.text.clear();
+    punch.outBox.text.clear();
+    employee.frame.visible = false;
+    startPanel.frame.visible = true;
+    setFocus(&startPanel.employeeBox);
+    for (Control* c : {&punch.inBox, &punch.inLabel, &punch.outBox, &punch.outLabel})
         c->enabled = false;
 }
 
@@ -82,94 +82,94 @@ char MainForm::employeeKeyPress(char key) {
     // The card file has no way to carry these inside a cell.
     if (key == '"' || key == '\t' || key == '\n') return 0;
     if (key != kEnter) return key;
-    dateBox.text = docs::todayForNameBox(m_svc.clock.today(), QLocale()).toStdString();
-    setFocus(&dateBox);
+    startPanel.dateBox.text = docs::todayForNameBox(m_svc.clock.today(), QLocale()).toStdString();
+    setFocus(&startPanel.dateBox);
     return 0;
 }
 
 char MainForm::dateKeyPress(char key) {
     if (key != kEnter) return key;
-    const auto date =
-        docs::parseDateBox(QString::fromStdString(dateBox.text), QLocale(), m_svc.clock.today());
+    const auto date = docs::parseDateBox(QString::fromStdString(startPanel.dateBox.text), QLocale(),
+                                         m_svc.clock.today());
     if (date) {
-        setFocus(&startOkButton);
+        setFocus(&startPanel.okButton);
     } else {
         warn(texts::kNoTabDate);
-        dateBox.text.clear();
-        setFocus(&dateBox);
+        startPanel.dateBox.text.clear();
+        setFocus(&startPanel.dateBox);
     }
     return 0;
 }
 
 void MainForm::startOkClicked() {
     // Only the panel on screen confirms: an opened card closed it.
-    if (!startFrame.visible) return;
+    if (!startPanel.frame.visible) return;
     // A pasted name may still hold what the key filter keeps out.
     std::string name;
-    for (char c : employeeBox.text)
+    for (char c : startPanel.employeeBox.text)
         if (std::string_view(texts::kNameForbidden).find(c) == std::string_view::npos) name += c;
-    employeeBox.text = name;
-    employeeName.text = name.empty() ? texts::kNoNameEntered : name;
-    const auto date =
-        docs::parseDateBox(QString::fromStdString(dateBox.text), QLocale(), m_svc.clock.today());
+    startPanel.employeeBox.text = name;
+    employee.name.text = name.empty() ? texts::kNoNameEntered : name;
+    const auto date = docs::parseDateBox(QString::fromStdString(startPanel.dateBox.text), QLocale(),
+                                         m_svc.clock.today());
     if (!date) {
         warn(texts::kNoTabDate);
-        dateBox.text.clear();
-        setFocus(&dateBox);
+        startPanel.dateBox.text.clear();
+        setFocus(&startPanel.dateBox);
         return;
     }
     sheet.setCellText(0, 3, docs::sheetDate(*date, QLocale()).toStdString());
     sheet.setCellText(1, 3, name);
-    employeeFrame.visible = true;
+    employee.frame.visible = true;
     sheet.enabled = true;
-    for (Control* c : {&punchInBox, &totalFrame, &entryFrame, &totalHoursBox, &punchInLabel,
-                       &totalHoursLabel, &savedListHeading, static_cast<Control*>(&savedList)})
+    for (Control* c : {&punch.inBox, &total.frame, &punch.frame, &total.hoursBox, &punch.inLabel,
+                       &total.hoursLabel, &saved.listHeading, static_cast<Control*>(&saved.list)})
         c->enabled = true;
-    punchOutBox.enabled = false;
-    punchOutLabel.enabled = false;
-    dateHeading.visible = false;
-    employeeBox.text.clear();
-    dateBox.text.clear();
-    startFrame.visible = false;
-    setFocus(&punchInBox);
+    punch.outBox.enabled = false;
+    punch.outLabel.enabled = false;
+    startPanel.dateHeading.visible = false;
+    startPanel.employeeBox.text.clear();
+    startPanel.dateBox.text.clear();
+    startPanel.frame.visible = false;
+    setFocus(&punch.inBox);
 }
 
 void MainForm::fullErase() {
     if (soundsOn()) m_svc.sounds.play(prefs::Cue::Erase);
     sheet.clearEntryRows(kFirst, kSpare);
-    punchInBox.enabled = false;
-    punchOutBox.enabled = false;
+    punch.inBox.enabled = false;
+    punch.outBox.enabled = false;
     sheet.enabled = false;
-    totalHoursBox.text.clear();
+    total.hoursBox.text.clear();
     sheet.cursorRow = 1;
     sheet.cursorCol = 1;
-    employeeFrame.visible = false;
-    setFocus(&startButton);
-    entryFrame.visible = true;
-    punchInBox.text.clear();
-    punchOutBox.text.clear();
-    savedRoundingNote.visible = false;
-    punchInLabel.enabled = false;
-    punchOutLabel.enabled = false;
-    savedCardNotice.visible = false;
-    savedFilePath.visible = false;
+    employee.frame.visible = false;
+    setFocus(&startPanel.startButton);
+    punch.frame.visible = true;
+    punch.inBox.text.clear();
+    punch.outBox.text.clear();
+    total.savedRoundingNote.visible = false;
+    punch.inLabel.enabled = false;
+    punch.outLabel.enabled = false;
+    saved.notice.visible = false;
+    saved.filePath.visible = false;
     sheet.clearHeaderValues();
-    insertedRowOpen = 0;
+    editor.insertedRowOpen = 0;
     clearHistory();
 }
 
 void MainForm::shortErase() {
     sheet.clearEntryRows(kFirst, kSpare);
-    employeeName.text.clear();
+    employee.name.text.clear();
     sheet.clearHeaderValues();
-    totalHoursBox.text.clear();
-    setFocus(&startButton);
-    insertedRowOpen = 0;
+    total.hoursBox.text.clear();
+    setFocus(&startPanel.startButton);
+    editor.insertedRowOpen = 0;
     clearHistory();
 }
 
 void MainForm::eraseCardClicked() {
-    if (entryFrame.text != texts::kTimePunched) {
+    if (punch.frame.text != texts::kTimePunched) {
         warn(texts::kEraseInEditor);
         return;
     }
@@ -177,12 +177,12 @@ void MainForm::eraseCardClicked() {
         warn(texts::kAlreadyErased);
         return;
     }
-    if (savedCardNotice.visible) {
+    if (saved.notice.visible) {
         // An opened file is only a view: its erase always sounds.
         m_svc.sounds.play(prefs::Cue::Erase);
-        savedCardNotice.visible = false;
-        savedRoundingNote.visible = false;
-        savedFilePath.visible = false;
+        saved.notice.visible = false;
+        total.savedRoundingNote.visible = false;
+        saved.filePath.visible = false;
         shortErase();
         return;
     }
@@ -193,18 +193,18 @@ void MainForm::eraseCardClicked() {
     saveCardClicked();
     if (saveCancelled == 1) {
         saveCancelled = 0;
-        punchInBox.enabled = true;
-        punchOutBox.enabled = false;
-        setFocus(&punchInBox);
-        punchInBox.text.clear();
-        punchOutBox.text.clear();
+        punch.inBox.enabled = true;
+        punch.outBox.enabled = false;
+        setFocus(&punch.inBox);
+        punch.inBox.text.clear();
+        punch.outBox.text.clear();
         return;
     }
     shortErase();
 }
 
 bool MainForm::confirmExit() {
-    if (!savedCardNotice.visible && !totalHoursBox.text.empty()) {
+    if (!saved.notice.visible && !total.hoursBox.text.empty()) {
         if (askToSave()) {
             // A row in hand is put back first, so the card saved is whole.
             if (rowEditorOpen()) escapePressed();

@@ -18,17 +18,15 @@ void MainForm::optionsClicked() {
     if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsOpen);
     width = kWideWidth;
     height = kWideHeight;
-    centreWindow();
 }
 
 void MainForm::closeOptionsClicked() {
     if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsClose);
     width = kNarrowWidth;
     height = kNarrowHeight;
-    centreWindow();
-    keypadHelp.visible = false;
-    keyboardHelp.visible = false;
-    setFocus(&startButton);
+    options.keypadHelp.visible = false;
+    options.keyboardHelp.visible = false;
+    setFocus(&startPanel.startButton);
     saveSettings(prefs::kOptionsCloseWriteOrder);
 }
 
@@ -40,41 +38,43 @@ void MainForm::saveSettings(std::span<const prefs::Setting> keys) {
 }
 
 void MainForm::selectClockOption(OptionButton& opt) {
-    for (OptionButton* o : {&twelveHourOption, &twentyFourHourOption, &decimalOption})
+    for (OptionButton* o :
+         {&options.twelveHourOption, &options.twentyFourHourOption, &options.decimalOption})
         o->value = o == &opt;
-    if (&opt == &twelveHourOption) twelveHourClicked();
-    if (&opt == &twentyFourHourOption) twentyFourHourClicked();
-    if (&opt == &decimalOption) decimalClicked();
+    if (&opt == &options.twelveHourOption) twelveHourClicked();
+    if (&opt == &options.twentyFourHourOption) twentyFourHourClicked();
+    if (&opt == &options.decimalOption) decimalClicked();
 }
 
 void MainForm::clockFormatClick(OptionButton& opt, int value, Colour colour, const char* caption,
-                             const std::string& instructions) {
+                                const std::string& instructions) {
     if (!opt.value) return;
     clockFormatText = std::to_string(value);
     const std::pair<OptionButton*, Control*> rows[] = {
-        {&twelveHourOption, &twelveHourLabel},
-        {&twentyFourHourOption, &twentyFourHourLabel},
-        {&decimalOption, &decimalLabel}};
+        {&options.twelveHourOption, &options.twelveHourLabel},
+        {&options.twentyFourHourOption, &options.twentyFourHourLabel},
+        {&options.decimalOption, &options.decimalLabel}};
     for (auto [o, l] : rows) {
         const Colour c = o == &opt ? colour : kSysButtonFace;
         o->back = c;
         l->back = c;
     }
-    keypadHelpLink.back = colour;
-    clockInstructions.text = instructions;
-    clockInstructions.back = colour;
-    clockFormatLabel.text = translated(caption);
-    clockFormatLabel.back = colour;
+    options.keypadHelpLink.back = colour;
+    options.clockInstructions.text = instructions;
+    options.clockInstructions.back = colour;
+    punch.clockLabel.text = translated(caption);
+    punch.clockLabel.back = colour;
 }
 
 void MainForm::twelveHourClicked() {
     clockFormatClick(
-        twelveHourOption, 12, rgb(255, 255, 128), QT_TRANSLATE_NOOP("Hourleaf", "   12 Hour"),
+        options.twelveHourOption, 12, rgb(255, 255, 128),
+        QT_TRANSLATE_NOOP("Hourleaf", "   12 Hour"),
         std::string(texts::kTwelveHourHelp1) + lineBreak + lineBreak + texts::kTwelveHourHelp2);
 }
 
 void MainForm::twentyFourHourClicked() {
-    clockFormatClick(twentyFourHourOption, 24, rgb(128, 255, 255),
+    clockFormatClick(options.twentyFourHourOption, 24, rgb(128, 255, 255),
                      QT_TRANSLATE_NOOP("Hourleaf", "   24 Hour"),
                      std::string(texts::kTwentyFourHourHelp1) + lineBreak + lineBreak +
                          texts::kTwentyFourHourHelp2);
@@ -82,7 +82,7 @@ void MainForm::twentyFourHourClicked() {
 
 void MainForm::decimalClicked() {
     clockFormatClick(
-        decimalOption, 0, rgb(255, 128, 255), QT_TRANSLATE_NOOP("Hourleaf", "   Decimal"),
+        options.decimalOption, 0, rgb(255, 128, 255), QT_TRANSLATE_NOOP("Hourleaf", "   Decimal"),
         std::string(texts::kDecimalHelp1) + lineBreak + lineBreak + texts::kDecimalHelp2);
 }
 
@@ -94,11 +94,11 @@ void MainForm::showRoundingOption(int n) {
         Colour colour;
         ShownText caption;
     };
-    const Row rows[] = {{&roundMinuteOption, &roundMinuteLabel, "1", rgb(128, 128, 255),
-                         texts::kRoundMinuteCaption},
-                        {&roundRowQuarterOption, &roundRowQuarterLabel, "4", rgb(128, 255, 128),
-                         texts::kRoundRowQuarterCaption},
-                        {&roundTotalQuarterOption, &roundTotalQuarterLabel, "41",
+    const Row rows[] = {{&options.roundMinuteOption, &options.roundMinuteLabel, "1",
+                         rgb(128, 128, 255), texts::kRoundMinuteCaption},
+                        {&options.roundRowQuarterOption, &options.roundRowQuarterLabel, "4",
+                         rgb(128, 255, 128), texts::kRoundRowQuarterCaption},
+                        {&options.roundTotalQuarterOption, &options.roundTotalQuarterLabel, "41",
                          rgb(255, 128, 128), texts::kRoundTotalQuarterCaption}};
     for (int i = 0; i < 3; ++i) {
         const Colour c = i + 1 == n ? rows[i].colour : kSysButtonFace;
@@ -106,14 +106,14 @@ void MainForm::showRoundingOption(int n) {
         rows[i].label->back = c;
     }
     const Row& r = rows[n - 1];
-    roundingCaption.back = r.colour;
-    roundingCaption.text = r.caption;
+    total.roundingCaption.back = r.colour;
+    total.roundingCaption.text = r.caption;
     roundingText = r.value;
 }
 
 void MainForm::roundingClick(int n, OptionButton& opt) {
-    if (cancellingCheck == 1) {
-        cancellingCheck = 0;
+    if (options.cancellingCheck == 1) {
+        options.cancellingCheck = 0;
         return;
     }
     // What the store holds now: a lock removed by hand (the unreadable
@@ -123,22 +123,23 @@ void MainForm::roundingClick(int n, OptionButton& opt) {
         openPasswordCheck(n);
         return;
     }
-    for (OptionButton* o : {&roundMinuteOption, &roundRowQuarterOption, &roundTotalQuarterOption})
+    for (OptionButton* o : {&options.roundMinuteOption, &options.roundRowQuarterOption,
+                            &options.roundTotalQuarterOption})
         o->value = o == &opt;
     showRoundingOption(n);
-    roundingChoice = n;
+    options.roundingChoice = n;
 }
 
-void MainForm::roundMinuteClicked() { roundingClick(1, roundMinuteOption); }
-void MainForm::roundRowQuarterClicked() { roundingClick(2, roundRowQuarterOption); }
-void MainForm::roundTotalQuarterClicked() { roundingClick(3, roundTotalQuarterOption); }
+void MainForm::roundMinuteClicked() { roundingClick(1, options.roundMinuteOption); }
+void MainForm::roundRowQuarterClicked() { roundingClick(2, options.roundRowQuarterOption); }
+void MainForm::roundTotalQuarterClicked() { roundingClick(3, options.roundTotalQuarterOption); }
 
 char MainForm::breakAdditionKeyPress(char key) {
     if (key != '\r') return key;
     if (width < 9000)
         breakAdditionLostFocus();
     else
-        setFocus(&closeOptionsButton);  // the box validates as it loses the focus
+        setFocus(&options.closeButton);  // the box validates as it loses the focus
     return 0;
 }
 
@@ -147,12 +148,21 @@ char MainForm::breakDeductionKeyPress(char key) {
     if (width < 9000)
         breakDeductionLostFocus();
     else
-        setFocus(&closeOptionsButton);
+        setFocus(&options.closeButton);
     return 0;
 }
 
 void MainForm::breakAdditionLostFocus() { validateBreakBox(true); }
 void MainForm::breakDeductionLostFocus() { validateBreakBox(false); }
+
+// The keypad and keyboard help: a picture and a caption open each pop-up, a
+// click on the pop-up closes it.
+void MainForm::keypadPictureClicked() { options.keypadHelp.visible = true; }
+void MainForm::keypadLinkClicked() { options.keypadHelp.visible = true; }
+void MainForm::keypadHelpClicked() { options.keypadHelp.visible = false; }
+void MainForm::keyboardPictureClicked() { options.keyboardHelp.visible = true; }
+void MainForm::keyboardLinkClicked() { options.keyboardHelp.visible = true; }
+void MainForm::keyboardHelpClicked() { options.keyboardHelp.visible = false; }
 
 }  // namespace hl::form
 
@@ -162,8 +172,8 @@ void MainForm::setFocus(Control* c) {
     Control* was = focused;
     focused = c;
     if (was == c) return;
-    if (was == &breakAdditionBox) breakAdditionLostFocus();
-    if (was == &breakDeductionBox) breakDeductionLostFocus();
+    if (was == &options.breakAdditionBox) breakAdditionLostFocus();
+    if (was == &options.breakDeductionBox) breakDeductionLostFocus();
 }
 
 }  // namespace hl::form

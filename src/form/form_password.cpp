@@ -101,8 +101,8 @@ void MainForm::passwordSetCancelled() {
 }
 
 void MainForm::selectRoundingButton(int n) {
-    OptionButton* buttons[] = {&roundMinuteOption, &roundRowQuarterOption,
-                               &roundTotalQuarterOption};
+    OptionButton* buttons[] = {&options.roundMinuteOption, &options.roundRowQuarterOption,
+                               &options.roundTotalQuarterOption};
     for (int i = 0; i < 3; ++i) buttons[i]->value = i + 1 == n;
 }
 
@@ -110,7 +110,7 @@ void MainForm::openPasswordCheck(int clickedOption) {
     auto& w = passwordCheckWindow;
     if (w.loaded) {
         // The first click's check is still open: it alone decides.
-        selectRoundingButton(roundingChoice);
+        selectRoundingButton(options.roundingChoice);
         ++w.raiseRequests;
         return;
     }
@@ -119,8 +119,8 @@ void MainForm::openPasswordCheck(int clickedOption) {
     w.focused = &w.passwordBox;
     // The window stays: Cancel puts the option back as ever.
     tellIfPasswordUnreadable();
-    roundingBeforeCheck = roundingChoice;
-    roundingChoice = clickedOption;
+    options.roundingBeforeCheck = options.roundingChoice;
+    options.roundingChoice = clickedOption;
     // The clicked button shows selected; the rule in force is unchanged.
     selectRoundingButton(clickedOption);
 }
@@ -132,8 +132,8 @@ void MainForm::showRoundingCaption(int n) {
     } rows[] = {{rgb(128, 128, 255), texts::kRoundMinuteCaption},
                 {rgb(128, 255, 128), texts::kRoundRowQuarterCaption},
                 {rgb(255, 128, 128), texts::kRoundTotalQuarterCaption}};
-    roundingCaption.back = rows[n - 1].colour;
-    roundingCaption.text = rows[n - 1].caption;
+    total.roundingCaption.back = rows[n - 1].colour;
+    total.roundingCaption.text = rows[n - 1].caption;
 }
 
 char MainForm::passwordCheckKeyPress(char key) {
@@ -141,16 +141,16 @@ char MainForm::passwordCheckKeyPress(char key) {
     auto& w = passwordCheckWindow;
     readPassword();
     if (prefs::verifyPassword(passwordHash, w.passwordBox.text)) {
-        selectRoundingButton(roundingChoice);
-        showRoundingOption(roundingChoice);
+        selectRoundingButton(options.roundingChoice);
+        showRoundingOption(options.roundingChoice);
     } else {
         m_svc.dialogs.message(texts::kIncorrectPassword, Icon::Exclamation);
-        if (roundingBeforeCheck >= 1 && roundingBeforeCheck <= 3) {
-            roundingChoice = roundingBeforeCheck;
-            selectRoundingButton(roundingBeforeCheck);
+        if (options.roundingBeforeCheck >= 1 && options.roundingBeforeCheck <= 3) {
+            options.roundingChoice = options.roundingBeforeCheck;
+            selectRoundingButton(options.roundingBeforeCheck);
             const char* values[] = {"1", "4", "41"};
-            roundingText = values[roundingBeforeCheck - 1];
-            showRoundingCaption(roundingBeforeCheck);
+            roundingText = values[options.roundingBeforeCheck - 1];
+            showRoundingCaption(options.roundingBeforeCheck);
         }
     }
     w.passwordBox.text.clear();
@@ -160,17 +160,17 @@ char MainForm::passwordCheckKeyPress(char key) {
 
 void MainForm::passwordCheckCancelled() {
     auto& w = passwordCheckWindow;
-    if (roundingBeforeCheck >= 1 && roundingBeforeCheck <= 3) {
+    if (options.roundingBeforeCheck >= 1 && options.roundingBeforeCheck <= 3) {
         // Selecting the button runs its click, which only clears cancellingCheck.
-        cancellingCheck = 1;
-        selectRoundingButton(roundingBeforeCheck);
-        switch (roundingBeforeCheck) {
+        options.cancellingCheck = 1;
+        selectRoundingButton(options.roundingBeforeCheck);
+        switch (options.roundingBeforeCheck) {
             case 1: roundMinuteClicked(); break;
             case 2: roundRowQuarterClicked(); break;
             default: roundTotalQuarterClicked(); break;
         }
-        showRoundingCaption(roundingBeforeCheck);
-        roundingChoice = roundingBeforeCheck;
+        showRoundingCaption(options.roundingBeforeCheck);
+        options.roundingChoice = options.roundingBeforeCheck;
     }
     w.passwordBox.text.clear();
     w.loaded = false;

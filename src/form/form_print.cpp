@@ -12,12 +12,12 @@ std::vector<docs::ReportPage> MainForm::preparedReport() {
     // A row inserted and not yet filled may stand first: any IN cell counts.
     if (!sheet.hasAnyEntry()) {
         warn(texts::kNothingToPrint);
-        setFocus(&startButton);
+        setFocus(&startPanel.startButton);
         return {};
     }
     if (reportFontText.empty()) {
-        smallFontItem.checked = false;
-        largeFontItem.checked = false;
+        menus.smallFont.checked = false;
+        menus.largeFont.checked = false;
         m_svc.dialogs.message(texts::kSelectReportFont, Icon::Exclamation);
         return {};
     }
@@ -25,8 +25,8 @@ std::vector<docs::ReportPage> MainForm::preparedReport() {
     const auto size = docs::reportPointSize(font);
     if (!size) return {};  // a damaged setting prints nothing
     docs::ReportInput in;
-    in.employeeCaption = employeeName.text;
-    in.total = totalHoursBox.text;
+    in.employeeCaption = employee.name.text;
+    in.total = total.hoursBox.text;
     in.today = m_svc.clock.today();
     in.locale = QLocale();
     in.reportFont = font;

@@ -18,12 +18,12 @@ char MainForm::punchInKeyPress(char key) { return hl::translateKeyPress(key); }
 char MainForm::punchOutKeyPress(char key) { return hl::translateKeyPress(key); }
 
 void MainForm::punchInKeyDown(int keyCode) {
-    if (savedCardNotice.visible) {
+    if (saved.notice.visible) {
         warningCue();
         m_svc.dialogs.message(texts::kSavedCardNoEdit, Icon::None);
-        punchInBox.text.clear();
-        punchOutBox.text.clear();
-        for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+        punch.inBox.text.clear();
+        punch.outBox.text.clear();
+        for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
             c->enabled = false;
         return;
     }
@@ -47,7 +47,7 @@ void MainForm::punchOutKeyDown(int keyCode) {
     }
     if (keyCode == kInsert || keyCode == kDelete) {
         warn(joinLines(texts::kNoBreakAtOut));
-        setFocus(&punchOutBox);
+        setFocus(&punch.outBox);
         return;
     }
     if (keyCode == kEnter) {
@@ -58,33 +58,33 @@ void MainForm::punchOutKeyDown(int keyCode) {
 }
 
 void MainForm::inRefused() {
-    punchInBox.enabled = true;
-    punchInBox.text.clear();
-    setFocus(&punchInBox);
-    punchInLabel.enabled = true;
-    punchOutBox.enabled = false;
-    punchOutLabel.enabled = false;
+    punch.inBox.enabled = true;
+    punch.inBox.text.clear();
+    setFocus(&punch.inBox);
+    punch.inLabel.enabled = true;
+    punch.outBox.enabled = false;
+    punch.outLabel.enabled = false;
 }
 
 void MainForm::outRefused() {
-    punchOutBox.enabled = true;
-    punchOutBox.text.clear();
-    setFocus(&punchOutBox);
-    punchOutLabel.enabled = true;
-    punchInBox.enabled = false;
-    punchInLabel.enabled = false;
+    punch.outBox.enabled = true;
+    punch.outBox.text.clear();
+    setFocus(&punch.outBox);
+    punch.outLabel.enabled = true;
+    punch.inBox.enabled = false;
+    punch.inLabel.enabled = false;
 }
 
 void MainForm::sheetFullRefusal() {
     // No entry row is free (break rows can fill the card): nothing is written
     // and the entry closes; the grid takes clicks so a row can be deleted.
     warn(texts::kLastEntry);
-    punchInBox.text.clear();
-    punchOutBox.text.clear();
-    for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+    punch.inBox.text.clear();
+    punch.outBox.text.clear();
+    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
         c->enabled = false;
     sheet.enabled = true;
-    setFocus(&startButton);
+    setFocus(&startPanel.startButton);
 }
 
 void MainForm::showPunchRefusal(int code, bool isIn) {
@@ -114,36 +114,37 @@ void MainForm::showPunchRefusal(int code, bool isIn) {
 
 void MainForm::inAccepted(const std::string& text) {
     sheet.setCellText(sheet.cursorRow, 1, text);
-    acceptedIn = sheet.cellText(sheet.cursorRow, 1);
-    punchInBox.text.clear();
-    punchInBox.enabled = false;
-    punchOutBox.enabled = true;
-    setFocus(&punchOutBox);
-    punchInLabel.enabled = false;
-    punchOutLabel.enabled = true;
+    punch.acceptedIn = sheet.cellText(sheet.cursorRow, 1);
+    punch.inBox.text.clear();
+    punch.inBox.enabled = false;
+    punch.outBox.enabled = true;
+    setFocus(&punch.outBox);
+    punch.inLabel.enabled = false;
+    punch.outLabel.enabled = true;
     setFileCommands(false);
 }
 
 void MainForm::outAccepted(const std::string& text) {
     sheet.setCellText(sheet.cursorRow, 2, text);
     sheet.enabled = true;
-    acceptedOut = sheet.cellText(sheet.cursorRow, 2);
-    setTotal(hl::writeElapsed(sheet, acceptedIn, acceptedOut, clockFormat(), roundingMode()));
-    punchOutBox.text.clear();
-    punchOutBox.enabled = false;
-    if (entryFrame.text == texts::kTimeEditor) restoreEntryLook();
-    insertedRowOpen = 0;
+    punch.acceptedOut = sheet.cellText(sheet.cursorRow, 2);
+    setTotal(hl::writeElapsed(sheet, punch.acceptedIn, punch.acceptedOut, clockFormat(),
+                              roundingMode()));
+    punch.outBox.text.clear();
+    punch.outBox.enabled = false;
+    if (punch.frame.text == texts::kTimeEditor) restoreEntryLook();
+    editor.insertedRowOpen = 0;
     setFileCommands(true);
-    if (lastRowReached != 1) {
-        punchInBox.enabled = true;
-        punchInLabel.enabled = true;
-        punchOutLabel.enabled = false;
-        setFocus(&punchInBox);
+    if (punch.lastRowReached != 1) {
+        punch.inBox.enabled = true;
+        punch.inLabel.enabled = true;
+        punch.outLabel.enabled = false;
+        setFocus(&punch.inBox);
     } else {
         m_svc.dialogs.message(texts::kLastEntry, Icon::Exclamation);
-        for (Control* c : {&punchInBox, &punchOutBox, &punchInLabel, &punchOutLabel})
+        for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
             c->enabled = false;
-        setFocus(&startButton);
+        setFocus(&startPanel.startButton);
     }
 }
 
@@ -160,7 +161,7 @@ bool MainForm::findOutRow() {
     const int row = sheet.nextOutRow();
     if (row < 0) return false;
     sheet.cursorRow = row;
-    if (row == hl::Sheet::LastEntryRow) lastRowReached = 1;
+    if (row == hl::Sheet::LastEntryRow) punch.lastRowReached = 1;
     return true;
 }
 
@@ -169,17 +170,17 @@ bool MainForm::findOutRow() {
 void MainForm::enterPunch(bool isIn, bool decimal) {
     const bool inEditor = rowEditorOpen();
     const CardState before = captureCardState();
-    Control& box = isIn ? punchInBox : punchOutBox;
+    Control& box = isIn ? punch.inBox : punch.outBox;
     if (isIn) {
         sheet.enabled = false;
-        if (!decimal) punchInBox.enabled = false;
+        if (!decimal) punch.inBox.enabled = false;
         sheet.cursorCol = 1;
     } else {
         if (!decimal) {
             sheet.cursorCol = 2;
-            punchOutBox.enabled = false;
+            punch.outBox.enabled = false;
         }
-        lastRowReached = 0;
+        punch.lastRowReached = 0;
     }
     const bool blank = decimal ? hl::decimalIsBlank(box.text) : box.text.empty();
     if (blank) {
@@ -208,17 +209,24 @@ void MainForm::enterDecimalIn() { enterPunch(true, true); }
 void MainForm::enterDecimalOut() { enterPunch(false, true); }
 
 void MainForm::restoreEntryLook() {
-    toolButtons[3].enabled = true;
-    toolButtons[4].enabled = true;
+    toolbar.buttons[3].enabled = true;
+    toolbar.buttons[4].enabled = true;
     // Open and Save go back on with their buttons, menu items included.
-    openCardItem.enabled = true;
-    saveCardItem.enabled = true;
-    entryFrame.text = texts::kTimePunched;
-    for (Control* c : {&entryFrame, &clockHeading, &punchInLabel, &punchOutLabel})
+    menus.openCard.enabled = true;
+    menus.saveCard.enabled = true;
+    punch.frame.text = texts::kTimePunched;
+    for (Control* c : {&punch.frame, &punch.clockHeading, &punch.inLabel, &punch.outLabel})
         c->back = kSysButtonFace;
     sheet.resetCellBackColours();
     updateMenus();
 }
+
+// The wage tip shows while the mouse is over the total, and goes when it
+// moves anywhere else.
+void MainForm::totalHoursMouseMoved() { total.wageTip.visible = true; }
+void MainForm::wageTipMouseMoved() { total.wageTip.visible = false; }
+void MainForm::totalFrameMouseMoved() { total.wageTip.visible = false; }
+void MainForm::windowMouseMoved() { total.wageTip.visible = false; }
 
 void MainForm::updateTotal() { setTotal(hl::totalHours(sheet, roundingMode())); }
 

@@ -41,11 +41,11 @@ bool MainForm::readyToReplaceCard() {
         m_svc.dialogs.message(texts::kCloseOptionsScreen, Icon::None);
         return false;
     }
-    if (!savedCardNotice.visible && sheet.hasAnyEntry() && askToSave()) {
+    if (!saved.notice.visible && sheet.hasAnyEntry() && askToSave()) {
         saveCardClicked();
         if (saveCancelled == 1) {
             saveCancelled = 0;
-            setFocus(&punchInBox);
+            setFocus(&punch.inBox);
             return false;
         }
     }
@@ -55,7 +55,7 @@ bool MainForm::readyToReplaceCard() {
 bool MainForm::openFromList(const std::string& path, bool fromRecentList) {
     // Where Open is not available (a row half entered, the row editor open),
     // neither is any other way to open.
-    if (!openCardItem.enabled || modalOpen()) return false;
+    if (!menus.openCard.enabled || modalOpen()) return false;
     if (!QFileInfo(QString::fromStdString(path)).isFile()) {
         warningCue();
         const ShownText& after = fromRecentList ? texts::kTakenOffRecent : texts::kMovedOrDeleted;
@@ -82,7 +82,7 @@ void MainForm::openRecent(int index) {
 }
 
 bool MainForm::acceptsDrop(const std::string& path) const {
-    if (!openCardItem.enabled || modalOpen()) return false;
+    if (!menus.openCard.enabled || modalOpen()) return false;
     return QFileInfo(QString::fromStdString(path)).suffix().compare(u"hlc", Qt::CaseInsensitive) ==
            0;
 }

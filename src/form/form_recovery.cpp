@@ -37,10 +37,10 @@ std::optional<docs::CardCells> MainForm::unsavedCard() const {
     // With a row in hand, the card is kept as it was before the row was selected.
     hl::Sheet card = sheet;
     if (m_editorStart) card.restoreEntries(m_editorStart->sheet);
-    if (savedCardNotice.visible || !card.isCardStarted() || !card.hasAnyEntry())
+    if (saved.notice.visible || !card.isCardStarted() || !card.hasAnyEntry())
         return std::nullopt;
     docs::CardCells cells = card.dump();
-    cells[kSpare][3] = m_editorStart ? m_editorStart->total : totalHoursBox.text;
+    cells[kSpare][3] = m_editorStart ? m_editorStart->total : total.hoursBox.text;
     if (m_savedCard && *m_savedCard == cells) return std::nullopt;
     return cells;
 }
@@ -94,27 +94,27 @@ void MainForm::offerKeptCards() {
 // ended: ready for the next punch, or for the OUT of a row whose IN was
 // entered. A card opened from the command line gives way to it.
 void MainForm::restoreCard(docs::CardCells cells) {
-    const std::string total = cells[kSpare][3];
+    const std::string keptTotal = cells[kSpare][3];
     cells[kSpare][3].clear();  // the spare row is empty during work
     sheet.load(cells);
     // What the row editor showed while a row was in hand ("XXXX") is
     // recomputed; a card without a finished row has no total yet.
-    if (total.empty())
-        totalHoursBox.text.clear();
+    if (keptTotal.empty())
+        total.hoursBox.text.clear();
     else
         updateTotal();
-    for (Control* c : {&savedCardNotice, &savedFilePath, &savedRoundingNote, &startFrame,
-                       &dateHeading})
+    for (Control* c : {&saved.notice, &saved.filePath, &total.savedRoundingNote, &startPanel.frame,
+                       &startPanel.dateHeading})
         c->visible = false;
     const std::string& name = sheet.cellText(1, 3);
-    employeeName.text = name.empty() ? texts::kNoNameEntered : name;
-    employeeFrame.visible = true;
-    for (Control* c : {&totalFrame, &entryFrame, &totalHoursBox, &totalHoursLabel,
-                       &savedListHeading, static_cast<Control*>(&savedList)})
+    employee.name.text = name.empty() ? texts::kNoNameEntered : name;
+    employee.frame.visible = true;
+    for (Control* c : {&total.frame, &punch.frame, &total.hoursBox, &total.hoursLabel,
+                       &saved.listHeading, static_cast<Control*>(&saved.list)})
         c->enabled = true;
-    punchInBox.text.clear();
-    punchOutBox.text.clear();
-    insertedRowOpen = 0;
+    punch.inBox.text.clear();
+    punch.outBox.text.clear();
+    editor.insertedRowOpen = 0;
     clearHistory();
     m_savedCard.reset();
     sheet.topRow = kFirst;
@@ -125,21 +125,21 @@ void MainForm::restoreCard(docs::CardCells cells) {
         sheet.cursorRow = nextOut;
         sheet.cursorCol = 2;
         sheet.scrollToEntry(nextOut);
-        acceptedIn = sheet.cellText(nextOut, 1);
+        punch.acceptedIn = sheet.cellText(nextOut, 1);
         sheet.enabled = false;
-        punchInBox.enabled = punchInLabel.enabled = false;
-        punchOutBox.enabled = punchOutLabel.enabled = true;
+        punch.inBox.enabled = punch.inLabel.enabled = false;
+        punch.outBox.enabled = punch.outLabel.enabled = true;
         setFileCommands(false);
-        setFocus(&punchOutBox);
+        setFocus(&punch.outBox);
     } else {
         sheet.cursorRow = 1;
         sheet.cursorCol = 1;
         if (nextIn >= 0) sheet.scrollToEntry(nextIn);
         sheet.enabled = true;
-        punchInBox.enabled = punchInLabel.enabled = true;
-        punchOutBox.enabled = punchOutLabel.enabled = false;
+        punch.inBox.enabled = punch.inLabel.enabled = true;
+        punch.outBox.enabled = punch.outLabel.enabled = false;
         setFileCommands(true);
-        setFocus(&punchInBox);
+        setFocus(&punch.inBox);
     }
 }
 

@@ -18,19 +18,19 @@ std::string withStep(const ShownText& pattern, const ShownText& step) {
 }  // namespace
 
 std::vector<Control*> MainForm::entryControls() {
-    return {&entryFrame,    &clockHeading,    &clockFormatLabel,
-            &punchInLabel,  &punchInBox,      &punchOutLabel,
-            &punchOutBox,   &breakEditHint,   &deleteRowButton,
-            &editRowButton, &insertRowButton, &rowBox,
+    return {&punch.frame,    &punch.clockHeading,    &punch.clockLabel,
+            &punch.inLabel,  &punch.inBox,      &punch.outLabel,
+            &punch.outBox,   &editor.breakHint,   &editor.deleteButton,
+            &editor.editButton, &editor.insertButton, &editor.rowBox,
             &grid};
 }
 
 std::vector<bool*> MainForm::fileCommandFlags() {
     std::vector<bool*> flags;
     for (MenuItem* m :
-         {&openCardItem, &saveCardItem, &eraseCardItem, &printCardItem, &exportPdfItem})
+         {&menus.openCard, &menus.saveCard, &menus.eraseCard, &menus.printCard, &menus.exportPdf})
         flags.push_back(&m->enabled);
-    for (int i : {3, 4, 6, 7}) flags.push_back(&toolButtons[i].enabled);
+    for (int i : {3, 4, 6, 7}) flags.push_back(&toolbar.buttons[i].enabled);
     return flags;
 }
 
@@ -39,12 +39,12 @@ MainForm::CardState MainForm::captureCardState() {
     s.sheet = sheet;
     for (Control* c : entryControls()) s.controls.push_back(*c);
     for (bool* b : fileCommandFlags()) s.commands.push_back(*b);
-    s.total = totalHoursBox.text;
-    s.inText = acceptedIn;
-    s.outText = acceptedOut;
-    s.lastRowFlag = lastRowReached;
-    s.insertedRowFlag = insertedRowOpen;
-    s.selectionColour = editedRowColour;
+    s.total = total.hoursBox.text;
+    s.inText = punch.acceptedIn;
+    s.outText = punch.acceptedOut;
+    s.lastRowFlag = punch.lastRowReached;
+    s.insertedRowFlag = editor.insertedRowOpen;
+    s.selectionColour = editor.rowColour;
     s.focus = focused;
     s.rowCursor = m_rowCursor;
     return s;
@@ -57,12 +57,12 @@ void MainForm::restoreCardState(const CardState& s) {
     for (std::size_t i = 0; i < controls.size(); ++i) *controls[i] = s.controls[i];
     const auto flags = fileCommandFlags();
     for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = s.commands[i];
-    totalHoursBox.text = s.total;
-    acceptedIn = s.inText;
-    acceptedOut = s.outText;
-    lastRowReached = s.lastRowFlag;
-    insertedRowOpen = s.insertedRowFlag;
-    editedRowColour = s.selectionColour;
+    total.hoursBox.text = s.total;
+    punch.acceptedIn = s.inText;
+    punch.acceptedOut = s.outText;
+    punch.lastRowReached = s.lastRowFlag;
+    editor.insertedRowOpen = s.insertedRowFlag;
+    editor.rowColour = s.selectionColour;
     m_rowCursor = s.rowCursor;
     setFocus(s.focus);
 }
@@ -94,11 +94,11 @@ void MainForm::clearHistory() {
 }
 
 bool MainForm::canUndo() const {
-    return !m_undoSteps.empty() && !rowEditorOpen() && !savedCardNotice.visible && !modalOpen();
+    return !m_undoSteps.empty() && !rowEditorOpen() && !saved.notice.visible && !modalOpen();
 }
 
 bool MainForm::canRedo() const {
-    return !m_redoSteps.empty() && !rowEditorOpen() && !savedCardNotice.visible && !modalOpen();
+    return !m_redoSteps.empty() && !rowEditorOpen() && !saved.notice.visible && !modalOpen();
 }
 
 std::string MainForm::undoText() const {
@@ -130,16 +130,16 @@ void MainForm::redo() {
 }
 
 void MainForm::updateMenus() {
-    undoItem.enabled = canUndo();
-    redoItem.enabled = canRedo();
+    menus.undo.enabled = canUndo();
+    menus.redo.enabled = canRedo();
     // The captions name the step even while it waits (the editor is open).
-    undoItem.caption = m_undoSteps.empty()
+    menus.undo.caption = m_undoSteps.empty()
                            ? std::string(texts::kUndoItem)
                            : withStep(texts::kUndoStepItem, m_undoSteps.back().name);
-    redoItem.caption = m_redoSteps.empty()
+    menus.redo.caption = m_redoSteps.empty()
                            ? std::string(texts::kRedoItem)
                            : withStep(texts::kRedoStepItem, m_redoSteps.back().name);
-    openRecentMenu.enabled = !m_recentCards.empty() && openCardItem.enabled;
+    menus.openRecent.enabled = !m_recentCards.empty() && menus.openCard.enabled;
 }
 
 }  // namespace hl::form

@@ -277,8 +277,8 @@ void MainWindow::buildToolbar(QWidget* canvas) {
         {11, {"help-contents", Drawn::Help}},
         {13, {"application-exit", Drawn::Exit}},
     };
-    for (int i = 1; i < static_cast<int>(m_form.toolButtons.size()); ++i) {
-        const hl::form::ToolButton& t = m_form.toolButtons[i];
+    for (int i = 1; i < static_cast<int>(m_form.toolbar.buttons.size()); ++i) {
+        const hl::form::ToolButton& t = m_form.toolbar.buttons[i];
         const QString name = QStringLiteral("Toolbar1_%1").arg(i);
         QAction* a = nullptr;
         switch (t.kind) {
@@ -315,35 +315,37 @@ void MainWindow::buildToolbar(QWidget* canvas) {
 
 void MainWindow::buildWidgets(QWidget* canvas) {
     MainForm& f = m_form;
-    auto* start = button(f.startButton, canvas, 720, 840, 1455, 855, &MainForm::startClicked);
+    auto* start =
+        button(f.startPanel.startButton, canvas, 720, 840, 1455, 855, &MainForm::startClicked);
     start->setFont(fontOf(start, true));
 
     // The punch entry frame. Its caption is bold; its controls are not.
-    auto* entry = frame(f.entryFrame, canvas, 720, 2160, 1455, 2295);
+    auto* entry = frame(f.punch.frame, canvas, 720, 2160, 1455, 2295);
     entry->setFont(fontOf(entry, true));
     std::vector<QWidget*> plain;
-    auto* clock = edit(f.clockHeading, entry, 240, 360, 975, 165);
+    auto* clock = edit(f.punch.clockHeading, entry, 240, 360, 975, 165);
     static_cast<QLineEdit*>(clock)->setFrame(false);
     clock->setFont(fontOf(clock, false));
     // A frameless line edit keeps a pixel above and below its text.
-    fitFont(clock, QString::fromStdString(f.clockHeading.text), Qt::AlignCenter,
+    fitFont(clock, QString::fromStdString(f.punch.clockHeading.text), Qt::AlignCenter,
             clock->rect().adjusted(2, 1, -2, -1));
-    plain.push_back(label(f.clockFormatLabel, entry, 240, 600, 975, 255, true));
-    plain.push_back(label(f.punchInLabel, entry, 120, 1125, 255, 255));
-    plain.push_back(edit(f.punchInBox, entry, 480, 1080, 735, 285));
-    plain.push_back(label(f.punchOutLabel, entry, 60, 1725, 375, 255));
-    plain.push_back(edit(f.punchOutBox, entry, 480, 1680, 735, 285));
-    plain.push_back(label(f.breakEditHint, entry, 120, 960, 1215, 855));
+    plain.push_back(label(f.punch.clockLabel, entry, 240, 600, 975, 255, true));
+    plain.push_back(label(f.punch.inLabel, entry, 120, 1125, 255, 255));
+    plain.push_back(edit(f.punch.inBox, entry, 480, 1080, 735, 285));
+    plain.push_back(label(f.punch.outLabel, entry, 60, 1725, 375, 255));
+    plain.push_back(edit(f.punch.outBox, entry, 480, 1680, 735, 285));
+    plain.push_back(label(f.editor.breakHint, entry, 120, 960, 1215, 855));
     plain.push_back(
-        button(f.deleteRowButton, entry, 240, 600, 1095, 255, &MainForm::deleteRowClicked));
-    plain.push_back(button(f.editRowButton, entry, 240, 960, 1095, 255, &MainForm::editRowClicked));
+        button(f.editor.deleteButton, entry, 240, 600, 1095, 255, &MainForm::deleteRowClicked));
     plain.push_back(
-        button(f.insertRowButton, entry, 240, 1320, 1095, 255, &MainForm::insertRowClicked));
-    plain.push_back(edit(f.rowBox, entry, 120, 1800, 1215, 285));
+        button(f.editor.editButton, entry, 240, 960, 1095, 255, &MainForm::editRowClicked));
+    plain.push_back(
+        button(f.editor.insertButton, entry, 240, 1320, 1095, 255, &MainForm::insertRowClicked));
+    plain.push_back(edit(f.editor.rowBox, entry, 120, 1800, 1215, 285));
     for (QWidget* w : plain) w->setFont(fontOf(w, false));
 
-    label(f.savedListHeading, canvas, 360, 4560, 2175, 255);
-    auto* list = make<QListWidget>(f.savedList, canvas, 240, 4800, 2295, 1740, Kind::List);
+    label(f.saved.listHeading, canvas, 360, 4560, 2175, 255);
+    auto* list = make<QListWidget>(f.saved.list, canvas, 240, 4800, 2295, 1740, Kind::List);
     list->setFont(fontOf(list, true));
     list->setSelectionMode(QAbstractItemView::NoSelection);
     // A double click or Enter on an entry opens the card saved under it.
@@ -352,14 +354,14 @@ void MainWindow::buildWidgets(QWidget* canvas) {
         if (row >= 0) perform([this, row] { m_form.savedListActivated(row); });
     });
 
-    auto* empl = frame(f.employeeFrame, canvas, 2760, 720, 3855, 975);
-    label(f.employeeHeading, empl, 120, 200, 3615, 255);
-    auto* name = label(f.employeeName, empl, 120, 480, 3615, 405, true, true);
+    auto* empl = frame(f.employee.frame, canvas, 2760, 720, 3855, 975);
+    label(f.employee.heading, empl, 120, 200, 3615, 255);
+    auto* name = label(f.employee.name, empl, 120, 480, 3615, 405, true, true);
     name->setFont(fontOf(name, true, 12));
 
-    auto* saved = label(f.savedCardNotice, canvas, 3000, 840, 3375, 615);
+    auto* saved = label(f.saved.notice, canvas, 3000, 840, 3375, 615);
     saved->setFont(fontOf(saved, true, 12));
-    edit(f.savedFilePath, canvas, 2880, 1560, 3660, 285);
+    edit(f.saved.filePath, canvas, 2880, 1560, 3660, 285);
 
     // The grid with its drop shadow behind it.
     label(f.gridShadow, canvas, 3120, 2040, 3555, 3135);
@@ -373,49 +375,50 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     });
 
     // The start panel lies over the grid while it is open.
-    auto* startPanel = frame(f.startFrame, canvas, 2760, 1680, 3975, 3615);
-    label(f.nameInstructions, startPanel, 240, 300, 3495, 855, false, true);
-    auto* emplBox = edit(f.employeeBox, startPanel, 480, 1260, 3015, 405, true);
+    auto* startPanel = frame(f.startPanel.frame, canvas, 2760, 1680, 3975, 3615);
+    label(f.startPanel.instructions, startPanel, 240, 300, 3495, 855, false, true);
+    auto* emplBox = edit(f.startPanel.employeeBox, startPanel, 480, 1260, 3015, 405, true);
     emplBox->setFont(fontOf(emplBox, true, 12));
-    label(f.dateHeading, startPanel, 480, 1860, 3015, 255, false, true);
-    auto* date = edit(f.dateBox, startPanel, 480, 2160, 3015, 405, true);
+    label(f.startPanel.dateHeading, startPanel, 480, 1860, 3015, 255, false, true);
+    auto* date = edit(f.startPanel.dateBox, startPanel, 480, 2160, 3015, 405, true);
     date->setFont(fontOf(date, true, 12));
-    button(f.startOkButton, startPanel, 1380, 2850, 1215, 495, &MainForm::startOkClicked);
+    button(f.startPanel.okButton, startPanel, 1380, 2850, 1215, 495, &MainForm::startOkClicked);
 
-    auto* tot = frame(f.totalFrame, canvas, 2760, 5400, 3855, 1095);
+    auto* tot = frame(f.total.frame, canvas, 2760, 5400, 3855, 1095);
     tot->setMouseTracking(true);
-    label(f.roundingHeading, tot, 120, 150, 1935, 255);
-    label(f.roundingCaption, tot, 120, 420, 1935, 615, true, true);
-    label(f.savedRoundingNote, tot, 120, 420, 1935, 615, true, true);
-    auto* total = edit(f.totalHoursBox, tot, 2280, 330, 1455, 375, true);
+    label(f.total.roundingHeading, tot, 120, 150, 1935, 255);
+    label(f.total.roundingCaption, tot, 120, 420, 1935, 615, true, true);
+    label(f.total.savedRoundingNote, tot, 120, 420, 1935, 615, true, true);
+    auto* total = edit(f.total.hoursBox, tot, 2280, 330, 1455, 375, true);
     total->setFont(fontOf(total, true));
     total->setMouseTracking(true);
-    label(f.totalHoursLabel, tot, 2280, 750, 1455, 255, false, true);
+    label(f.total.hoursLabel, tot, 2280, 750, 1455, 255, false, true);
 
     // Keys, clicks and mouse moves of the model's handlers.
-    onKeys(f.punchInBox, &MainForm::punchInKeyPress, &MainForm::punchInKeyDown);
-    onKeys(f.punchOutBox, &MainForm::punchOutKeyPress, &MainForm::punchOutKeyDown);
-    onKeys(f.employeeBox, &MainForm::employeeKeyPress);
-    onKeys(f.dateBox, &MainForm::dateKeyPress);
-    onKeys(f.rowBox, &MainForm::rowBoxKeyPress);
-    onMouseMove(f.totalHoursBox, &MainForm::totalHoursMouseMoved);
-    onMouseMove(f.totalFrame, &MainForm::totalFrameMouseMoved);
+    onKeys(f.punch.inBox, &MainForm::punchInKeyPress, &MainForm::punchInKeyDown);
+    onKeys(f.punch.outBox, &MainForm::punchOutKeyPress, &MainForm::punchOutKeyDown);
+    onKeys(f.startPanel.employeeBox, &MainForm::employeeKeyPress);
+    onKeys(f.startPanel.dateBox, &MainForm::dateKeyPress);
+    onKeys(f.editor.rowBox, &MainForm::rowBoxKeyPress);
+    onMouseMove(f.total.hoursBox, &MainForm::totalHoursMouseMoved);
+    onMouseMove(f.total.frame, &MainForm::totalFrameMouseMoved);
 }
 
 void MainWindow::buildLazyParts() {
     const MainForm& f = m_form;
     // The panel lies right of the narrow window's edge: it shows when the
     // window widens.
-    const bool options = !m_optionsBuilt && f.optionsFrame.visible && f.isOptionsOpen();
+    const bool options = !m_optionsBuilt && f.options.frame.visible && f.isOptionsOpen();
     const bool popups =
-        !m_popupsBuilt && (f.wageTip.visible || f.keypadHelp.visible || f.keyboardHelp.visible);
+        !m_popupsBuilt &&
+        (f.total.wageTip.visible || f.options.keypadHelp.visible || f.options.keyboardHelp.visible);
     if (options) buildOptionsPanel();
     if (popups) buildPopups();
     if (!options && !popups) return;
     setAccessibleNames();
     // The pop-ups lie over everything else, the options panel included.
     if (m_popupsBuilt)
-        for (const Control* c : {&f.wageTip, &f.keypadHelp, &f.keyboardHelp})
+        for (const Control* c : {&f.total.wageTip, &f.options.keypadHelp, &f.options.keyboardHelp})
             widgetFor(*c)->raise();
 }
 
@@ -423,84 +426,87 @@ void MainWindow::buildOptionsPanel() {
     m_optionsBuilt = true;
     MainForm& f = m_form;
     // The options panel, right of the narrow window's edge.
-    auto* opts = frame(f.optionsFrame, m_canvas, 7320, 720, 4095, 6975);
-    auto* style = frame(f.clockFormatFrame, opts, 240, 240, 1935, 3975);
-    label(f.twelveHourLabel, style, 120, 360, 1635, 270, true);
-    label(f.twentyFourHourLabel, style, 120, 720, 1635, 270, true);
-    label(f.decimalLabel, style, 120, 1080, 1635, 270, true);
-    const std::vector<hl::form::OptionButton*> clocks{&f.twelveHourOption, &f.twentyFourHourOption,
-                                                      &f.decimalOption};
-    option(f.twelveHourOption, style, 360, 400, 255, 195, &MainForm::twelveHourClicked, clocks);
-    option(f.twentyFourHourOption, style, 360, 760, 255, 195, &MainForm::twentyFourHourClicked,
+    auto* opts = frame(f.options.frame, m_canvas, 7320, 720, 4095, 6975);
+    auto* style = frame(f.options.clockFrame, opts, 240, 240, 1935, 3975);
+    label(f.options.twelveHourLabel, style, 120, 360, 1635, 270, true);
+    label(f.options.twentyFourHourLabel, style, 120, 720, 1635, 270, true);
+    label(f.options.decimalLabel, style, 120, 1080, 1635, 270, true);
+    const std::vector<hl::form::OptionButton*> clocks{
+        &f.options.twelveHourOption, &f.options.twentyFourHourOption, &f.options.decimalOption};
+    option(f.options.twelveHourOption, style, 360, 400, 255, 195, &MainForm::twelveHourClicked,
            clocks);
-    option(f.decimalOption, style, 360, 1120, 255, 195, &MainForm::decimalClicked, clocks);
-    label(f.clockInstructions, style, 120, 1440, 1635, 1755, true, true);
-    link(image(f.keypadHelpPicture, style, 360, 3240, 420, 420,
+    option(f.options.twentyFourHourOption, style, 360, 760, 255, 195,
+           &MainForm::twentyFourHourClicked, clocks);
+    option(f.options.decimalOption, style, 360, 1120, 255, 195, &MainForm::decimalClicked, clocks);
+    label(f.options.clockInstructions, style, 120, 1440, 1635, 1755, true, true);
+    link(image(f.options.keypadHelpPicture, style, 360, 3240, 420, 420,
                QIcon::fromTheme("input-keyboard", drawnIcon(Drawn::Keyboard))));
-    link(label(f.keypadHelpLink, style, 840, 3360, 975, 255));
+    link(label(f.options.keypadHelpLink, style, 840, 3360, 975, 255));
 
-    auto* rounding = frame(f.roundingFrame, opts, 2280, 240, 1575, 3975);
+    auto* rounding = frame(f.options.roundingFrame, opts, 2280, 240, 1575, 3975);
     // Their runs of blanks were made to wrap the captions in another face:
     // the label wraps the words itself, in a face small enough to fit.
-    for (auto [c, y, h] :
-         {std::tuple{&f.roundMinuteLabel, 360, 615}, std::tuple{&f.roundRowQuarterLabel, 1200, 855},
-          std::tuple{&f.roundTotalQuarterLabel, 2280, 855}}) {
+    for (auto [c, y, h] : {std::tuple{&f.options.roundMinuteLabel, 360, 615},
+                           std::tuple{&f.options.roundRowQuarterLabel, 1200, 855},
+                           std::tuple{&f.options.roundTotalQuarterLabel, 2280, 855}}) {
         auto* l = static_cast<QLabel*>(label(*c, rounding, 120, y, 1335, h, true, true));
         l->setIndent(0);
         bindingOf(l)->collapseBlanks = true;
         fitFont(l, QString::fromStdString(c->text).simplified(),
                 Qt::TextWordWrap | Qt::AlignHCenter, l->contentsRect());
     }
-    const std::vector<hl::form::OptionButton*> rounds{
-        &f.roundMinuteOption, &f.roundRowQuarterOption, &f.roundTotalQuarterOption};
-    option(f.roundMinuteOption, rounding, 150, 480, 175, 375, &MainForm::roundMinuteClicked,
+    const std::vector<hl::form::OptionButton*> rounds{&f.options.roundMinuteOption,
+                                                      &f.options.roundRowQuarterOption,
+                                                      &f.options.roundTotalQuarterOption};
+    option(f.options.roundMinuteOption, rounding, 150, 480, 175, 375, &MainForm::roundMinuteClicked,
            rounds);
-    option(f.roundRowQuarterOption, rounding, 150, 1440, 175, 375,
+    option(f.options.roundRowQuarterOption, rounding, 150, 1440, 175, 375,
            &MainForm::roundRowQuarterClicked, rounds);
-    option(f.roundTotalQuarterOption, rounding, 150, 2520, 175, 375,
+    option(f.options.roundTotalQuarterOption, rounding, 150, 2520, 175, 375,
            &MainForm::roundTotalQuarterClicked, rounds);
     // The padlock on its red square.
-    label(f.padlockSquare, rounding, 120, 3360, 480, 480);
-    link(image(f.padlock, rounding, 120, 3360, 480, 480, QIcon(padlockPixmap(twipsToPixels(480)))));
-    label(f.passwordCaption, rounding, 720, 3240, 735, 615);
+    label(f.options.padlockSquare, rounding, 120, 3360, 480, 480);
+    link(image(f.options.padlock, rounding, 120, 3360, 480, 480,
+               QIcon(padlockPixmap(twipsToPixels(480)))));
+    label(f.options.passwordCaption, rounding, 720, 3240, 735, 615);
 
-    auto* breaks = frame(f.breaksFrame, opts, 240, 4320, 3645, 1695);
-    label(f.breakAdditionHeading, breaks, 120, 300, 1455, 435);
-    edit(f.breakAdditionBox, breaks, 1680, 330, 735, 285);
-    label(f.breakAdditionHours, breaks, 2520, 360, 1005, 255);
-    label(f.breakDeductionHeading, breaks, 120, 840, 1455, 435);
-    edit(f.breakDeductionBox, breaks, 1680, 870, 735, 285);
-    label(f.breakDeductionHours, breaks, 2520, 900, 1005, 255);
-    link(image(f.keyboardHelpPicture, breaks, 120, 1260, 330, 330,
+    auto* breaks = frame(f.options.breaksFrame, opts, 240, 4320, 3645, 1695);
+    label(f.options.breakAdditionHeading, breaks, 120, 300, 1455, 435);
+    edit(f.options.breakAdditionBox, breaks, 1680, 330, 735, 285);
+    label(f.options.breakAdditionHours, breaks, 2520, 360, 1005, 255);
+    label(f.options.breakDeductionHeading, breaks, 120, 840, 1455, 435);
+    edit(f.options.breakDeductionBox, breaks, 1680, 870, 735, 285);
+    label(f.options.breakDeductionHours, breaks, 2520, 900, 1005, 255);
+    link(image(f.options.keyboardHelpPicture, breaks, 120, 1260, 330, 330,
                QIcon::fromTheme("help-contents", drawnIcon(Drawn::Help))));
-    link(label(f.keyboardHelpLink, breaks, 480, 1320, 1455, 255));
-    button(f.closeOptionsButton, opts, 1440, 6075, 1215, 800, &MainForm::closeOptionsClicked);
-    onKeys(f.breakAdditionBox, &MainForm::breakAdditionKeyPress);
-    onKeys(f.breakDeductionBox, &MainForm::breakDeductionKeyPress);
-    onClick(f.keypadHelpPicture, &MainForm::keypadPictureClicked);
-    onClick(f.keypadHelpLink, &MainForm::keypadLinkClicked);
-    onClick(f.keyboardHelpPicture, &MainForm::keyboardPictureClicked);
-    onClick(f.keyboardHelpLink, &MainForm::keyboardLinkClicked);
-    onClick(f.padlock, &MainForm::padlockClicked);
+    link(label(f.options.keyboardHelpLink, breaks, 480, 1320, 1455, 255));
+    button(f.options.closeButton, opts, 1440, 6075, 1215, 800, &MainForm::closeOptionsClicked);
+    onKeys(f.options.breakAdditionBox, &MainForm::breakAdditionKeyPress);
+    onKeys(f.options.breakDeductionBox, &MainForm::breakDeductionKeyPress);
+    onClick(f.options.keypadHelpPicture, &MainForm::keypadPictureClicked);
+    onClick(f.options.keypadHelpLink, &MainForm::keypadLinkClicked);
+    onClick(f.options.keyboardHelpPicture, &MainForm::keyboardPictureClicked);
+    onClick(f.options.keyboardHelpLink, &MainForm::keyboardLinkClicked);
+    onClick(f.options.padlock, &MainForm::padlockClicked);
 }
 
 void MainWindow::buildPopups() {
     m_popupsBuilt = true;
     MainForm& f = m_form;
     // The pop-ups lie over everything else.
-    for (auto [c, x, y, w, h] : {std::tuple{&f.wageTip, 3840, 4680, 2295, 855},
-                                 std::tuple{&f.keypadHelp, 5880, 1200, 1695, 3495},
-                                 std::tuple{&f.keyboardHelp, 7680, 3240, 3135, 1695}}) {
+    for (auto [c, x, y, w, h] : {std::tuple{&f.total.wageTip, 3840, 4680, 2295, 855},
+                                 std::tuple{&f.options.keypadHelp, 5880, 1200, 1695, 3495},
+                                 std::tuple{&f.options.keyboardHelp, 7680, 3240, 3135, 1695}}) {
         QWidget* pop = multiEdit(*c, m_canvas, x, y, w, h);
         pop->raise();
     }
-    link(widgetFor(f.keypadHelp));
-    link(widgetFor(f.keyboardHelp));
-    widgetFor(f.wageTip)->setMouseTracking(true);
-    static_cast<QPlainTextEdit*>(widgetFor(f.wageTip))->viewport()->setMouseTracking(true);
-    onClick(f.keypadHelp, &MainForm::keypadHelpClicked);
-    onClick(f.keyboardHelp, &MainForm::keyboardHelpClicked);
-    onMouseMove(f.wageTip, &MainForm::wageTipMouseMoved);
+    link(widgetFor(f.options.keypadHelp));
+    link(widgetFor(f.options.keyboardHelp));
+    widgetFor(f.total.wageTip)->setMouseTracking(true);
+    static_cast<QPlainTextEdit*>(widgetFor(f.total.wageTip))->viewport()->setMouseTracking(true);
+    onClick(f.options.keypadHelp, &MainForm::keypadHelpClicked);
+    onClick(f.options.keyboardHelp, &MainForm::keyboardHelpClicked);
+    onMouseMove(f.total.wageTip, &MainForm::wageTipMouseMoved);
 }
 
 QMenu* MainWindow::addMenu(QMenu* parent, hl::form::MenuItem& item) {
@@ -542,25 +548,25 @@ void MainWindow::buildMenus() {
     const auto call = [this](void (MainForm::*h)()) -> std::function<void()> {
         return [this, h] { std::invoke(h, m_form); };
     };
-    QMenu* file = addMenu(nullptr, f.fileMenu);
-    addItem(file, f.openCardItem, call(&MainForm::openCardClicked));
-    m_recentMenu = addMenu(file, f.openRecentMenu);
-    addItem(file, f.saveCardItem, call(&MainForm::saveCardClicked));
+    QMenu* file = addMenu(nullptr, f.menus.file);
+    addItem(file, f.menus.openCard, call(&MainForm::openCardClicked));
+    m_recentMenu = addMenu(file, f.menus.openRecent);
+    addItem(file, f.menus.saveCard, call(&MainForm::saveCardClicked));
     file->addSeparator();
-    addItem(file, f.eraseCardItem, call(&MainForm::eraseCardClicked));
+    addItem(file, f.menus.eraseCard, call(&MainForm::eraseCardClicked));
     file->addSeparator();
-    addItem(file, f.printCardItem, call(&MainForm::printClicked));
-    addItem(file, f.exportPdfItem, call(&MainForm::exportPdfClicked));
+    addItem(file, f.menus.printCard, call(&MainForm::printClicked));
+    addItem(file, f.menus.exportPdf, call(&MainForm::exportPdfClicked));
     file->addSeparator();
-    addItem(file, f.exitItem, call(&MainForm::exitClicked));
+    addItem(file, f.menus.exit, call(&MainForm::exitClicked));
 
-    QMenu* edit = addMenu(nullptr, f.editMenu);
-    addItem(edit, f.undoItem, call(&MainForm::undo));
-    addItem(edit, f.redoItem, call(&MainForm::redo));
+    QMenu* edit = addMenu(nullptr, f.menus.edit);
+    addItem(edit, f.menus.undo, call(&MainForm::undo));
+    addItem(edit, f.menus.redo, call(&MainForm::redo));
 
-    addItem(nullptr, f.optionsItem, call(&MainForm::optionsClicked));
+    addItem(nullptr, f.menus.options, call(&MainForm::optionsClicked));
 
-    QMenu* settings = addMenu(nullptr, f.settingsMenu);
+    QMenu* settings = addMenu(nullptr, f.menus.settings);
     // The colour items' captions are translated here, where they are made.
     const auto shown = [](const char* caption) {
         return QCoreApplication::translate("Hourleaf", caption);
@@ -607,16 +613,16 @@ void MainWindow::buildMenus() {
     addAction(colour, "mnuColDefault", shown(QT_TRANSLATE_NOOP("Hourleaf", "Default Colors (All)")),
               call(&MainForm::defaultColoursClicked));
 
-    QMenu* reports = addMenu(settings, f.reportsMenu);
-    addItem(reports, f.smallFontItem, call(&MainForm::smallFontClicked), true);
-    addItem(reports, f.largeFontItem, call(&MainForm::largeFontClicked), true);
-    QMenu* sounds = addMenu(settings, f.soundsMenu);
-    addItem(sounds, f.soundsOnItem, call(&MainForm::soundsOnClicked), true);
-    addItem(sounds, f.soundsOffItem, call(&MainForm::soundsOffClicked), true);
+    QMenu* reports = addMenu(settings, f.menus.reports);
+    addItem(reports, f.menus.smallFont, call(&MainForm::smallFontClicked), true);
+    addItem(reports, f.menus.largeFont, call(&MainForm::largeFontClicked), true);
+    QMenu* sounds = addMenu(settings, f.menus.sounds);
+    addItem(sounds, f.menus.soundsOn, call(&MainForm::soundsOnClicked), true);
+    addItem(sounds, f.menus.soundsOff, call(&MainForm::soundsOffClicked), true);
 
-    QMenu* help = addMenu(nullptr, f.helpMenu);
-    addItem(help, f.aboutItem, call(&MainForm::aboutClicked));
-    addItem(help, f.helpContentsItem, call(&MainForm::helpContentsClicked));
+    QMenu* help = addMenu(nullptr, f.menus.help);
+    addItem(help, f.menus.about, call(&MainForm::aboutClicked));
+    addItem(help, f.menus.helpContents, call(&MainForm::helpContentsClicked));
 }
 
 void MainWindow::setAccessibleNames() {
@@ -626,34 +632,34 @@ void MainWindow::setAccessibleNames() {
     };
     // A box or option is named by the label beside it.
     const std::pair<Control*, Control*> beside[] = {
-        {&f.punchInBox, &f.punchInLabel},
-        {&f.punchOutBox, &f.punchOutLabel},
-        {&f.totalHoursBox, &f.totalHoursLabel},
-        {&f.wageTip, &f.totalHoursLabel},
-        {&f.breakAdditionBox, &f.breakAdditionHeading},
-        {&f.breakDeductionBox, &f.breakDeductionHeading},
-        {&f.dateBox, &f.dateHeading},
-        {&f.savedList, &f.savedListHeading},
-        {&f.twelveHourOption, &f.twelveHourLabel},
-        {&f.twentyFourHourOption, &f.twentyFourHourLabel},
-        {&f.decimalOption, &f.decimalLabel},
-        {&f.roundMinuteOption, &f.roundMinuteLabel},
-        {&f.roundRowQuarterOption, &f.roundRowQuarterLabel},
-        {&f.roundTotalQuarterOption, &f.roundTotalQuarterLabel},
-        {&f.keypadHelpPicture, &f.keypadHelpLink},
-        {&f.keypadHelp, &f.keypadHelpLink},
-        {&f.keyboardHelpPicture, &f.keyboardHelpLink},
-        {&f.keyboardHelp, &f.keyboardHelpLink},
-        {&f.padlock, &f.passwordCaption},
-        {&f.clockHeading, &f.clockHeading},
+        {&f.punch.inBox, &f.punch.inLabel},
+        {&f.punch.outBox, &f.punch.outLabel},
+        {&f.total.hoursBox, &f.total.hoursLabel},
+        {&f.total.wageTip, &f.total.hoursLabel},
+        {&f.options.breakAdditionBox, &f.options.breakAdditionHeading},
+        {&f.options.breakDeductionBox, &f.options.breakDeductionHeading},
+        {&f.startPanel.dateBox, &f.startPanel.dateHeading},
+        {&f.saved.list, &f.saved.listHeading},
+        {&f.options.twelveHourOption, &f.options.twelveHourLabel},
+        {&f.options.twentyFourHourOption, &f.options.twentyFourHourLabel},
+        {&f.options.decimalOption, &f.options.decimalLabel},
+        {&f.options.roundMinuteOption, &f.options.roundMinuteLabel},
+        {&f.options.roundRowQuarterOption, &f.options.roundRowQuarterLabel},
+        {&f.options.roundTotalQuarterOption, &f.options.roundTotalQuarterLabel},
+        {&f.options.keypadHelpPicture, &f.options.keypadHelpLink},
+        {&f.options.keypadHelp, &f.options.keypadHelpLink},
+        {&f.options.keyboardHelpPicture, &f.options.keyboardHelpLink},
+        {&f.options.keyboardHelp, &f.options.keyboardHelpLink},
+        {&f.options.padlock, &f.options.passwordCaption},
+        {&f.punch.clockHeading, &f.punch.clockHeading},
     };
     // Parts not built yet are named when they are.
     for (auto [box, lbl] : beside)
         if (QWidget* w = widgetFor(*box)) w->setAccessibleName(plainCaption(*lbl));
-    widgetFor(f.employeeBox)
+    widgetFor(f.startPanel.employeeBox)
         ->setAccessibleName(QCoreApplication::translate("Hourleaf", "Employee"));
-    widgetFor(f.rowBox)->setAccessibleName(QCoreApplication::translate("Hourleaf", "Row"));
-    widgetFor(f.savedFilePath)
+    widgetFor(f.editor.rowBox)->setAccessibleName(QCoreApplication::translate("Hourleaf", "Row"));
+    widgetFor(f.saved.filePath)
         ->setAccessibleName(QCoreApplication::translate("Hourleaf", "File Path"));
 }
 
@@ -772,7 +778,7 @@ void MainWindow::renderBinding(Binding& b) {
 
 void MainWindow::renderToolbar() {
     for (auto& [i, a] : m_tools) {
-        const hl::form::ToolButton& t = m_form.toolButtons[i];
+        const hl::form::ToolButton& t = m_form.toolbar.buttons[i];
         a->setEnabled(t.enabled);
         a->setToolTip(QString::fromStdString(t.tip));
     }
@@ -962,7 +968,7 @@ bool MainWindow::escapeKey(const QKeyEvent& e) {
 
 bool MainWindow::isMenuShortcut(const QKeyEvent& e) const {
     const QKeySequence pressed(e.keyCombination());
-    for (const hl::form::MenuItem* item : {&m_form.undoItem, &m_form.redoItem}) {
+    for (const hl::form::MenuItem* item : {&m_form.menus.undo, &m_form.menus.redo}) {
         const auto it = m_actions.find(item->name);
         if (it == m_actions.end()) continue;
         for (const QKeySequence& k : it->second->shortcuts())

@@ -62,10 +62,10 @@ struct Card : hl::test::StartedCard {
                 form.sheet.cellText(r, 3)};
     }
     char typeInRowBox(const std::string& text) {
-        form.rowBox.text = text;
+        form.editor.rowBox.text = text;
         return form.rowBoxKeyPress('\r');
     }
-    bool editorOpen() const { return form.entryFrame.text == "Time Editor"; }
+    bool editorOpen() const { return form.punch.frame.text == "Time Editor"; }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;
         for (int r = 0; r < hl::Sheet::Rows; ++r) out.push_back(form.sheet.cellText(r, 0));
@@ -76,23 +76,23 @@ struct Card : hl::test::StartedCard {
 // The state every way back to punch entry leaves.
 void expectPunchEntry(const Card& c) {
     const auto& w = c.form;
-    EXPECT_EQ(w.entryFrame.text, "Time Punched");
+    EXPECT_EQ(w.punch.frame.text, "Time Punched");
     for (const form::Control* x :
-         {&w.entryFrame, &w.clockHeading, &w.punchInLabel, &w.punchOutLabel})
+         {&w.punch.frame, &w.punch.clockHeading, &w.punch.inLabel, &w.punch.outLabel})
         EXPECT_EQ(x->back, form::kSysButtonFace) << x->name;
-    for (const form::Control* x :
-         {&w.deleteRowButton, &w.editRowButton, &w.insertRowButton, &w.rowBox, &w.breakEditHint})
+    for (const form::Control* x : {&w.editor.deleteButton, &w.editor.editButton,
+                                   &w.editor.insertButton, &w.editor.rowBox, &w.editor.breakHint})
         EXPECT_FALSE(x->visible) << x->name;
-    for (const form::Control* x : {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel,
-                                   &w.clockFormatLabel, &w.clockHeading})
+    for (const form::Control* x : {&w.punch.inBox, &w.punch.outBox, &w.punch.inLabel,
+                                   &w.punch.outLabel, &w.punch.clockLabel, &w.punch.clockHeading})
         EXPECT_TRUE(x->visible) << x->name;
-    EXPECT_TRUE(w.rowBox.locked);
-    EXPECT_EQ(w.punchInBox.text, "");
-    EXPECT_EQ(w.punchOutBox.text, "");
-    EXPECT_TRUE(w.toolButtons[3].enabled);
-    EXPECT_TRUE(w.toolButtons[4].enabled);
-    EXPECT_TRUE(w.openCardItem.enabled);
-    EXPECT_TRUE(w.saveCardItem.enabled);
+    EXPECT_TRUE(w.editor.rowBox.locked);
+    EXPECT_EQ(w.punch.inBox.text, "");
+    EXPECT_EQ(w.punch.outBox.text, "");
+    EXPECT_TRUE(w.toolbar.buttons[3].enabled);
+    EXPECT_TRUE(w.toolbar.buttons[4].enabled);
+    EXPECT_TRUE(w.menus.openCard.enabled);
+    EXPECT_TRUE(w.menus.saveCard.enabled);
     for (int r = 0; r < hl::Sheet::Rows; ++r)
         for (int col = 0; col < hl::Sheet::Cols; ++col)
             ASSERT_EQ(w.sheet.cellBackColour(r, col), -1) << r << "," << col;
@@ -124,9 +124,9 @@ TEST(BreakRows, AmountsAndTotalsUnderEachRounding) {
         c.pair("13", "1710");  // 4.17
         c.form.punchInKeyDown(k.key);
         EXPECT_EQ(c.row(5), k.cells) << k.name;
-        EXPECT_EQ(c.form.totalHoursBox.text, k.total) << k.name;
-        EXPECT_EQ(c.form.focused, &c.form.punchInBox) << k.name;
-        EXPECT_TRUE(c.form.punchInBox.enabled) << k.name;
+        EXPECT_EQ(c.form.total.hoursBox.text, k.total) << k.name;
+        EXPECT_EQ(c.form.focused, &c.form.punch.inBox) << k.name;
+        EXPECT_TRUE(c.form.punch.inBox.enabled) << k.name;
         EXPECT_TRUE(c.dialogs.shown.empty()) << k.name;
     }
 }
@@ -140,7 +140,7 @@ TEST(BreakRows, TwoBreaksInARowThenAPunch) {
     EXPECT_EQ(c.row(4), addRow("0.25"));
     EXPECT_EQ(c.row(5), deductRow("-0.25"));
     EXPECT_EQ(c.row(6), (Cells{"13:00", "17:00", blanks(13) + "4.00"}));
-    EXPECT_EQ(c.form.totalHoursBox.text, "8.00");
+    EXPECT_EQ(c.form.total.hoursBox.text, "8.00");
 }
 
 TEST(BreakRows, NothingWrittenBeforeTheFirstPunchOrWhenNoRowIsFree) {
@@ -185,7 +185,7 @@ TEST(EditorSelect, ClicksThatOpenNoEditor) {
         {"opened file",
          [](Card& c) {
              c.fill(3, 7);
-             c.form.savedCardNotice.visible = true;
+             c.form.saved.notice.visible = true;
          },
          3, kSavedCardMsg, false, true},
         {"after the last filled row", [](Card& c) { c.fill(3, 7); }, 8, selectMsg(5), false, true},
@@ -197,14 +197,14 @@ TEST(EditorSelect, ClicksThatOpenNoEditor) {
         {"no card started",
          [](Card& c) {
              c.form.sheet.clearHeaderValues();
-             c.form.punchInBox.enabled = false;
+             c.form.punch.inBox.enabled = false;
          },
          3, "", false, false},
     };
     for (const auto& k : cases) {
         Card c("24");
         k.setup(c);
-        c.form.punchOutBox.enabled = true;  // so that the handler's change shows
+        c.form.punch.outBox.enabled = true;  // so that the handler's change shows
         const size_t shownBefore = c.dialogs.shown.size();
         const int cuesBefore = c.sounds.count(Cue::Warning);
         const auto cells = c.form.sheet.dump();
@@ -212,11 +212,11 @@ TEST(EditorSelect, ClicksThatOpenNoEditor) {
         c.form.gridClicked(k.clicked);
         EXPECT_FALSE(c.editorOpen()) << k.name;
         EXPECT_EQ(c.form.sheet.dump(), cells) << k.name;
-        EXPECT_EQ(c.form.punchInBox.enabled, k.inEnabledAfter) << k.name;
+        EXPECT_EQ(c.form.punch.inBox.enabled, k.inEnabledAfter) << k.name;
         // The first two refusals and a card not started leave the OUT box alone.
         const bool outUntouched =
             noCard || k.message == kSavedCardMsg || k.message == kInsertedRowMsg;
-        EXPECT_EQ(c.form.punchOutBox.enabled, outUntouched) << k.name;
+        EXPECT_EQ(c.form.punch.outBox.enabled, outUntouched) << k.name;
         if (k.message.empty()) {
             EXPECT_EQ(c.dialogs.shown.size(), shownBefore) << k.name;
         } else {
@@ -235,7 +235,7 @@ TEST(EditorSelect, OpensOnTheLastFilledRowAndOnEntry100) {
         c.fill(3, last);
         c.form.gridClicked(last);
         EXPECT_TRUE(c.editorOpen()) << last;
-        EXPECT_EQ(c.form.rowBox.text, "     Row #" + std::to_string(last - 2));
+        EXPECT_EQ(c.form.editor.rowBox.text, "     Row #" + std::to_string(last - 2));
     }
 }
 
@@ -256,30 +256,30 @@ TEST(EditorSelect, OpeningTheEditor) {
     const auto cells = w.sheet.dump();
     w.gridClicked(4);
     EXPECT_EQ(w.sheet.dump(), cells);
-    EXPECT_EQ(w.entryFrame.text, "Time Editor");
-    EXPECT_EQ(w.focused, &w.editRowButton);
-    for (const form::Control* x : {&w.entryFrame, &w.punchInLabel, &w.punchOutLabel})
+    EXPECT_EQ(w.punch.frame.text, "Time Editor");
+    EXPECT_EQ(w.focused, &w.editor.editButton);
+    for (const form::Control* x : {&w.punch.frame, &w.punch.inLabel, &w.punch.outLabel})
         EXPECT_EQ(x->back, kYellow);
-    EXPECT_TRUE(w.punchInLabel.enabled);
-    EXPECT_FALSE(w.toolButtons[3].enabled);
-    EXPECT_FALSE(w.toolButtons[4].enabled);
-    EXPECT_FALSE(w.openCardItem.enabled);
-    EXPECT_FALSE(w.saveCardItem.enabled);
-    EXPECT_TRUE(w.toolButtons[6].enabled);
+    EXPECT_TRUE(w.punch.inLabel.enabled);
+    EXPECT_FALSE(w.toolbar.buttons[3].enabled);
+    EXPECT_FALSE(w.toolbar.buttons[4].enabled);
+    EXPECT_FALSE(w.menus.openCard.enabled);
+    EXPECT_FALSE(w.menus.saveCard.enabled);
+    EXPECT_TRUE(w.toolbar.buttons[6].enabled);
     EXPECT_EQ(w.sheet.cursorRow, 4);
     EXPECT_EQ(w.sheet.cursorCol, 1);
-    EXPECT_EQ(w.punchInBox.text, "1230p");
-    EXPECT_EQ(w.punchOutBox.text, "0500p");
-    EXPECT_EQ(w.totalHoursBox.text, "XXXX");
+    EXPECT_EQ(w.punch.inBox.text, "1230p");
+    EXPECT_EQ(w.punch.outBox.text, "0500p");
+    EXPECT_EQ(w.total.hoursBox.text, "XXXX");
     EXPECT_FALSE(w.sheet.enabled);
-    for (const form::Control* x : {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel,
-                                   &w.clockFormatLabel, &w.clockHeading})
+    for (const form::Control* x : {&w.punch.inBox, &w.punch.outBox, &w.punch.inLabel,
+                                   &w.punch.outLabel, &w.punch.clockLabel, &w.punch.clockHeading})
         EXPECT_FALSE(x->visible) << x->name;
     for (const form::Control* x :
-         {&w.deleteRowButton, &w.editRowButton, &w.insertRowButton, &w.rowBox})
+         {&w.editor.deleteButton, &w.editor.editButton, &w.editor.insertButton, &w.editor.rowBox})
         EXPECT_TRUE(x->visible) << x->name;
-    EXPECT_TRUE(w.rowBox.locked);
-    EXPECT_EQ(w.rowBox.text, "     Row #2");
+    EXPECT_TRUE(w.editor.rowBox.locked);
+    EXPECT_EQ(w.editor.rowBox.text, "     Row #2");
     for (int col = 1; col <= 3; ++col)
         EXPECT_EQ(w.sheet.cellBackColour(4, col), form::kSysHighlight);
     EXPECT_EQ(w.sheet.cellBackColour(4, 0), -1);
@@ -309,16 +309,16 @@ TEST(EditorEdit, BoxesTakeTheRowBackAndEnterRestoresIt) {
         Card c(k.clock);
         c.pair(k.in, k.out);
         const auto cells = c.form.sheet.dump();
-        const auto total = c.form.totalHoursBox.text;
+        const auto total = c.form.total.hoursBox.text;
         c.form.gridClicked(3);
-        EXPECT_EQ(c.form.punchInBox.text, k.boxIn) << k.clock;
-        EXPECT_EQ(c.form.punchOutBox.text, k.boxOut) << k.clock;
+        EXPECT_EQ(c.form.punch.inBox.text, k.boxIn) << k.clock;
+        EXPECT_EQ(c.form.punch.outBox.text, k.boxOut) << k.clock;
         c.form.editRowClicked();
         EXPECT_EQ(c.row(3), (Cells{"", "", ""})) << k.clock;
         c.form.punchInKeyDown(kEnter);
         c.form.punchOutKeyDown(kEnter);
         EXPECT_EQ(c.form.sheet.dump(), cells) << k.clock;
-        EXPECT_EQ(c.form.totalHoursBox.text, total) << k.clock;
+        EXPECT_EQ(c.form.total.hoursBox.text, total) << k.clock;
         EXPECT_TRUE(c.dialogs.shown.empty()) << k.clock << ": " << c.dialogs.last();
         expectPunchEntry(c);
     }
@@ -330,31 +330,31 @@ TEST(EditorEdit, ACorrectedOutRecomputesTheRowAndTheTotal) {
     c.pair("830a", "5p");  // 8.50
     c.pair("6p", "7p");    // 1.00
     auto& w = c.form;
-    EXPECT_EQ(w.totalHoursBox.text, "13.50");
+    EXPECT_EQ(w.total.hoursBox.text, "13.50");
     w.gridClicked(4);
     w.editRowClicked();
     EXPECT_EQ(c.row(4), (Cells{"", "", ""}));
     for (int col = 1; col <= 3; ++col) EXPECT_EQ(w.sheet.cellBackColour(4, col), -1);
-    EXPECT_EQ(w.clockHeading.back, kYellow);
-    EXPECT_TRUE(w.clockHeading.visible);
-    EXPECT_TRUE(w.punchInBox.visible);
-    EXPECT_FALSE(w.editRowButton.visible);
-    EXPECT_EQ(w.focused, &w.punchInBox);
-    EXPECT_EQ(w.punchInBox.text, "0830a");
-    EXPECT_EQ(w.totalHoursBox.text, "XXXX");
+    EXPECT_EQ(w.punch.clockHeading.back, kYellow);
+    EXPECT_TRUE(w.punch.clockHeading.visible);
+    EXPECT_TRUE(w.punch.inBox.visible);
+    EXPECT_FALSE(w.editor.editButton.visible);
+    EXPECT_EQ(w.focused, &w.punch.inBox);
+    EXPECT_EQ(w.punch.inBox.text, "0830a");
+    EXPECT_EQ(w.total.hoursBox.text, "XXXX");
     EXPECT_TRUE(c.editorOpen());
-    c.in(w.punchInBox.text);  // the IN unchanged
-    EXPECT_EQ(w.punchOutBox.text, "0500p");
-    EXPECT_EQ(w.totalHoursBox.text, "XXXX");
-    EXPECT_FALSE(w.openCardItem.enabled);
+    c.in(w.punch.inBox.text);  // the IN unchanged
+    EXPECT_EQ(w.punch.outBox.text, "0500p");
+    EXPECT_EQ(w.total.hoursBox.text, "XXXX");
+    EXPECT_FALSE(w.menus.openCard.enabled);
     c.out("0615p");
     EXPECT_EQ(c.row(4), (Cells{"08:30a", "06:15p", blanks(13) + "9.75"}));
     EXPECT_EQ(c.row(3), (Cells{"07:00a", "11:00a", blanks(13) + "4.00"}));
     EXPECT_EQ(c.row(5), (Cells{"06:00p", "07:00p", blanks(13) + "1.00"}));
-    EXPECT_EQ(w.totalHoursBox.text, "14.75");
+    EXPECT_EQ(w.total.hoursBox.text, "14.75");
     expectPunchEntry(c);
     EXPECT_TRUE(w.sheet.enabled);
-    EXPECT_EQ(w.focused, &w.punchInBox);
+    EXPECT_EQ(w.focused, &w.punch.inBox);
 }
 
 // ------------------------------------------------------------ break editor
@@ -385,36 +385,36 @@ TEST(BreakEditor, RewritingABreakRow) {
         w.gridClicked(4);
         w.editRowClicked();
         EXPECT_EQ(c.row(4), (Cells{"", "", ""}));
-        EXPECT_TRUE(w.rowBox.visible);
-        EXPECT_FALSE(w.rowBox.locked);
-        EXPECT_EQ(w.rowBox.text, "");
-        EXPECT_TRUE(w.breakEditHint.visible);
+        EXPECT_TRUE(w.editor.rowBox.visible);
+        EXPECT_FALSE(w.editor.rowBox.locked);
+        EXPECT_EQ(w.editor.rowBox.text, "");
+        EXPECT_TRUE(w.editor.breakHint.visible);
         for (const form::Control* x :
-             {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel})
+             {&w.punch.inBox, &w.punch.outBox, &w.punch.inLabel, &w.punch.outLabel})
             EXPECT_FALSE(x->visible) << x->name;
-        EXPECT_EQ(w.focused, &w.rowBox);
+        EXPECT_EQ(w.focused, &w.editor.rowBox);
 
         EXPECT_EQ(c.typeInRowBox(k.typed), 0) << k.typed;
         EXPECT_EQ(c.row(4), k.cells) << k.typed;
-        EXPECT_EQ(w.totalHoursBox.text, k.total) << k.typed;
+        EXPECT_EQ(w.total.hoursBox.text, k.total) << k.typed;
         if (k.message.empty()) {
             EXPECT_TRUE(c.dialogs.shown.empty()) << k.typed;
             EXPECT_EQ(c.sounds.count(Cue::Warning), 0) << k.typed;
             expectPunchEntry(c);
             EXPECT_TRUE(w.sheet.enabled);
-            EXPECT_EQ(w.focused, &w.punchInBox);
+            EXPECT_EQ(w.focused, &w.punch.inBox);
         } else {
             EXPECT_EQ(c.dialogs.last(), k.message) << k.typed;
             EXPECT_EQ(c.dialogs.shown.back().icon, form::Icon::Exclamation);
             EXPECT_EQ(c.sounds.count(Cue::Warning), 1) << k.typed;
             EXPECT_TRUE(c.editorOpen()) << k.typed;
-            EXPECT_EQ(w.rowBox.text, k.typed);
-            EXPECT_EQ(w.focused, &w.rowBox);
+            EXPECT_EQ(w.editor.rowBox.text, k.typed);
+            EXPECT_EQ(w.focused, &w.editor.rowBox);
             EXPECT_FALSE(w.sheet.enabled);
             // The editor stays open until a valid amount is given.
             c.typeInRowBox("-15");
             EXPECT_EQ(c.row(4), deductRow("-0.25"));
-            EXPECT_EQ(w.totalHoursBox.text, "7.75");
+            EXPECT_EQ(w.total.hoursBox.text, "7.75");
             expectPunchEntry(c);
         }
     }
@@ -430,10 +430,10 @@ TEST(BreakEditor, OnAFullCardTheGridStaysOff) {
     c.form.editRowClicked();
     c.typeInRowBox("-30");
     EXPECT_EQ(c.row(50), deductRow("-0.50"));
-    EXPECT_EQ(c.form.totalHoursBox.text, "98.50");
+    EXPECT_EQ(c.form.total.hoursBox.text, "98.50");
     expectPunchEntry(c);
     EXPECT_FALSE(c.form.sheet.enabled);
-    EXPECT_EQ(c.form.focused, &c.form.startButton);
+    EXPECT_EQ(c.form.focused, &c.form.startPanel.startButton);
 }
 
 // ------------------------------------------------- row insertion and deletion
@@ -442,7 +442,7 @@ TEST(EditorRows, InsertRefillThenDelete) {
     Card c("24");
     auto& w = c.form;
     for (const char* out : {"9", "10", "11", "12", "13"}) c.pair("8", out);  // 1 to 5 hours
-    EXPECT_EQ(w.totalHoursBox.text, "15.00");
+    EXPECT_EQ(w.total.hoursBox.text, "15.00");
     const auto labels = c.labels();
     const Cells e[] = {c.row(3), c.row(4), c.row(5), c.row(6), c.row(7)};
 
@@ -452,11 +452,11 @@ TEST(EditorRows, InsertRefillThenDelete) {
     EXPECT_EQ(c.row(4), (Cells{"", "", ""}));
     for (int i = 1; i < 5; ++i) EXPECT_EQ(c.row(4 + i), e[i]) << i;
     EXPECT_EQ(c.row(9), (Cells{"", "", ""}));
-    EXPECT_EQ(w.totalHoursBox.text, "15.00");
-    EXPECT_EQ(w.insertedRowOpen, 1);
+    EXPECT_EQ(w.total.hoursBox.text, "15.00");
+    EXPECT_EQ(w.editor.insertedRowOpen, 1);
     expectPunchEntry(c);
     EXPECT_TRUE(w.sheet.enabled);
-    EXPECT_EQ(w.focused, &w.punchInBox);
+    EXPECT_EQ(w.focused, &w.punch.inBox);
     EXPECT_EQ(c.labels(), labels);
 
     w.gridClicked(6);
@@ -465,18 +465,18 @@ TEST(EditorRows, InsertRefillThenDelete) {
 
     c.pair("8", "830");
     EXPECT_EQ(c.row(4), (Cells{"08:00", "08:30", blanks(13) + "0.50"}));
-    EXPECT_EQ(w.totalHoursBox.text, "15.50");
-    EXPECT_EQ(w.insertedRowOpen, 0);
+    EXPECT_EQ(w.total.hoursBox.text, "15.50");
+    EXPECT_EQ(w.editor.insertedRowOpen, 0);
 
     w.gridClicked(4);
     EXPECT_TRUE(c.editorOpen());
     w.deleteRowClicked();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(c.row(3 + i), e[i]) << i;
     EXPECT_EQ(c.row(8), (Cells{"", "", ""}));
-    EXPECT_EQ(w.totalHoursBox.text, "15.00");
+    EXPECT_EQ(w.total.hoursBox.text, "15.00");
     expectPunchEntry(c);
     EXPECT_TRUE(w.sheet.enabled);
-    EXPECT_EQ(w.focused, &w.punchInBox);
+    EXPECT_EQ(w.focused, &w.punch.inBox);
     EXPECT_EQ(c.labels(), labels);
 
     // Deleting entry 2 of five leaves entries 1, 3, 4, 5 and drops its hours.
@@ -485,8 +485,8 @@ TEST(EditorRows, InsertRefillThenDelete) {
     EXPECT_EQ(c.row(3), e[0]);
     for (int i = 2; i < 5; ++i) EXPECT_EQ(c.row(2 + i), e[i]) << i;
     EXPECT_EQ(c.row(7), (Cells{"", "", ""}));
-    EXPECT_EQ(w.totalHoursBox.text, "13.00");
-    EXPECT_EQ(w.insertedRowOpen, 0);
+    EXPECT_EQ(w.total.hoursBox.text, "13.00");
+    EXPECT_EQ(w.editor.insertedRowOpen, 0);
     EXPECT_EQ(c.labels(), labels);
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
 }
@@ -500,14 +500,14 @@ TEST(EditorRows, InsertOnTheLastRowAndDeleteOfTheOnlyRow) {
     w.insertRowClicked();
     EXPECT_EQ(c.row(4), (Cells{"", "", ""}));
     EXPECT_EQ(c.row(5), (Cells{"08:00", "10:00", blanks(13) + "2.00"}));
-    EXPECT_EQ(w.totalHoursBox.text, "3.00");
+    EXPECT_EQ(w.total.hoursBox.text, "3.00");
 
     Card one("24");
     one.pair("8", "9");
     one.form.gridClicked(3);
     one.form.deleteRowClicked();
     EXPECT_EQ(one.row(3), (Cells{"", "", ""}));
-    EXPECT_EQ(one.form.totalHoursBox.text, ".00");
+    EXPECT_EQ(one.form.total.hoursBox.text, ".00");
     EXPECT_FALSE(one.form.sheet.hasAnyEntry());
 }
 
@@ -524,15 +524,15 @@ TEST(EditorRows, InsertOnAFullCardIsRefused) {
     EXPECT_EQ(c.dialogs.last(), kCardFull);
     EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::Exclamation);
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
-    EXPECT_EQ(w.insertedRowOpen, 0);
-    EXPECT_EQ(w.totalHoursBox.text, "100.00");
+    EXPECT_EQ(w.editor.insertedRowOpen, 0);
+    EXPECT_EQ(w.total.hoursBox.text, "100.00");
     expectPunchEntry(c);
     EXPECT_TRUE(w.sheet.enabled);
     // A row can still be chosen and deleted.
     w.gridClicked(50);
     w.deleteRowClicked();
     EXPECT_EQ(w.sheet.cellText(102, 1), "");
-    EXPECT_EQ(w.totalHoursBox.text, "99.00");
+    EXPECT_EQ(w.total.hoursBox.text, "99.00");
 }
 
 }  // namespace

@@ -82,18 +82,18 @@ struct Files : ::testing::Test {
 
     // A 24-hour card with one row of 8.50 hours.
     void cardWithEntry(const std::string& name = "Crew 12") {
-        form.twentyFourHourOption.value = true;
+        form.options.twentyFourHourOption.value = true;
         form.twentyFourHourClicked();
         form.startClicked();
-        form.employeeBox.text = name;
+        form.startPanel.employeeBox.text = name;
         form.employeeKeyPress('\r');
         form.dateKeyPress('\r');
         form.startOkClicked();
-        form.punchInBox.text = "8";
+        form.punch.inBox.text = "8";
         form.punchInKeyDown(13);
-        form.punchOutBox.text = "1630";
+        form.punch.outBox.text = "1630";
         form.punchOutKeyDown(13);
-        ASSERT_EQ(form.totalHoursBox.text, "8.50");
+        ASSERT_EQ(form.total.hoursBox.text, "8.50");
     }
 
     // What the user sees of the card, to show that a refusal changed nothing.
@@ -104,9 +104,9 @@ struct Files : ::testing::Test {
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const {
-        return {form.sheet.dump(),          form.totalHoursBox.text,     form.employeeName.text,
-                form.savedFilePath.text, form.savedCardNotice.visible, form.employeeFrame.visible,
-                form.punchInBox.enabled};
+        return {form.sheet.dump(),          form.total.hoursBox.text,     form.employee.name.text,
+                form.saved.filePath.text, form.saved.notice.visible, form.employee.frame.visible,
+                form.punch.inBox.enabled};
     }
 };
 
@@ -121,23 +121,23 @@ TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
         form.openCardClicked();
 
         EXPECT_EQ(form.sheet.dump(), doctest::crew12Sheet().dump());
-        EXPECT_EQ(form.totalHoursBox.text, "8.50");
-        EXPECT_EQ(form.savedFilePath.text, "File Path = " + kCrew12);
-        EXPECT_TRUE(form.savedFilePath.visible);
-        EXPECT_TRUE(form.savedCardNotice.visible);
-        EXPECT_TRUE(form.savedRoundingNote.visible);
-        EXPECT_EQ(form.savedRoundingNote.text, texts::kRoundOpenFile);
-        EXPECT_FALSE(form.employeeFrame.visible);
-        EXPECT_EQ(form.employeeName.text, "Crew 12");
+        EXPECT_EQ(form.total.hoursBox.text, "8.50");
+        EXPECT_EQ(form.saved.filePath.text, "File Path = " + kCrew12);
+        EXPECT_TRUE(form.saved.filePath.visible);
+        EXPECT_TRUE(form.saved.notice.visible);
+        EXPECT_TRUE(form.total.savedRoundingNote.visible);
+        EXPECT_EQ(form.total.savedRoundingNote.text, texts::kRoundOpenFile);
+        EXPECT_FALSE(form.employee.frame.visible);
+        EXPECT_EQ(form.employee.name.text, "Crew 12");
         EXPECT_EQ(form.sheet.cursorRow, 1);
         EXPECT_EQ(form.sheet.cursorCol, 1);
         for (auto* c :
-             {&form.punchInBox, &form.punchOutBox, &form.punchInLabel, &form.punchOutLabel})
+             {&form.punch.inBox, &form.punch.outBox, &form.punch.inLabel, &form.punch.outLabel})
             EXPECT_FALSE(c->enabled);
-        EXPECT_TRUE(form.totalHoursBox.enabled);
-        EXPECT_TRUE(form.toolButtons[4].enabled && form.toolButtons[6].enabled &&
-                    form.toolButtons[7].enabled);
-        EXPECT_TRUE(form.savedList.items.empty());
+        EXPECT_TRUE(form.total.hoursBox.enabled);
+        EXPECT_TRUE(form.toolbar.buttons[4].enabled && form.toolbar.buttons[6].enabled &&
+                    form.toolbar.buttons[7].enabled);
+        EXPECT_TRUE(form.saved.list.items.empty());
         EXPECT_TRUE(dialogs.shown.empty());  // no question over an opened file
     }
 
@@ -151,9 +151,9 @@ TEST_F(Files, SavingTheOpenedCardGivesItByteForByte) {
     dialogs.saveAnswers = {file("copy.hlc")};
     form.saveCardClicked();
     EXPECT_EQ(bytesOf(file("copy.hlc")), bytesOf(kCrew12));
-    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Crew 12"});
+    EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Crew 12"});
     EXPECT_EQ(form.saveCancelled, 0);
-    EXPECT_TRUE(form.savedCardNotice.visible);  // saving leaves the view alone
+    EXPECT_TRUE(form.saved.notice.visible);  // saving leaves the view alone
 }
 
 TEST_F(Files, SaveWritesTheCardWithItsTotalAndListsItEachTime) {
@@ -171,7 +171,7 @@ TEST_F(Files, SaveWritesTheCardWithItsTotalAndListsItEachTime) {
     EXPECT_EQ(read.cells[103][3], "8.50");
     EXPECT_EQ(read.cells[3][1], "08:00");
     EXPECT_EQ(bytesOf(file("b.hlc")), bytesOf(file("a.hlc")));
-    EXPECT_EQ(form.savedList.items, (std::vector<std::string>{"Crew 12", "Crew 12"}));
+    EXPECT_EQ(form.saved.list.items, (std::vector<std::string>{"Crew 12", "Crew 12"}));
     EXPECT_EQ(form.sheet.cursorRow, 7);
     EXPECT_EQ(form.sheet.cursorCol, 2);
     EXPECT_EQ(sounds.played.size(), playedBefore);  // a good save is silent
@@ -180,7 +180,7 @@ TEST_F(Files, SaveWritesTheCardWithItsTotalAndListsItEachTime) {
 
 TEST_F(Files, SaveRefusesACardWithoutEntries) {
     form.startClicked();
-    form.employeeBox.text = "Crew 12";
+    form.startPanel.employeeBox.text = "Crew 12";
     form.employeeKeyPress('\r');
     form.startOkClicked();
     dialogs.saveAnswers = {file("a.hlc")};
@@ -201,7 +201,7 @@ TEST_F(Files, SaveSeesEntriesBelowAnEmptyFirstRow) {
     }
     dialogs.saveAnswers = {file("a.hlc")};
     form.saveCardClicked();
-    EXPECT_EQ(form.savedList.items.size(), 1u);
+    EXPECT_EQ(form.saved.list.items.size(), 1u);
     EXPECT_FALSE(bytesOf(file("a.hlc")).isEmpty());
 }
 
@@ -216,14 +216,14 @@ TEST_F(Files, SaveAsksForAMissingName) {
     EXPECT_EQ(dialogs.forbidden, "\"\t\r\n");
     EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
-    EXPECT_EQ(form.employeeName.text, "No name entered.");
+    EXPECT_EQ(form.employee.name.text, "No name entered.");
 
     form.saveCancelled = 0;
     dialogs.inputs = {std::string("Zoë Smith the twenty-first")};  // not cut to 20
     form.saveCardClicked();
     EXPECT_EQ(form.sheet.cellText(1, 3), "Zoë Smith the twenty-first");
-    EXPECT_EQ(form.employeeName.text, "Zoë Smith the twenty-first");
-    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Zoë Smith the twenty-first"});
+    EXPECT_EQ(form.employee.name.text, "Zoë Smith the twenty-first");
+    EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Zoë Smith the twenty-first"});
     EXPECT_TRUE(bytesOf(file("a.hlc")).contains("Zo\xEB Smith"));  // one byte per character
 }
 
@@ -236,7 +236,7 @@ TEST_F(Files, CharactersOutsideTheCodePageAreRefusedByName) {
     EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_EQ(dialogs.saveAnswers.size(), 1u);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
-    EXPECT_TRUE(form.savedList.items.empty());
+    EXPECT_TRUE(form.saved.list.items.empty());
 
     // A name given in the input box is checked before it sticks to the card.
     hl::form::MainForm& f = form;
@@ -253,9 +253,9 @@ TEST_F(Files, SaveDialogCancelledWritesNothing) {
     cardWithEntry();
     form.saveCardClicked();
     EXPECT_EQ(form.saveCancelled, 1);
-    EXPECT_TRUE(form.punchInBox.enabled);
-    EXPECT_FALSE(form.punchOutBox.enabled);
-    EXPECT_TRUE(form.savedList.items.empty());
+    EXPECT_TRUE(form.punch.inBox.enabled);
+    EXPECT_FALSE(form.punch.outBox.enabled);
+    EXPECT_TRUE(form.saved.list.items.empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
@@ -269,7 +269,7 @@ TEST_F(Files, SaveIntoAnUnwritablePlaceIsReported) {
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
     EXPECT_NE(dialogs.last().find("could not be created"), std::string::npos) << dialogs.last();
     EXPECT_EQ(form.saveCancelled, 1);
-    EXPECT_TRUE(form.savedList.items.empty());
+    EXPECT_TRUE(form.saved.list.items.empty());
     EXPECT_EQ(bytesOf(file("plain")), "not a folder");
     EXPECT_EQ(form.sheet.cellText(3, 3), cells[3][3]);
     EXPECT_TRUE(form.sheet.isCardStarted());
@@ -291,9 +291,9 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
         ASSERT_EQ(dialogs.shown.size(), shown + 1);
         EXPECT_EQ(dialogs.last().rfind("The Hourleaf could not be saved", 0), 0u) << dialogs.last();
         EXPECT_EQ(form.saveCancelled, 1);
-        EXPECT_TRUE(form.savedList.items.empty());
+        EXPECT_TRUE(form.saved.list.items.empty());
         EXPECT_EQ(form.sheet.cellText(1, 3), "Crew 13");
-        EXPECT_EQ(form.totalHoursBox.text, "8.50");
+        EXPECT_EQ(form.total.hoursBox.text, "8.50");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.hlc"});
     }
     form.saveFaults = {};
@@ -301,7 +301,7 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
     dialogs.saveAnswers = {file("card.hlc")};
     form.saveCardClicked();
     EXPECT_NE(bytesOf(file("card.hlc")), previous);
-    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Crew 13"});
+    EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Crew 13"});
 }
 
 // What a refused save must leave in the form, one bit per fault, so that a
@@ -309,7 +309,7 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
 int refusedSaveFaults(const hl::form::MainForm& f, const hl::test::FakeDialogs& d,
                       size_t shownBefore, const char* reason) {
     int faults = 0;
-    if (!f.savedList.items.empty()) faults |= 1;
+    if (!f.saved.list.items.empty()) faults |= 1;
     if (f.saveCancelled != 1) faults |= 2;
     if (d.shown.size() != shownBefore + 1 || d.shown.back().icon != hl::form::Icon::Exclamation ||
         d.last().rfind("The Hourleaf could not be saved", 0) != 0)
@@ -426,7 +426,7 @@ TEST_F(Files, FileNamesTheDialogOrThePathLineWouldMisreadAreRefused) {
         EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
         EXPECT_EQ(sounds.played.back(), Cue::Warning);
         EXPECT_EQ(form.saveCancelled, 1);
-        EXPECT_TRUE(form.savedList.items.empty());
+        EXPECT_TRUE(form.saved.list.items.empty());
         EXPECT_TRUE(QDir(dir.path()).isEmpty());
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("Crew \"A\""));
@@ -434,7 +434,7 @@ TEST_F(Files, FileNamesTheDialogOrThePathLineWouldMisreadAreRefused) {
     dialogs.saveAnswers = {file("Crew \"A\"/card.hlc")};
     form.saveCardClicked();
     EXPECT_EQ(form.saveCancelled, 0);
-    EXPECT_EQ(form.savedList.items.size(), 1u);
+    EXPECT_EQ(form.saved.list.items.size(), 1u);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(file("Crew \"A\"/card.hlc"))));
 }
 
@@ -484,7 +484,7 @@ TEST_F(Files, PipesDevicesAndHugeFilesAreRefusedUnread) {
     // The card on screen can still be saved.
     dialogs.saveAnswers = {file("card.hlc")};
     form.saveCardClicked();
-    EXPECT_EQ(form.savedList.items.size(), 1u);
+    EXPECT_EQ(form.saved.list.items.size(), 1u);
 }
 
 TEST_F(Files, BrokenFilesAreRefusedAndTheCardStays) {
@@ -535,8 +535,8 @@ TEST_F(Files, OpenOverAWorkingCardOffersToSaveIt) {
     dialogs.answers = {true};
     dialogs.saveAnswers = {file("mine.hlc")};
     form.openCardClicked();
-    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Crew 12"});
-    EXPECT_TRUE(form.savedCardNotice.visible);
+    EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Crew 12"});
+    EXPECT_TRUE(form.saved.notice.visible);
     EXPECT_EQ(form.sheet.cellText(0, 3), "March,05,1999");
     EXPECT_TRUE(hl::docs::readCardFile(QString::fromStdString(file("mine.hlc"))).ok);
 
@@ -552,8 +552,8 @@ TEST_F(Files, OpenCancelledOrWithOptionsOpenLeavesTheCard) {
     const Snapshot working = snapshot();
     form.openCardClicked();  // No to the question, no file chosen
     EXPECT_TRUE(snapshot() == working);
-    EXPECT_TRUE(form.punchInBox.enabled);
-    EXPECT_EQ(form.focused, &form.punchInBox);
+    EXPECT_TRUE(form.punch.inBox.enabled);
+    EXPECT_EQ(form.focused, &form.punch.inBox);
 
     form.width = hl::form::kWideWidth;
     const auto shown = dialogs.shown.size();
@@ -569,12 +569,12 @@ TEST_F(Files, StartAfterAnOpenedFileClearsTheView) {
     form.openPath(kCrew12);
     form.startClicked();
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_FALSE(form.savedCardNotice.visible);
-    EXPECT_FALSE(form.savedFilePath.visible);
-    EXPECT_FALSE(form.savedRoundingNote.visible);
+    EXPECT_FALSE(form.saved.notice.visible);
+    EXPECT_FALSE(form.saved.filePath.visible);
+    EXPECT_FALSE(form.total.savedRoundingNote.visible);
     EXPECT_FALSE(form.sheet.hasAnyEntry());
     EXPECT_TRUE(form.sheet.cellText(103, 3).empty());
-    EXPECT_TRUE(form.startFrame.visible);
+    EXPECT_TRUE(form.startPanel.frame.visible);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Lifecycle : ::testing::Test, hl::test::FormFixture {
     QTemporaryDir dir;
     void SetUp() override {
         form.load();
-        ASSERT_TRUE(form.soundsOnItem.checked);
+        ASSERT_TRUE(form.menus.soundsOn.checked);
     }
     std::string file(const char* name) const {
         return QDir(dir.path()).filePath(name).toStdString();
@@ -28,24 +28,24 @@ struct Lifecycle : ::testing::Test, hl::test::FormFixture {
 
     void startCard(const std::string& name = "Crew 12") {
         form.startClicked();
-        form.employeeBox.text = name;
+        form.startPanel.employeeBox.text = name;
         form.employeeKeyPress('\r');
         form.dateKeyPress('\r');
         form.startOkClicked();
     }
     void punch(const char* in, const char* out) {
-        form.punchInBox.text = in;
+        form.punch.inBox.text = in;
         form.punchInKeyDown(13);
-        form.punchOutBox.text = out;
+        form.punch.outBox.text = out;
         form.punchOutKeyDown(13);
     }
     // A 24-hour card for Crew 12 with one row of 8.50 hours.
     void cardWithEntry() {
-        form.twentyFourHourOption.value = true;
+        form.options.twentyFourHourOption.value = true;
         form.twentyFourHourClicked();
         startCard();
         punch("8", "1630");
-        ASSERT_EQ(form.totalHoursBox.text, "8.50");
+        ASSERT_EQ(form.total.hoursBox.text, "8.50");
     }
     bool questionsAsked() const {
         for (const auto& m : dialogs.shown)
@@ -65,33 +65,34 @@ struct LocaleGuard {
 TEST_F(Lifecycle, StartPanelLeadsToACardInUse) {
     form.startClicked();
     EXPECT_EQ(sounds.count(Cue::Start), 1);
-    EXPECT_TRUE(form.startFrame.visible);
-    EXPECT_EQ(form.focused, &form.employeeBox);
+    EXPECT_TRUE(form.startPanel.frame.visible);
+    EXPECT_EQ(form.focused, &form.startPanel.employeeBox);
     EXPECT_FALSE(form.sheet.enabled);
-    for (auto* c : {&form.punchInBox, &form.punchInLabel, &form.punchOutBox, &form.punchOutLabel})
+    for (auto* c :
+         {&form.punch.inBox, &form.punch.inLabel, &form.punch.outBox, &form.punch.outLabel})
         EXPECT_FALSE(c->enabled);
 
-    form.employeeBox.text = "Crew 12";
+    form.startPanel.employeeBox.text = "Crew 12";
     EXPECT_EQ(form.employeeKeyPress('\r'), 0);
-    EXPECT_FALSE(form.dateBox.text.empty());
-    EXPECT_EQ(form.focused, &form.dateBox);
+    EXPECT_FALSE(form.startPanel.dateBox.text.empty());
+    EXPECT_EQ(form.focused, &form.startPanel.dateBox);
     EXPECT_EQ(form.dateKeyPress('\r'), 0);
-    EXPECT_EQ(form.focused, &form.startOkButton);
+    EXPECT_EQ(form.focused, &form.startPanel.okButton);
     form.startOkClicked();
 
     EXPECT_EQ(form.sheet.cellText(0, 3), "December,13,2026");
     EXPECT_EQ(form.sheet.cellText(1, 3), "Crew 12");
-    EXPECT_EQ(form.employeeName.text, "Crew 12");
-    EXPECT_TRUE(form.employeeFrame.visible);
-    EXPECT_FALSE(form.startFrame.visible);
-    EXPECT_FALSE(form.dateHeading.visible);
+    EXPECT_EQ(form.employee.name.text, "Crew 12");
+    EXPECT_TRUE(form.employee.frame.visible);
+    EXPECT_FALSE(form.startPanel.frame.visible);
+    EXPECT_FALSE(form.startPanel.dateHeading.visible);
     EXPECT_TRUE(form.sheet.enabled);
-    EXPECT_TRUE(form.punchInBox.enabled);
-    EXPECT_TRUE(form.savedList.enabled);
-    EXPECT_FALSE(form.punchOutBox.enabled);
-    EXPECT_EQ(form.focused, &form.punchInBox);
-    EXPECT_TRUE(form.employeeBox.text.empty());
-    EXPECT_TRUE(form.dateBox.text.empty());
+    EXPECT_TRUE(form.punch.inBox.enabled);
+    EXPECT_TRUE(form.saved.list.enabled);
+    EXPECT_FALSE(form.punch.outBox.enabled);
+    EXPECT_EQ(form.focused, &form.punch.inBox);
+    EXPECT_TRUE(form.startPanel.employeeBox.text.empty());
+    EXPECT_TRUE(form.startPanel.dateBox.text.empty());
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -108,7 +109,7 @@ TEST_F(Lifecycle, NameBoxKeepsOutWhatTheFileCannotCarry) {
 
 TEST_F(Lifecycle, EmptyNameShowsNoNameButLeavesTheSheetEmpty) {
     startCard("");
-    EXPECT_EQ(form.employeeName.text, "No name entered.");
+    EXPECT_EQ(form.employee.name.text, "No name entered.");
     EXPECT_TRUE(form.sheet.cellText(1, 3).empty());
     EXPECT_TRUE(form.sheet.isCardStarted());
 }
@@ -117,38 +118,38 @@ TEST_F(Lifecycle, MonthFirstLocaleReadsAndWritesTheDate) {
     LocaleGuard us(QLocale(QLocale::English, QLocale::UnitedStates));
     form.startClicked();
     form.employeeKeyPress('\r');
-    EXPECT_EQ(form.dateBox.text, "12/13/2026");  // four-digit year
-    form.dateBox.text = "2/12/1999";
+    EXPECT_EQ(form.startPanel.dateBox.text, "12/13/2026");  // four-digit year
+    form.startPanel.dateBox.text = "2/12/1999";
     form.dateKeyPress('\r');
-    EXPECT_EQ(form.focused, &form.startOkButton);
+    EXPECT_EQ(form.focused, &form.startPanel.okButton);
     form.startOkClicked();
     EXPECT_EQ(form.sheet.cellText(0, 3), "February,12,1999");
 }
 
 TEST_F(Lifecycle, BadTabulationDateIsRefusedInBothPlaces) {
     form.startClicked();
-    form.dateBox.text = "31.31.31x";
+    form.startPanel.dateBox.text = "31.31.31x";
     form.dateKeyPress('\r');
     EXPECT_EQ(dialogs.last(), texts::kNoTabDate);
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
     EXPECT_EQ(sounds.count(Cue::Warning), 1);
-    EXPECT_TRUE(form.dateBox.text.empty());
-    EXPECT_EQ(form.focused, &form.dateBox);
+    EXPECT_TRUE(form.startPanel.dateBox.text.empty());
+    EXPECT_EQ(form.focused, &form.startPanel.dateBox);
 
-    form.employeeBox.text = "Crew 12";
+    form.startPanel.employeeBox.text = "Crew 12";
     form.startOkClicked();  // date still empty
     EXPECT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.last(), texts::kNoTabDate);
-    EXPECT_TRUE(form.startFrame.visible);
+    EXPECT_TRUE(form.startPanel.frame.visible);
     EXPECT_FALSE(form.sheet.isCardStarted());
-    EXPECT_EQ(form.focused, &form.dateBox);
+    EXPECT_EQ(form.focused, &form.startPanel.dateBox);
 }
 
 TEST_F(Lifecycle, StartOnAStartedCardWithoutEntriesAsksNothing) {
     startCard();
     form.startClicked();
     EXPECT_FALSE(questionsAsked());
-    EXPECT_TRUE(form.startFrame.visible);
+    EXPECT_TRUE(form.startPanel.frame.visible);
 }
 
 TEST_F(Lifecycle, StartYesSavesAndClearsWithoutOpeningThePanel) {
@@ -161,19 +162,19 @@ TEST_F(Lifecycle, StartYesSavesAndClearsWithoutOpeningThePanel) {
     EXPECT_EQ(dialogs.shown.back().title, "Hourleaf Calculator");
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(file("a.hlc"))));
-    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Crew 12"});
+    EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Crew 12"});
     EXPECT_FALSE(form.sheet.isCardStarted());
     EXPECT_FALSE(form.sheet.hasAnyEntry());
     EXPECT_TRUE(form.sheet.cellText(103, 3).empty());
-    EXPECT_TRUE(form.totalHoursBox.text.empty());
-    EXPECT_TRUE(form.employeeName.text.empty());
-    EXPECT_TRUE(form.employeeFrame.visible);
-    EXPECT_FALSE(form.startFrame.visible);
+    EXPECT_TRUE(form.total.hoursBox.text.empty());
+    EXPECT_TRUE(form.employee.name.text.empty());
+    EXPECT_TRUE(form.employee.frame.visible);
+    EXPECT_FALSE(form.startPanel.frame.visible);
 
     const auto asked = dialogs.shown.size();
     form.startClicked();
     EXPECT_EQ(dialogs.shown.size(), asked);
-    EXPECT_TRUE(form.startFrame.visible);
+    EXPECT_TRUE(form.startPanel.frame.visible);
 }
 
 TEST_F(Lifecycle, StartYesWithAnAbandonedSaveKeepsTheCard) {
@@ -181,24 +182,24 @@ TEST_F(Lifecycle, StartYesWithAnAbandonedSaveKeepsTheCard) {
     dialogs.answers = {true};  // no file chosen
     form.startClicked();
     EXPECT_EQ(form.saveCancelled, 0);
-    EXPECT_EQ(form.focused, &form.punchInBox);
+    EXPECT_EQ(form.focused, &form.punch.inBox);
     EXPECT_EQ(form.sheet.cellText(3, 3), "             8.50");
-    EXPECT_FALSE(form.startFrame.visible);
-    EXPECT_TRUE(form.savedList.items.empty());
+    EXPECT_FALSE(form.startPanel.frame.visible);
+    EXPECT_TRUE(form.saved.list.items.empty());
 }
 
 TEST_F(Lifecycle, StartNoClearsAndOpensThePanel) {
     cardWithEntry();
-    form.insertedRowOpen = 1;
+    form.editor.insertedRowOpen = 1;
     form.startClicked();  // the empty script answers No
     EXPECT_TRUE(questionsAsked());
     EXPECT_FALSE(form.sheet.hasAnyEntry());
     EXPECT_FALSE(form.sheet.isCardStarted());
-    EXPECT_EQ(form.insertedRowOpen, 0);
-    EXPECT_TRUE(form.startFrame.visible);
+    EXPECT_EQ(form.editor.insertedRowOpen, 0);
+    EXPECT_TRUE(form.startPanel.frame.visible);
     EXPECT_EQ(form.sheet.cursorRow, 1);
     EXPECT_EQ(form.sheet.topRow, 3);
-    EXPECT_TRUE(form.savedList.items.empty());
+    EXPECT_TRUE(form.saved.list.items.empty());
 }
 
 TEST_F(Lifecycle, StartNoWithTheOptionsOpenClearsThenRefuses) {
@@ -210,7 +211,7 @@ TEST_F(Lifecycle, StartNoWithTheOptionsOpenClearsThenRefuses) {
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
     EXPECT_FALSE(form.sheet.hasAnyEntry());
     EXPECT_FALSE(form.sheet.isCardStarted());
-    EXPECT_FALSE(form.startFrame.visible);
+    EXPECT_FALSE(form.startPanel.frame.visible);
     EXPECT_EQ(sounds.count(Cue::Start), startCues);
 }
 
@@ -219,12 +220,12 @@ TEST_F(Lifecycle, EraseRefusesInTheEditorAndWhenNothingIsStarted) {
     EXPECT_EQ(dialogs.last(), texts::kAlreadyErased);
 
     cardWithEntry();
-    form.entryFrame.text = "Time Editor";
+    form.punch.frame.text = "Time Editor";
     form.eraseCardClicked();
     EXPECT_EQ(dialogs.last(), texts::kEraseInEditor);
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
     EXPECT_EQ(sounds.count(Cue::Warning), 2);
-    EXPECT_EQ(form.totalHoursBox.text, "8.50");
+    EXPECT_EQ(form.total.hoursBox.text, "8.50");
     EXPECT_TRUE(form.sheet.hasAnyEntry());
 }
 
@@ -242,30 +243,30 @@ TEST_F(Lifecycle, FullEraseOnNoOrWithoutEntries) {
         f.form.load();
         if (!c.sounds) f.form.soundsOffClicked();
         f.form.startClicked();
-        f.form.employeeBox.text = "Crew 12";
+        f.form.startPanel.employeeBox.text = "Crew 12";
         f.form.employeeKeyPress('\r');
         f.form.startOkClicked();
         if (c.entries) {
-            f.form.punchInBox.text = "8:00a";
+            f.form.punch.inBox.text = "8:00a";
             f.form.punchInKeyDown(13);
-            f.form.punchOutBox.text = "4:30p";
+            f.form.punch.outBox.text = "4:30p";
             f.form.punchOutKeyDown(13);
-            ASSERT_EQ(f.form.totalHoursBox.text, "8.50");
+            ASSERT_EQ(f.form.total.hoursBox.text, "8.50");
         }
-        f.form.insertedRowOpen = 1;
+        f.form.editor.insertedRowOpen = 1;
         f.form.eraseCardClicked();
         EXPECT_EQ(f.dialogs.shown.size(), c.entries ? 1u : 0u);
         EXPECT_EQ(f.sounds.count(Cue::Erase), c.sounds ? 1 : 0);
         EXPECT_FALSE(f.form.sheet.isCardStarted());
         EXPECT_FALSE(f.form.sheet.hasAnyEntry());
-        EXPECT_TRUE(f.form.totalHoursBox.text.empty());
-        EXPECT_FALSE(f.form.employeeFrame.visible);
+        EXPECT_TRUE(f.form.total.hoursBox.text.empty());
+        EXPECT_FALSE(f.form.employee.frame.visible);
         EXPECT_FALSE(f.form.sheet.enabled);
-        for (auto* ctl :
-             {&f.form.punchInBox, &f.form.punchOutBox, &f.form.punchInLabel, &f.form.punchOutLabel})
+        for (auto* ctl : {&f.form.punch.inBox, &f.form.punch.outBox, &f.form.punch.inLabel,
+                          &f.form.punch.outLabel})
             EXPECT_FALSE(ctl->enabled);
-        EXPECT_EQ(f.form.focused, &f.form.startButton);
-        EXPECT_EQ(f.form.insertedRowOpen, 0);
+        EXPECT_EQ(f.form.focused, &f.form.startPanel.startButton);
+        EXPECT_EQ(f.form.editor.insertedRowOpen, 0);
     }
 }
 
@@ -274,18 +275,18 @@ TEST_F(Lifecycle, EraseOfAnOpenedFileAsksNothingAndAlwaysSounds) {
     QString data = QString::fromLocal8Bit(qgetenv("HOURLEAF_TEST_DATA"));
     if (data.isEmpty()) data = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../data");
     form.openPath(QDir(data).filePath("crew12.hlc").toStdString());
-    ASSERT_TRUE(form.savedCardNotice.visible);
+    ASSERT_TRUE(form.saved.notice.visible);
     form.eraseCardClicked();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(sounds.count(Cue::Erase), 1);
-    EXPECT_FALSE(form.savedCardNotice.visible);
-    EXPECT_FALSE(form.savedRoundingNote.visible);
-    EXPECT_FALSE(form.savedFilePath.visible);
+    EXPECT_FALSE(form.saved.notice.visible);
+    EXPECT_FALSE(form.total.savedRoundingNote.visible);
+    EXPECT_FALSE(form.saved.filePath.visible);
     EXPECT_FALSE(form.sheet.isCardStarted());
     EXPECT_TRUE(form.sheet.cellText(103, 3).empty());
     EXPECT_EQ(form.sheet.cellText(3, 0), " # 1");
-    EXPECT_TRUE(form.employeeName.text.empty());
-    EXPECT_TRUE(form.totalHoursBox.text.empty());
+    EXPECT_TRUE(form.employee.name.text.empty());
+    EXPECT_TRUE(form.total.hoursBox.text.empty());
 }
 
 // Open while the start panel waits for its OK: the panel closes with its
@@ -294,31 +295,31 @@ TEST_F(Lifecycle, OpeningAFileClosesTheStartPanel) {
     QString data = QString::fromLocal8Bit(qgetenv("HOURLEAF_TEST_DATA"));
     if (data.isEmpty()) data = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../data");
     form.startClicked();
-    form.employeeBox.text = "Somebody Else";
+    form.startPanel.employeeBox.text = "Somebody Else";
     form.employeeKeyPress('\r');
-    ASSERT_TRUE(form.startFrame.visible);
-    ASSERT_FALSE(form.dateBox.text.empty());
+    ASSERT_TRUE(form.startPanel.frame.visible);
+    ASSERT_FALSE(form.startPanel.dateBox.text.empty());
     dialogs.openAnswers = {QDir(data).filePath("crew12.hlc").toStdString()};
     form.openCardClicked();
-    ASSERT_TRUE(form.savedCardNotice.visible);
-    EXPECT_FALSE(form.startFrame.visible);
-    EXPECT_TRUE(form.employeeBox.text.empty());
-    EXPECT_TRUE(form.dateBox.text.empty());
-    EXPECT_EQ(form.focused, &form.startButton);
+    ASSERT_TRUE(form.saved.notice.visible);
+    EXPECT_FALSE(form.startPanel.frame.visible);
+    EXPECT_TRUE(form.startPanel.employeeBox.text.empty());
+    EXPECT_TRUE(form.startPanel.dateBox.text.empty());
+    EXPECT_EQ(form.focused, &form.startPanel.startButton);
 
     const auto opened = form.sheet.dump();
     form.startOkClicked();
     EXPECT_EQ(form.sheet.dump(), opened);
     EXPECT_EQ(form.sheet.cellText(1, 3), "Crew 12");
-    EXPECT_EQ(form.employeeName.text, "Crew 12");
-    EXPECT_TRUE(form.savedCardNotice.visible);
-    EXPECT_FALSE(form.employeeFrame.visible);
-    EXPECT_FALSE(form.punchInBox.enabled);
+    EXPECT_EQ(form.employee.name.text, "Crew 12");
+    EXPECT_TRUE(form.saved.notice.visible);
+    EXPECT_FALSE(form.employee.frame.visible);
+    EXPECT_FALSE(form.punch.inBox.enabled);
 
     // Start begins a new card from a fresh panel.
     form.startClicked();
-    EXPECT_TRUE(form.startFrame.visible);
-    EXPECT_FALSE(form.savedCardNotice.visible);
+    EXPECT_TRUE(form.startPanel.frame.visible);
+    EXPECT_FALSE(form.saved.notice.visible);
     EXPECT_FALSE(form.sheet.hasAnyEntry());
 }
 
@@ -360,12 +361,12 @@ TEST_F(Lifecycle, AbandonedSaveDuringExitThenEraseYes) {
     dialogs.answers = {true};
     dialogs.saveAnswers = {file("crew.hlc")};
     form.eraseCardClicked();
-    EXPECT_EQ(form.savedList.items, std::vector<std::string>{"Crew 12"});
+    EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Crew 12"});
     EXPECT_FALSE(form.sheet.isCardStarted());
     EXPECT_FALSE(form.sheet.hasAnyEntry());
-    EXPECT_TRUE(form.totalHoursBox.text.empty());
-    EXPECT_EQ(form.focused, &form.startButton);
-    EXPECT_TRUE(form.employeeFrame.visible);  // a short erase leaves the frame
+    EXPECT_TRUE(form.total.hoursBox.text.empty());
+    EXPECT_EQ(form.focused, &form.startPanel.startButton);
+    EXPECT_TRUE(form.employee.frame.visible);  // a short erase leaves the frame
 }
 
 TEST_F(Lifecycle, EraseYesWithAnAbandonedSaveKeepsTheCard) {
@@ -374,9 +375,9 @@ TEST_F(Lifecycle, EraseYesWithAnAbandonedSaveKeepsTheCard) {
     form.eraseCardClicked();
     EXPECT_EQ(form.saveCancelled, 0);
     EXPECT_TRUE(form.sheet.hasAnyEntry());
-    EXPECT_TRUE(form.punchInBox.enabled);
-    EXPECT_FALSE(form.punchOutBox.enabled);
-    EXPECT_EQ(form.focused, &form.punchInBox);
+    EXPECT_TRUE(form.punch.inBox.enabled);
+    EXPECT_FALSE(form.punch.outBox.enabled);
+    EXPECT_EQ(form.focused, &form.punch.inBox);
     EXPECT_EQ(sounds.count(Cue::Erase), 0);
 }
 
@@ -420,9 +421,9 @@ TEST_F(Lifecycle, FailedSaveStopsStartEraseAndExit) {
         EXPECT_FALSE(form.closeRequested);
         EXPECT_TRUE(form.sheet.isCardStarted());
         EXPECT_EQ(form.sheet.cellText(3, 3), "             8.50");
-        EXPECT_EQ(form.totalHoursBox.text, "8.50");
-        EXPECT_FALSE(form.startFrame.visible);
-        EXPECT_TRUE(form.savedList.items.empty());
+        EXPECT_EQ(form.total.hoursBox.text, "8.50");
+        EXPECT_FALSE(form.startPanel.frame.visible);
+        EXPECT_TRUE(form.saved.list.items.empty());
     }
 }
 

@@ -33,8 +33,8 @@ struct Locked : FormFixture {
     }
     // roundingText, the caption of roundingCaption and the colour of option 1's label.
     std::tuple<std::string, std::string, form::Colour, form::Colour> rule() const {
-        return {form.roundingText, form.roundingCaption.text, form.roundingCaption.back,
-                form.roundMinuteLabel.back};
+        return {form.roundingText, form.total.roundingCaption.text, form.total.roundingCaption.back,
+                form.options.roundMinuteLabel.back};
     }
 };
 
@@ -78,29 +78,30 @@ TEST(Password, RightWrongAndCancelledChecks) {
     // Right password: the clicked rule takes effect.
     f.form.roundRowQuarterClicked();
     EXPECT_TRUE(f.form.passwordCheckWindow.loaded);
-    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
+    EXPECT_TRUE(f.form.options.roundRowQuarterOption.value);
     EXPECT_EQ(f.rule(), inForce);  // nothing changes until the check decides
     f.check("secret");
     EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
     EXPECT_EQ(f.form.roundingText, "4");
-    EXPECT_EQ(f.form.roundingChoice, 2);
-    EXPECT_EQ(f.form.roundingCaption.text, "Elapsed Hours will be rounded to nearest Quarter Hour");
+    EXPECT_EQ(f.form.options.roundingChoice, 2);
+    EXPECT_EQ(f.form.total.roundingCaption.text,
+              "Elapsed Hours will be rounded to nearest Quarter Hour");
     const auto quarter = f.rule();
     // Cancel, then a wrong password: both go back to the rule in force.
     f.form.roundTotalQuarterClicked();
     f.form.passwordCheckCancelled();
     EXPECT_EQ(f.rule(), quarter);
-    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
-    EXPECT_FALSE(f.form.roundTotalQuarterOption.value);
-    EXPECT_EQ(f.form.cancellingCheck, 0);
-    EXPECT_EQ(f.form.roundingChoice, 2);
+    EXPECT_TRUE(f.form.options.roundRowQuarterOption.value);
+    EXPECT_FALSE(f.form.options.roundTotalQuarterOption.value);
+    EXPECT_EQ(f.form.options.cancellingCheck, 0);
+    EXPECT_EQ(f.form.options.roundingChoice, 2);
     f.form.roundMinuteClicked();
     f.check("wrong");
     EXPECT_EQ(f.dialogs.last(), "Incorrect Password");
     EXPECT_EQ(f.rule(), quarter);
-    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
+    EXPECT_TRUE(f.form.options.roundRowQuarterOption.value);
     EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
-    EXPECT_EQ(f.form.roundingChoice, 2);
+    EXPECT_EQ(f.form.options.roundingChoice, 2);
 }
 
 TEST(Password, CaseMatters) {
@@ -119,8 +120,8 @@ TEST(Password, ASecondClickWhileTheCheckIsOpenOnlyRaisesIt) {
     f.form.roundRowQuarterClicked();
     f.form.roundTotalQuarterClicked();
     EXPECT_EQ(f.form.passwordCheckWindow.raiseRequests, 1);
-    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
-    EXPECT_FALSE(f.form.roundTotalQuarterOption.value);
+    EXPECT_TRUE(f.form.options.roundRowQuarterOption.value);
+    EXPECT_FALSE(f.form.options.roundTotalQuarterOption.value);
     f.check("secret");
     EXPECT_EQ(f.form.roundingText, "4");
 }
@@ -175,7 +176,7 @@ TEST(Password, AStoreHoldingNoHashSaysHowToReset) {
         "/home/clerk/.config/Hourleaf/password to reset it.";
     EXPECT_TRUE(f.dialogs.shown.empty());  // nothing said until the lock is met
 
-    const auto inForce = std::make_tuple(f.form.roundingText, f.form.roundingCaption.text);
+    const auto inForce = std::make_tuple(f.form.roundingText, f.form.total.roundingCaption.text);
     f.form.roundRowQuarterClicked();
     EXPECT_TRUE(f.form.passwordCheckWindow.loaded);
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
@@ -184,7 +185,7 @@ TEST(Password, AStoreHoldingNoHashSaysHowToReset) {
     f.form.roundTotalQuarterClicked();  // the open check is only raised: said once
     EXPECT_EQ(f.dialogs.shown.size(), 1u);
     f.form.passwordCheckCancelled();
-    EXPECT_EQ(std::make_tuple(f.form.roundingText, f.form.roundingCaption.text), inForce);
+    EXPECT_EQ(std::make_tuple(f.form.roundingText, f.form.total.roundingCaption.text), inForce);
 
     // The padlock cannot ask for an old password no hash can check.
     f.form.padlockClicked();
@@ -205,22 +206,23 @@ TEST(Password, AStoredLockDoesNotAskAtStartUp) {
     f.form.load();
     EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
     EXPECT_EQ(f.form.roundingText, "4");
-    EXPECT_TRUE(f.form.roundRowQuarterOption.value);
+    EXPECT_TRUE(f.form.options.roundRowQuarterOption.value);
 }
 
 TEST(Colours, OneAreaColoursExactlyItsControls) {
     FormFixture f;
     f.form.load();
-    const auto before = f.form.punchOutBox.back;
+    const auto before = f.form.punch.outBox.back;
     f.dialogs.colours = {form::rgb(255, 0, 0)};
     f.form.colourItemClicked(ColourArea::TimeInBack);
     EXPECT_EQ(f.form.punchInBackColour, "255");
-    EXPECT_EQ(f.form.punchInBox.back, 255);
-    EXPECT_EQ(f.form.punchOutBox.back, before);
-    EXPECT_EQ(f.form.punchInBox.fore, 0);
+    EXPECT_EQ(f.form.punch.inBox.back, 255);
+    EXPECT_EQ(f.form.punch.outBox.back, before);
+    EXPECT_EQ(f.form.punch.inBox.fore, 0);
     f.dialogs.colours = {form::rgb(0, 0, 255)};
     f.form.colourItemClicked(ColourArea::EmplCurText);
-    for (const form::Control* c : {&f.form.employeeName, &f.form.employeeBox, &f.form.dateBox})
+    for (const form::Control* c :
+         {&f.form.employee.name, &f.form.startPanel.employeeBox, &f.form.startPanel.dateBox})
         EXPECT_EQ(c->fore, form::rgb(0, 0, 255)) << c->name;
     EXPECT_EQ(f.form.employeeTextColour, "16711680");
     // The picker opens on the colour of its last use.
@@ -244,7 +246,7 @@ TEST(Colours, DefaultsNowAndAtTheNextStart) {
     f.settings.save("gridlines", "16777216");
     f.form.load();
     EXPECT_EQ(f.form.gridColours.back, 255);
-    EXPECT_EQ(f.form.punchOutBox.fore, 0);                         // garbage gives the default
+    EXPECT_EQ(f.form.punch.outBox.fore, 0);                         // garbage gives the default
     EXPECT_EQ(f.form.gridColours.grid, form::kSysButtonText);  // out of range too
     f.form.defaultColoursClicked();
     EXPECT_EQ(f.form.gridBackColour, "");
@@ -252,7 +254,7 @@ TEST(Colours, DefaultsNowAndAtTheNextStart) {
     EXPECT_EQ(f.form.gridColours.fore, 0);
     EXPECT_EQ(f.form.gridColours.backFixed, form::kSysHighlight);
     EXPECT_EQ(f.form.gridColours.grid, form::kSysButtonText);
-    EXPECT_EQ(f.form.totalHoursBox.back, form::kSys3DHighlight);
+    EXPECT_EQ(f.form.total.hoursBox.back, form::kSys3DHighlight);
     f.form.unload();
     FormFixture next;
     next.settings.values = f.settings.values;

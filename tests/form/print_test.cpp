@@ -16,11 +16,11 @@ struct PrintCard : FormFixture {
         if (reports) settings.save("Reports", reports);
         form.load();
         form.sheet.setCellText(0, 3, "December,13,2026");
-        form.employeeName.text = "Crew 12";
+        form.employee.name.text = "Crew 12";
         form.sheet.setCellText(3, 1, "08:00");
         form.sheet.setCellText(3, 2, "16:30");
         form.sheet.setCellText(3, 3, std::string(13, ' ') + "8.50");
-        form.totalHoursBox.text = "8.50";
+        form.total.hoursBox.text = "8.50";
     }
     std::vector<std::string> texts(size_t job = 0) const {
         std::vector<std::string> out;
@@ -52,7 +52,7 @@ TEST(Print, RefusalsAndTheirMessages) {
         f.form.printClicked();
         EXPECT_EQ(f.dialogs.last(), " There are no entries on the Hourleaf to print.");
         EXPECT_EQ(f.sounds.count(Cue::Warning), 1);
-        EXPECT_EQ(f.form.focused, &f.form.startButton);
+        EXPECT_EQ(f.form.focused, &f.form.startPanel.startButton);
         EXPECT_TRUE(f.printer.printed.empty());
     }
     {
@@ -61,7 +61,7 @@ TEST(Print, RefusalsAndTheirMessages) {
         f.form.printClicked();
         EXPECT_EQ(f.dialogs.last(), "Please Select \"Report Font\" under Settings Menu.");
         EXPECT_EQ(f.sounds.count(Cue::Warning), 0);
-        EXPECT_FALSE(f.form.smallFontItem.checked || f.form.largeFontItem.checked);
+        EXPECT_FALSE(f.form.menus.smallFont.checked || f.form.menus.largeFont.checked);
         EXPECT_TRUE(f.printer.printed.empty());
     }
     {
@@ -123,8 +123,8 @@ TEST(Print, TheStoredReportFontIsReadAsANumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("stored '") + c.stored + "'");
         PrintCard f(c.stored);
-        EXPECT_EQ(f.form.smallFontItem.checked, c.small);
-        EXPECT_EQ(f.form.largeFontItem.checked, c.large);
+        EXPECT_EQ(f.form.menus.smallFont.checked, c.small);
+        EXPECT_EQ(f.form.menus.largeFont.checked, c.large);
         f.form.printClicked();
         if (c.pointSize == 0) {
             EXPECT_TRUE(f.printer.printed.empty());

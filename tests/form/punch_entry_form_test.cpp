@@ -31,27 +31,27 @@ TEST(PunchEntry, TwentyFourHourPairComputesTheRowAndTotal) {
     auto& w = c.form;
     c.in("8");
     EXPECT_EQ(w.sheet.cellText(3, 1), "08:00");
-    EXPECT_EQ(w.acceptedIn, "08:00");
-    EXPECT_FALSE(w.punchInBox.enabled);
-    EXPECT_TRUE(w.punchOutBox.enabled);
-    EXPECT_EQ(w.focused, &w.punchOutBox);
-    EXPECT_FALSE(w.punchInLabel.enabled);
-    EXPECT_TRUE(w.punchOutLabel.enabled);
+    EXPECT_EQ(w.punch.acceptedIn, "08:00");
+    EXPECT_FALSE(w.punch.inBox.enabled);
+    EXPECT_TRUE(w.punch.outBox.enabled);
+    EXPECT_EQ(w.focused, &w.punch.outBox);
+    EXPECT_FALSE(w.punch.inLabel.enabled);
+    EXPECT_TRUE(w.punch.outLabel.enabled);
     EXPECT_FALSE(w.sheet.enabled);
-    for (int i : {3, 4, 6, 7}) EXPECT_FALSE(w.toolButtons[i].enabled) << i;
+    for (int i : {3, 4, 6, 7}) EXPECT_FALSE(w.toolbar.buttons[i].enabled) << i;
     for (const form::MenuItem* m :
-         {&w.openCardItem, &w.saveCardItem, &w.eraseCardItem, &w.printCardItem})
+         {&w.menus.openCard, &w.menus.saveCard, &w.menus.eraseCard, &w.menus.printCard})
         EXPECT_FALSE(m->enabled) << m->name;
     c.out("1630");
     EXPECT_EQ(w.sheet.cellText(3, 2), "16:30");
     EXPECT_EQ(w.sheet.cellText(3, 3), std::string(13, ' ') + "8.50");
-    EXPECT_EQ(w.totalHoursBox.text, "8.50");
+    EXPECT_EQ(w.total.hoursBox.text, "8.50");
     EXPECT_TRUE(w.sheet.enabled);
-    EXPECT_TRUE(w.punchInBox.enabled);
-    EXPECT_FALSE(w.punchOutBox.enabled);
-    EXPECT_EQ(w.focused, &w.punchInBox);
-    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolButtons[i].enabled) << i;
-    EXPECT_TRUE(w.printCardItem.enabled);
+    EXPECT_TRUE(w.punch.inBox.enabled);
+    EXPECT_FALSE(w.punch.outBox.enabled);
+    EXPECT_EQ(w.focused, &w.punch.inBox);
+    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolbar.buttons[i].enabled) << i;
+    EXPECT_TRUE(w.menus.printCard.enabled);
     EXPECT_TRUE(c.dialogs.shown.empty());
     EXPECT_TRUE(c.sounds.played.empty());
 }
@@ -80,8 +80,8 @@ TEST_P(PunchRefusals, MessageCueAndState) {
     EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::Exclamation);
     EXPECT_EQ(c.sounds.count(Cue::Warning), r.cue ? 1 : 0);
     EXPECT_EQ(w.sheet.dump(), cellsBefore);
-    form::Control& box = r.atOut ? w.punchOutBox : w.punchInBox;
-    form::Control& other = r.atOut ? w.punchInBox : w.punchOutBox;
+    form::Control& box = r.atOut ? w.punch.outBox : w.punch.inBox;
+    form::Control& other = r.atOut ? w.punch.inBox : w.punch.outBox;
     EXPECT_TRUE(box.enabled);
     EXPECT_EQ(box.text, "");
     EXPECT_EQ(w.focused, &box);
@@ -159,7 +159,7 @@ TEST(PunchEntry, RefusedInKeepsTheGridDisabledUntilAnAcceptedOut) {
     auto& w = c.form;
     c.in("8x");
     EXPECT_FALSE(w.sheet.enabled);
-    EXPECT_FALSE(w.punchOutBox.enabled);
+    EXPECT_FALSE(w.punch.outBox.enabled);
     c.in("8");
     EXPECT_FALSE(w.sheet.enabled);
     c.out("9");
@@ -177,7 +177,7 @@ TEST(PunchEntry, InsertOrDeleteInTheOutBoxWritesNothing) {
                   joined({"You cannot enter a Break time with the OUT Entry button.", "",
                           "Please enter the Break time during the IN Entry."}));
         EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
-        EXPECT_EQ(c.form.focused, &c.form.punchOutBox);
+        EXPECT_EQ(c.form.focused, &c.form.punch.outBox);
     }
 }
 
@@ -195,14 +195,14 @@ TEST(PunchEntry, TheLastRowEndsTheCard) {
         EXPECT_EQ(w.sheet.topRow, 93);
         c.out(dec ? "9.0" : "9");
         EXPECT_EQ(w.sheet.cellText(102, 2), dec ? "  09.00" : "09:00");
-        EXPECT_EQ(w.totalHoursBox.text, "100.00");
+        EXPECT_EQ(w.total.hoursBox.text, "100.00");
         ASSERT_EQ(c.dialogs.shown.size(), 1u);
         EXPECT_EQ(c.dialogs.last(), "This is the last entry for the hourleaf");
         EXPECT_EQ(c.sounds.count(Cue::Warning), 0);
         for (const form::Control* x :
-             {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel})
+             {&w.punch.inBox, &w.punch.outBox, &w.punch.inLabel, &w.punch.outLabel})
             EXPECT_FALSE(x->enabled) << x->name;
-        for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolButtons[i].enabled);
+        for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolbar.buttons[i].enabled);
     }
 }
 
@@ -218,15 +218,15 @@ TEST(PunchEntry, NoFreeRowRefusesThePunch) {
     EXPECT_EQ(w.sheet.dump(), before);
     EXPECT_EQ(c.dialogs.last(), "This is the last entry for the hourleaf");
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
-    EXPECT_FALSE(w.punchInBox.enabled);
-    EXPECT_FALSE(w.punchOutBox.enabled);
+    EXPECT_FALSE(w.punch.inBox.enabled);
+    EXPECT_FALSE(w.punch.outBox.enabled);
 }
 
 TEST(PunchEntry, SavedCardViewRefusesAnyKey) {
     Card c("24");
     auto& w = c.form;
-    w.savedCardNotice.visible = true;
-    w.punchInBox.text = "8";
+    w.saved.notice.visible = true;
+    w.punch.inBox.text = "8";
     w.punchInKeyDown(kEnter);
     EXPECT_EQ(c.dialogs.last(),
               "You cannot edit a previously saved file....See the help file for more details.");
@@ -234,7 +234,7 @@ TEST(PunchEntry, SavedCardViewRefusesAnyKey) {
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
     EXPECT_EQ(w.sheet.cellText(3, 1), "");
     for (const form::Control* x :
-         {&w.punchInBox, &w.punchOutBox, &w.punchInLabel, &w.punchOutLabel})
+         {&w.punch.inBox, &w.punch.outBox, &w.punch.inLabel, &w.punch.outLabel})
         EXPECT_FALSE(x->enabled);
 }
 

@@ -45,12 +45,12 @@ struct Recent : hl::test::StartedCard {
     }
     void startCard() {
         form.startClicked();
-        form.employeeBox.text = "Crew 12";
+        form.startPanel.employeeBox.text = "Crew 12";
         form.employeeKeyPress('\r');
         form.startOkClicked();
     }
     bool showing(const std::string& path) const {
-        return form.savedCardNotice.visible && form.savedFilePath.text == "File Path = " + path;
+        return form.saved.notice.visible && form.saved.filePath.text == "File Path = " + path;
     }
     Paths stored() const { return settings.readList(kRecent, "Card"); }
 };
@@ -76,14 +76,14 @@ TEST(RecentCards, SavedAndOpenedCardsComeFirstWithoutRepeatsAndEightAtMost) {
     // Its own section only: the settings' section holds no card.
     for (const auto& [key, value] : r.settings.saves) EXPECT_NE(key.rfind("Card", 0), 0u) << key;
     EXPECT_EQ(r.settings.lists.size(), 1u);
-    EXPECT_TRUE(r.form.openRecentMenu.enabled);
+    EXPECT_TRUE(r.form.menus.openRecent.enabled);
 }
 
 TEST(RecentCards, ReadAtStartUpCleanedAndCaptionedForTheMenu) {
     {
         hl::test::FormFixture f;
         f.form.load();
-        EXPECT_FALSE(f.form.openRecentMenu.enabled) << "nothing stored";
+        EXPECT_FALSE(f.form.menus.openRecent.enabled) << "nothing stored";
     }
     hl::test::FormFixture f;
     Paths stored{"/cards/a.hlc", "", "/cards/R&D.hlc", "/cards/a.hlc"};
@@ -98,7 +98,7 @@ TEST(RecentCards, ReadAtStartUpCleanedAndCaptionedForTheMenu) {
     const auto captions = f.form.recentCardCaptions();
     EXPECT_EQ(captions[0], "&1 /cards/a.hlc");
     EXPECT_EQ(captions[1], "&2 /cards/R&&D.hlc");
-    EXPECT_TRUE(f.form.openRecentMenu.enabled);
+    EXPECT_TRUE(f.form.menus.openRecent.enabled);
 }
 
 TEST(RecentCards, OpensAsOpenDoesAndDropsAFileThatIsGone) {
@@ -113,7 +113,7 @@ TEST(RecentCards, OpensAsOpenDoesAndDropsAFileThatIsGone) {
     ASSERT_EQ(r.dialogs.shown.size(), 1u);
     EXPECT_EQ(r.dialogs.shown[0].text, kSaveQuestion);
     EXPECT_TRUE(r.showing(a));
-    EXPECT_EQ(r.form.totalHoursBox.text, "1.00");
+    EXPECT_EQ(r.form.total.hoursBox.text, "1.00");
 
     ASSERT_TRUE(QFile::remove(QString::fromStdString(b)));
     r.dialogs.shown.clear();
@@ -137,21 +137,21 @@ TEST(RecentCards, WaitWhereOpenIsNotAvailable) {
     r.pair("8", "12");
     r.in("13");  // a row half entered: Open is off
     r.dialogs.shown.clear();
-    EXPECT_FALSE(r.form.openRecentMenu.enabled);
+    EXPECT_FALSE(r.form.menus.openRecent.enabled);
     EXPECT_FALSE(r.form.acceptsDrop(a));
     r.form.openRecent(0);
     r.form.openDroppedFile(a);
-    EXPECT_FALSE(r.form.savedCardNotice.visible);
+    EXPECT_FALSE(r.form.saved.notice.visible);
     EXPECT_TRUE(r.dialogs.shown.empty());
     r.out("17");
-    EXPECT_TRUE(r.form.openRecentMenu.enabled);
+    EXPECT_TRUE(r.form.menus.openRecent.enabled);
 
     r.form.gridClicked(3);  // the row editor
-    EXPECT_FALSE(r.form.openRecentMenu.enabled);
+    EXPECT_FALSE(r.form.menus.openRecent.enabled);
     r.form.openRecent(0);
-    EXPECT_FALSE(r.form.savedCardNotice.visible);
+    EXPECT_FALSE(r.form.saved.notice.visible);
     r.form.escapePressed();
-    EXPECT_TRUE(r.form.openRecentMenu.enabled);
+    EXPECT_TRUE(r.form.menus.openRecent.enabled);
 }
 
 TEST(DroppedFile, OnlyCardFilesAndAsOpenWithItsQuestions) {
@@ -162,7 +162,7 @@ TEST(DroppedFile, OnlyCardFilesAndAsOpenWithItsQuestions) {
     EXPECT_FALSE(r.form.acceptsDrop("/x/card.txt"));
     EXPECT_FALSE(r.form.acceptsDrop("/x/hlc"));
     r.form.openDroppedFile(r.file("a.txt"));
-    EXPECT_FALSE(r.form.savedCardNotice.visible);
+    EXPECT_FALSE(r.form.saved.notice.visible);
 
     r.form.eraseCardClicked();  // options open only without a card
     r.form.optionsClicked();
@@ -170,7 +170,7 @@ TEST(DroppedFile, OnlyCardFilesAndAsOpenWithItsQuestions) {
     r.dialogs.shown.clear();
     r.form.openDroppedFile(a);
     EXPECT_EQ(r.dialogs.last(), kOptionsOpen);
-    EXPECT_FALSE(r.form.savedCardNotice.visible);
+    EXPECT_FALSE(r.form.saved.notice.visible);
     r.form.closeOptionsClicked();
     r.startCard();
     r.pair("8", "12");
@@ -180,7 +180,7 @@ TEST(DroppedFile, OnlyCardFilesAndAsOpenWithItsQuestions) {
     r.dialogs.answers = {true};
     r.form.openDroppedFile(a);  // no file chosen for the save
     EXPECT_EQ(r.dialogs.shown.front().text, kSaveQuestion);
-    EXPECT_FALSE(r.form.savedCardNotice.visible);
+    EXPECT_FALSE(r.form.saved.notice.visible);
     EXPECT_EQ(r.form.sheet.cellText(3, 2), "12:00");
 
     const std::string working = r.file("working.hlc");
@@ -205,7 +205,7 @@ TEST(DroppedFile, ADamagedFileIsRefusedAndNothingActsBehindAModalBox) {
     r.form.openDroppedFile(bad);
     ASSERT_EQ(r.dialogs.shown.size(), 1u);
     EXPECT_EQ(r.dialogs.last().rfind("The Hourleaf could not be opened.", 0), 0u);
-    EXPECT_FALSE(r.form.savedCardNotice.visible);
+    EXPECT_FALSE(r.form.saved.notice.visible);
     EXPECT_EQ(r.form.recentCards().front(), a) << "a file never opened is not recent";
 
     r.pair("8", "12");
@@ -215,7 +215,7 @@ TEST(DroppedFile, ADamagedFileIsRefusedAndNothingActsBehindAModalBox) {
         r.form.openDroppedFile(a);
         r.form.openRecent(0);
         r.form.savedListActivated(0);
-        EXPECT_FALSE(r.form.savedCardNotice.visible);
+        EXPECT_FALSE(r.form.saved.notice.visible);
         tried = true;
     };
     r.dialogs.answers = {false};
@@ -227,12 +227,12 @@ TEST(SavedList, AnEntryOpensTheCardSavedUnderIt) {
     Recent r;
     const std::string a = r.savedCard("a.hlc", "9");
     const std::string b = r.savedCard("b.hlc", "10");
-    EXPECT_EQ(r.form.savedList.items, (Paths{"Crew 12", "Crew 12"}));
+    EXPECT_EQ(r.form.saved.list.items, (Paths{"Crew 12", "Crew 12"}));
     EXPECT_EQ(r.form.savedListPaths(), (Paths{a, b}));
 
     r.form.savedListActivated(1);
     EXPECT_TRUE(r.showing(b));
-    EXPECT_EQ(r.form.totalHoursBox.text, "2.00");
+    EXPECT_EQ(r.form.total.hoursBox.text, "2.00");
     r.form.savedListActivated(0);
     EXPECT_TRUE(r.showing(a));
 
@@ -242,7 +242,7 @@ TEST(SavedList, AnEntryOpensTheCardSavedUnderIt) {
     EXPECT_EQ(r.dialogs.last(), joined({"The Hourleaf file could not be found:", b.c_str(), "",
                                         "It may have been moved or deleted."}));
     EXPECT_TRUE(r.showing(a));
-    EXPECT_EQ(r.form.savedList.items.size(), 2u) << "the list of this run keeps its entries";
+    EXPECT_EQ(r.form.saved.list.items.size(), 2u) << "the list of this run keeps its entries";
     r.form.savedListActivated(-1);
     r.form.savedListActivated(2);
     EXPECT_EQ(r.dialogs.shown.size(), 1u);
@@ -254,7 +254,7 @@ TEST(SavedList, AFailedSaveAddsNoEntry) {
     r.form.saveFaults.failAtStep = 2;
     r.dialogs.saveAnswers = {r.file("x.hlc")};
     r.form.saveCardClicked();
-    EXPECT_TRUE(r.form.savedList.items.empty());
+    EXPECT_TRUE(r.form.saved.list.items.empty());
     EXPECT_TRUE(r.form.savedListPaths().empty());
     EXPECT_TRUE(r.form.recentCards().empty());
 }

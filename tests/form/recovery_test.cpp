@@ -21,12 +21,12 @@ namespace texts = hl::form::texts;
 struct UnsavedCard : StartedCard {
     UnsavedCard() : StartedCard("24") {
         pair("8", "1630");
-        EXPECT_EQ(form.totalHoursBox.text, "8.50");
+        EXPECT_EQ(form.total.hoursBox.text, "8.50");
     }
     // The card as a saved file holds it: the total in the spare row.
     CardCells asSaved() const {
         CardCells cells = form.sheet.dump();
-        cells[103][3] = form.totalHoursBox.text;
+        cells[103][3] = form.total.hoursBox.text;
         return cells;
     }
     bool questionsAsked() const {
@@ -76,7 +76,7 @@ TEST(EndFromOutside, KeepsNothingWhenNothingIsUnsaved) {
         QTemporaryDir dir;
         f.dialogs.saveAnswers = {QDir(dir.path()).filePath("crew12.hlc").toStdString()};
         f.form.saveCardClicked();
-        ASSERT_EQ(f.form.savedList.items.size(), 1u);
+        ASSERT_EQ(f.form.saved.list.items.size(), 1u);
         f.form.endFromOutside();
         EXPECT_EQ(f.recovery.keeps, 0);
     }
@@ -88,7 +88,7 @@ TEST(EndFromOutside, KeepsNothingWhenNothingIsUnsaved) {
         f.form.saveCardClicked();
         f.form.eraseCardClicked();
         f.form.openPath(path);
-        ASSERT_TRUE(f.form.savedCardNotice.visible);
+        ASSERT_TRUE(f.form.saved.notice.visible);
         f.form.endFromOutside();
         EXPECT_EQ(f.recovery.keeps, 0);
     }
@@ -194,22 +194,22 @@ TEST(KeptCards, YesPutsTheCardBackAsTheWorkingCard) {
     CardCells onScreen = card;
     onScreen[103][3].clear();  // the spare row is empty during work
     EXPECT_EQ(w.sheet.dump(), onScreen);
-    EXPECT_EQ(w.totalHoursBox.text, "8.50");
-    EXPECT_EQ(w.employeeName.text, "Crew 12");
-    EXPECT_TRUE(w.employeeFrame.visible);
-    EXPECT_FALSE(w.savedCardNotice.visible);
-    EXPECT_TRUE(w.punchInBox.enabled);
-    EXPECT_FALSE(w.punchOutBox.enabled);
+    EXPECT_EQ(w.total.hoursBox.text, "8.50");
+    EXPECT_EQ(w.employee.name.text, "Crew 12");
+    EXPECT_TRUE(w.employee.frame.visible);
+    EXPECT_FALSE(w.saved.notice.visible);
+    EXPECT_TRUE(w.punch.inBox.enabled);
+    EXPECT_FALSE(w.punch.outBox.enabled);
     EXPECT_TRUE(w.sheet.enabled);
-    EXPECT_TRUE(w.saveCardItem.enabled);
-    EXPECT_EQ(w.focused, &w.punchInBox);
+    EXPECT_TRUE(w.menus.saveCard.enabled);
+    EXPECT_EQ(w.focused, &w.punch.inBox);
 
     // It is a working card: punches go on, and it is unsaved.
-    w.punchInBox.text = "17";
+    w.punch.inBox.text = "17";
     w.punchInKeyDown(13);
-    w.punchOutBox.text = "18";
+    w.punch.outBox.text = "18";
     w.punchOutKeyDown(13);
-    EXPECT_EQ(w.totalHoursBox.text, "9.50");
+    EXPECT_EQ(w.total.hoursBox.text, "9.50");
     EXPECT_TRUE(w.unsavedCard().has_value());
 }
 
@@ -218,16 +218,16 @@ TEST(KeptCards, ARowWaitingForItsOutWaitsAgain) {
     f.dialogs.answers = {true};
     f.form.offerKeptCards();
     auto& w = f.form;
-    EXPECT_FALSE(w.punchInBox.enabled);
-    EXPECT_TRUE(w.punchOutBox.enabled);
-    EXPECT_EQ(w.focused, &w.punchOutBox);
+    EXPECT_FALSE(w.punch.inBox.enabled);
+    EXPECT_TRUE(w.punch.outBox.enabled);
+    EXPECT_EQ(w.focused, &w.punch.outBox);
     EXPECT_FALSE(w.sheet.enabled);
-    EXPECT_FALSE(w.saveCardItem.enabled);
-    w.punchOutBox.text = "1800";
+    EXPECT_FALSE(w.menus.saveCard.enabled);
+    w.punch.outBox.text = "1800";
     w.punchOutKeyDown(13);
     EXPECT_EQ(w.sheet.cellText(4, 2), "18:00");
-    EXPECT_EQ(w.totalHoursBox.text, "9.50");
-    EXPECT_TRUE(w.saveCardItem.enabled);
+    EXPECT_EQ(w.total.hoursBox.text, "9.50");
+    EXPECT_TRUE(w.menus.saveCard.enabled);
 }
 
 TEST(KeptCards, NoDiscardsAndTheNextOneIsOffered) {
@@ -236,7 +236,7 @@ TEST(KeptCards, NoDiscardsAndTheNextOneIsOffered) {
     f.form.offerKeptCards();
     ASSERT_EQ(f.dialogs.shown.size(), 2u);
     EXPECT_NE(f.dialogs.shown[0].text.find("Employee: Ann"), std::string::npos);
-    EXPECT_EQ(f.form.employeeName.text, "Bob");
+    EXPECT_EQ(f.form.employee.name.text, "Bob");
     EXPECT_EQ(f.recovery.discarded, (std::vector<std::string>{"card0001", "card0002"}));
     // One working card at a time: the third waits for the next start.
     EXPECT_EQ(f.recovery.kept(), std::vector<std::string>{"card0003"});

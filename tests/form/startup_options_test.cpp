@@ -17,37 +17,37 @@ TEST(Startup, FirstStartOnAnEmptyStore) {
     auto& w = f.form;
     EXPECT_EQ(w.lineBreak, std::string("\n\r"));
     EXPECT_EQ(w.clockFormatText, "12");
-    EXPECT_TRUE(w.twelveHourOption.value);
-    EXPECT_EQ(w.clockFormatLabel.text, "   12 Hour");
+    EXPECT_TRUE(w.options.twelveHourOption.value);
+    EXPECT_EQ(w.punch.clockLabel.text, "   12 Hour");
     EXPECT_EQ(w.roundingText, "1");
-    EXPECT_TRUE(w.roundMinuteOption.value);
-    EXPECT_EQ(w.roundingChoice, 1);
-    EXPECT_EQ(w.roundingCaption.text, "Elapsed Hours will be rounded to nearest Minute");
-    EXPECT_EQ(w.roundingCaption.back, form::rgb(128, 128, 255));
-    EXPECT_EQ(w.breakAdditionBox.text, "0");
-    EXPECT_EQ(w.breakDeductionBox.text, "0");
-    EXPECT_EQ(w.breakAdditionHours.text, "0.00 Hours");
+    EXPECT_TRUE(w.options.roundMinuteOption.value);
+    EXPECT_EQ(w.options.roundingChoice, 1);
+    EXPECT_EQ(w.total.roundingCaption.text, "Elapsed Hours will be rounded to nearest Minute");
+    EXPECT_EQ(w.total.roundingCaption.back, form::rgb(128, 128, 255));
+    EXPECT_EQ(w.options.breakAdditionBox.text, "0");
+    EXPECT_EQ(w.options.breakDeductionBox.text, "0");
+    EXPECT_EQ(w.options.breakAdditionHours.text, "0.00 Hours");
     EXPECT_EQ(w.reportFontText, "1");
-    EXPECT_TRUE(w.smallFontItem.checked);
-    EXPECT_FALSE(w.largeFontItem.checked);
+    EXPECT_TRUE(w.menus.smallFont.checked);
+    EXPECT_FALSE(w.menus.largeFont.checked);
     EXPECT_EQ(w.soundsText, "1");
-    EXPECT_TRUE(w.soundsOnItem.checked);
-    EXPECT_FALSE(w.soundsOffItem.checked);
+    EXPECT_TRUE(w.menus.soundsOn.checked);
+    EXPECT_FALSE(w.menus.soundsOff.checked);
     // The instruction's two sentences are apart already.
-    EXPECT_NE(w.clockInstructions.text.find(w.lineBreak + w.lineBreak), std::string::npos);
+    EXPECT_NE(w.options.clockInstructions.text.find(w.lineBreak + w.lineBreak), std::string::npos);
     // The no-card state.
     EXPECT_EQ(w.width, form::kNarrowWidth);
     EXPECT_EQ(w.height, form::kNarrowHeight);
     for (const form::Control* c : std::initializer_list<const form::Control*>{
-             &w.punchInBox, &w.punchOutBox, &w.entryFrame, &w.totalFrame, &w.totalHoursBox,
-             &w.totalHoursLabel, &w.savedListHeading, &w.punchInLabel, &w.punchOutLabel,
-             static_cast<const form::Control*>(&w.savedList)})
+             &w.punch.inBox, &w.punch.outBox, &w.punch.frame, &w.total.frame, &w.total.hoursBox,
+             &w.total.hoursLabel, &w.saved.listHeading, &w.punch.inLabel, &w.punch.outLabel,
+             static_cast<const form::Control*>(&w.saved.list)})
         EXPECT_FALSE(c->enabled) << c->name;
-    EXPECT_FALSE(w.employeeFrame.visible);
-    EXPECT_FALSE(w.startFrame.visible);
-    EXPECT_TRUE(w.startButton.enabled);
+    EXPECT_FALSE(w.employee.frame.visible);
+    EXPECT_FALSE(w.startPanel.frame.visible);
+    EXPECT_TRUE(w.startPanel.startButton.enabled);
     EXPECT_TRUE(w.sheet.enabled);
-    EXPECT_EQ(w.focused, &w.startButton);
+    EXPECT_EQ(w.focused, &w.startPanel.startButton);
     EXPECT_TRUE(f.dialogs.shown.empty());
 }
 
@@ -60,16 +60,17 @@ TEST(Startup, StoredChoicesAreShown) {
     f.settings.save("Reports", "2");
     f.form.load();
     auto& w = f.form;
-    EXPECT_TRUE(w.roundTotalQuarterOption.value);
-    EXPECT_EQ(w.roundingChoice, 3);
-    EXPECT_EQ(w.roundingCaption.text, "Total Hours ONLY will be rounded to nearest Quarter Hour ");
-    EXPECT_TRUE(w.decimalOption.value);
+    EXPECT_TRUE(w.options.roundTotalQuarterOption.value);
+    EXPECT_EQ(w.options.roundingChoice, 3);
+    EXPECT_EQ(w.total.roundingCaption.text,
+              "Total Hours ONLY will be rounded to nearest Quarter Hour ");
+    EXPECT_TRUE(w.options.decimalOption.value);
     EXPECT_EQ(w.clockFormatText, "0");
-    EXPECT_EQ(w.clockFormatLabel.text, "   Decimal");
-    EXPECT_EQ(w.breakAdditionHours.text, "0.25 Hours");
-    EXPECT_EQ(w.breakDeductionHours.text, "-0.33 Hours");
-    EXPECT_TRUE(w.largeFontItem.checked);
-    EXPECT_FALSE(w.smallFontItem.checked);
+    EXPECT_EQ(w.punch.clockLabel.text, "   Decimal");
+    EXPECT_EQ(w.options.breakAdditionHours.text, "0.25 Hours");
+    EXPECT_EQ(w.options.breakDeductionHours.text, "-0.33 Hours");
+    EXPECT_TRUE(w.menus.largeFont.checked);
+    EXPECT_FALSE(w.menus.smallFont.checked);
 }
 
 TEST(Startup, UnexpectedStoredValuesSelectNothing) {
@@ -78,15 +79,16 @@ TEST(Startup, UnexpectedStoredValuesSelectNothing) {
     f.settings.save("clockformat", "x");
     f.form.load();
     auto& w = f.form;
-    EXPECT_FALSE(w.roundMinuteOption.value || w.roundRowQuarterOption.value ||
-                 w.roundTotalQuarterOption.value);
-    EXPECT_EQ(w.roundingCaption.text, "");
-    EXPECT_EQ(w.roundingCaption.back, form::rgb(255, 192, 128));
-    EXPECT_FALSE(w.twelveHourOption.value || w.twentyFourHourOption.value || w.decimalOption.value);
+    EXPECT_FALSE(w.options.roundMinuteOption.value || w.options.roundRowQuarterOption.value ||
+                 w.options.roundTotalQuarterOption.value);
+    EXPECT_EQ(w.total.roundingCaption.text, "");
+    EXPECT_EQ(w.total.roundingCaption.back, form::rgb(255, 192, 128));
+    EXPECT_FALSE(w.options.twelveHourOption.value || w.options.twentyFourHourOption.value ||
+                 w.options.decimalOption.value);
     EXPECT_EQ(w.clockFormatText, "x");
     // Enter in the IN box does nothing with such a clock format.
-    w.punchInBox.enabled = true;
-    w.punchInBox.text = "8";
+    w.punch.inBox.enabled = true;
+    w.punch.inBox.text = "8";
     w.punchInKeyDown(13);
     EXPECT_EQ(w.sheet.cellText(3, 1), "");
     EXPECT_TRUE(f.dialogs.shown.empty());
@@ -124,8 +126,8 @@ TEST(SoundCheck, DeviceAndStoredSetting) {
         }
         EXPECT_EQ(f.sounds.deviceChecks, c.deviceChecks);
         EXPECT_EQ(f.form.soundsText, c.noise);
-        EXPECT_EQ(f.form.soundsOnItem.checked, c.onChecked);
-        EXPECT_NE(f.form.soundsOffItem.checked, c.onChecked);
+        EXPECT_EQ(f.form.menus.soundsOn.checked, c.onChecked);
+        EXPECT_NE(f.form.menus.soundsOff.checked, c.onChecked);
         ASSERT_EQ(f.dialogs.shown.size(), c.message ? 1u : 0u);
         if (c.message) {
             const auto& m = f.dialogs.shown[0];
@@ -154,8 +156,8 @@ TEST(SoundsMenu, OnThenOffLeavesOnlyOffChecked) {
     f.form.soundsOnClicked();
     f.form.soundsOffClicked();
     EXPECT_EQ(f.form.soundsText, "2");
-    EXPECT_TRUE(f.form.soundsOffItem.checked);
-    EXPECT_FALSE(f.form.soundsOnItem.checked);
+    EXPECT_TRUE(f.form.menus.soundsOff.checked);
+    EXPECT_FALSE(f.form.menus.soundsOn.checked);
     // Nothing is saved at the click.
     EXPECT_TRUE(f.settings.saves.empty());
 }
@@ -169,9 +171,9 @@ TEST(Toolbar, IndexesWithoutACommandDoNothing) {
     EXPECT_TRUE(f.sounds.played.empty());
     EXPECT_EQ(f.desktop.calculatorStarted, 0);
     EXPECT_FALSE(f.form.closeRequested);
-    EXPECT_EQ(f.form.toolButtons[3].tip, "Open Hourleaf");
-    EXPECT_EQ(f.form.toolButtons[13].tip, "Exit");
-    EXPECT_EQ(f.form.toolButtons[12].widthTwips, 950);
+    EXPECT_EQ(f.form.toolbar.buttons[3].tip, "Open Hourleaf");
+    EXPECT_EQ(f.form.toolbar.buttons[13].tip, "Exit");
+    EXPECT_EQ(f.form.toolbar.buttons[12].widthTwips, 950);
 }
 
 TEST(Toolbar, CalculatorStartsOrSaysWhyNot) {
@@ -196,17 +198,17 @@ TEST(OptionsPanel, OpensAndClosesSavingTheFourChoices) {
     EXPECT_TRUE(f.settings.saves.empty());
     f.form.keypadPictureClicked();
     f.form.keyboardLinkClicked();
-    f.form.twentyFourHourOption.value = true;
-    f.form.twelveHourOption.value = false;
+    f.form.options.twentyFourHourOption.value = true;
+    f.form.options.twelveHourOption.value = false;
     f.form.twentyFourHourClicked();
     f.form.roundTotalQuarterClicked();
     EXPECT_EQ(f.form.roundingText, "41");
     f.form.toolButtonClicked(9);  // the second choice closes, as Close Options does
     EXPECT_EQ(f.form.width, form::kNarrowWidth);
     EXPECT_EQ(f.sounds.count(Cue::OptionsClose), 1);
-    EXPECT_FALSE(f.form.keypadHelp.visible);
-    EXPECT_FALSE(f.form.keyboardHelp.visible);
-    EXPECT_EQ(f.form.focused, &f.form.startButton);
+    EXPECT_FALSE(f.form.options.keypadHelp.visible);
+    EXPECT_FALSE(f.form.options.keyboardHelp.visible);
+    EXPECT_EQ(f.form.focused, &f.form.startPanel.startButton);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"RoundTotals", "41"}, {"breakdeduct", "0"}, {"breakadd", "0"}, {"clockformat", "24"}};
     EXPECT_EQ(f.settings.saves, expected);
@@ -235,20 +237,22 @@ TEST(OptionsPanel, TwentyFourHourColours) {
     FormFixture f;
     f.form.load();
     auto& w = f.form;
-    w.twentyFourHourOption.value = true;
-    w.twelveHourOption.value = false;
+    w.options.twentyFourHourOption.value = true;
+    w.options.twelveHourOption.value = false;
     w.twentyFourHourClicked();
     const auto cyan = form::rgb(128, 255, 255);
     EXPECT_EQ(w.clockFormatText, "24");
     for (const form::Control* c : std::initializer_list<const form::Control*>{
-             static_cast<const form::Control*>(&w.twentyFourHourOption), &w.twentyFourHourLabel,
-             &w.keypadHelpLink, &w.clockInstructions, &w.clockFormatLabel})
+             static_cast<const form::Control*>(&w.options.twentyFourHourOption),
+             &w.options.twentyFourHourLabel, &w.options.keypadHelpLink,
+             &w.options.clockInstructions, &w.punch.clockLabel})
         EXPECT_EQ(c->back, cyan) << c->name;
     for (const form::Control* c : std::initializer_list<const form::Control*>{
-             static_cast<const form::Control*>(&w.twelveHourOption), &w.twelveHourLabel,
-             static_cast<const form::Control*>(&w.decimalOption), &w.decimalLabel})
+             static_cast<const form::Control*>(&w.options.twelveHourOption),
+             &w.options.twelveHourLabel,
+             static_cast<const form::Control*>(&w.options.decimalOption), &w.options.decimalLabel})
         EXPECT_EQ(c->back, form::kSysButtonFace) << c->name;
-    EXPECT_EQ(w.clockFormatLabel.text, "   24 Hour");
+    EXPECT_EQ(w.punch.clockLabel.text, "   24 Hour");
     // A click on an option that is not selected changes nothing.
     w.decimalClicked();
     EXPECT_EQ(w.clockFormatText, "24");
@@ -273,8 +277,9 @@ TEST(BreakBoxes, ValidationAndLabels) {
         FormFixture f;
         f.form.load();
         auto& w = f.form;
-        form::Control& box = c.addition ? w.breakAdditionBox : w.breakDeductionBox;
-        form::Control& label = c.addition ? w.breakAdditionHours : w.breakDeductionHours;
+        form::Control& box = c.addition ? w.options.breakAdditionBox : w.options.breakDeductionBox;
+        form::Control& label =
+            c.addition ? w.options.breakAdditionHours : w.options.breakDeductionHours;
         const std::string before = c.addition ? w.breakAdditionText : w.breakDeductionText;
         box.text = c.typed;
         EXPECT_EQ(c.addition ? w.breakAdditionKeyPress('\r') : w.breakDeductionKeyPress('\r'), 0);
@@ -303,11 +308,11 @@ TEST(BreakBoxes, EnterWithThePanelOpenMovesTheFocusAndValidatesOnLeaving) {
     FormFixture f;
     f.form.load();
     f.form.optionsClicked();
-    f.form.setFocus(&f.form.breakAdditionBox);
-    f.form.breakAdditionBox.text = "30";
+    f.form.setFocus(&f.form.options.breakAdditionBox);
+    f.form.options.breakAdditionBox.text = "30";
     f.form.breakAdditionKeyPress('\r');
-    EXPECT_EQ(f.form.focused, &f.form.closeOptionsButton);
-    EXPECT_EQ(f.form.breakAdditionHours.text, "0.50 Hours");
+    EXPECT_EQ(f.form.focused, &f.form.options.closeButton);
+    EXPECT_EQ(f.form.options.breakAdditionHours.text, "0.50 Hours");
     EXPECT_EQ(f.form.breakAdditionText, "30");
     // Other keys pass.
     EXPECT_EQ(f.form.breakAdditionKeyPress('5'), '5');
@@ -338,8 +343,8 @@ TEST(EndOfProgram, SettingsWrittenInOrderAndReadBack) {
     second.settings.values = first.settings.values;
     second.form.load();
     EXPECT_EQ(second.form.soundsText, "2");
-    EXPECT_TRUE(second.form.soundsOffItem.checked);
-    EXPECT_TRUE(second.form.largeFontItem.checked);
+    EXPECT_TRUE(second.form.menus.soundsOff.checked);
+    EXPECT_TRUE(second.form.menus.largeFont.checked);
 }
 
 TEST(PopUps, OpenAndClose) {
@@ -347,22 +352,24 @@ TEST(PopUps, OpenAndClose) {
     f.form.load();
     auto& w = f.form;
     w.keypadLinkClicked();
-    EXPECT_TRUE(w.keypadHelp.visible);
+    EXPECT_TRUE(w.options.keypadHelp.visible);
     w.keypadHelpClicked();
-    EXPECT_FALSE(w.keypadHelp.visible);
+    EXPECT_FALSE(w.options.keypadHelp.visible);
     w.keyboardPictureClicked();
-    EXPECT_TRUE(w.keyboardHelp.visible);
+    EXPECT_TRUE(w.options.keyboardHelp.visible);
     w.keyboardHelpClicked();
-    EXPECT_FALSE(w.keyboardHelp.visible);
+    EXPECT_FALSE(w.options.keyboardHelp.visible);
     w.totalHoursMouseMoved();
-    EXPECT_TRUE(w.wageTip.visible);
+    EXPECT_TRUE(w.total.wageTip.visible);
     w.totalFrameMouseMoved();
-    EXPECT_FALSE(w.wageTip.visible);
+    EXPECT_FALSE(w.total.wageTip.visible);
     // The keyboard help names the keys as they work.
-    EXPECT_NE(w.keyboardHelp.text.find("Break Addition to the Hourleaf."), std::string::npos);
-    EXPECT_NE(w.keyboardHelp.text.find("The Delete key will enter your Break \r\nDeduction"),
+    EXPECT_NE(w.options.keyboardHelp.text.find("Break Addition to the Hourleaf."),
               std::string::npos);
-    EXPECT_EQ(w.keypadHelp.text.substr(0, 22), "Certain Keys on the \r\n");
+    EXPECT_NE(
+        w.options.keyboardHelp.text.find("The Delete key will enter your Break \r\nDeduction"),
+        std::string::npos);
+    EXPECT_EQ(w.options.keypadHelp.text.substr(0, 22), "Certain Keys on the \r\n");
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ TEST(Translation, LocalesWithoutACatalogueKeepEveryTextAsWritten) {
         EXPECT_FALSE(none.installed());
         FormFixture f;
         f.form.load();
-        EXPECT_EQ(f.form.fileMenu.caption, "&Hourleaf");
-        EXPECT_EQ(f.form.startButton.text, "Start Hourleaf");
-        EXPECT_EQ(f.form.clockFormatLabel.text, "   12 Hour");
+        EXPECT_EQ(f.form.menus.file.caption, "&Hourleaf");
+        EXPECT_EQ(f.form.startPanel.startButton.text, "Start Hourleaf");
+        EXPECT_EQ(f.form.punch.clockLabel.text, "   12 Hour");
         f.form.eraseCardClicked();
         EXPECT_EQ(f.dialogs.last(), "The Hourleaf is already erased");
     }
@@ -106,22 +106,22 @@ TEST(Translation, SpanishMenusCaptionsAndMessages) {
     f.settings.save("breakadd", "15");
     w.load();
 
-    EXPECT_EQ(w.fileMenu.caption, "&Hoja de horas");
-    EXPECT_EQ(w.openCardItem.caption, "&Abrir hoja de horas");
-    EXPECT_EQ(w.exportPdfItem.caption, "Exportar a P&DF\u2026");
-    EXPECT_EQ(w.settingsMenu.caption, "&Configuración");
-    EXPECT_EQ(w.helpMenu.caption, "&Ayuda");
-    EXPECT_EQ(w.helpContentsItem.caption, "A&yuda");
-    EXPECT_EQ(w.toolButtons[3].tip, "Abrir hoja de horas");
-    EXPECT_EQ(w.startButton.text, "Iniciar hoja");
-    EXPECT_EQ(w.entryFrame.text, "Hora fichada");
+    EXPECT_EQ(w.menus.file.caption, "&Hoja de horas");
+    EXPECT_EQ(w.menus.openCard.caption, "&Abrir hoja de horas");
+    EXPECT_EQ(w.menus.exportPdf.caption, "Exportar a P&DF\u2026");
+    EXPECT_EQ(w.menus.settings.caption, "&Configuración");
+    EXPECT_EQ(w.menus.help.caption, "&Ayuda");
+    EXPECT_EQ(w.menus.helpContents.caption, "A&yuda");
+    EXPECT_EQ(w.toolbar.buttons[3].tip, "Abrir hoja de horas");
+    EXPECT_EQ(w.startPanel.startButton.text, "Iniciar hoja");
+    EXPECT_EQ(w.punch.frame.text, "Hora fichada");
     EXPECT_EQ(w.passwordCheckWindow.cancelButton.text, "Cancelar");
     EXPECT_EQ(w.aboutWindow.caption, "Acerca de Hourleaf Calculator");
-    EXPECT_EQ(w.keypadHelp.text.substr(0, 21), "Algunas teclas del \r\n");
+    EXPECT_EQ(w.options.keypadHelp.text.substr(0, 21), "Algunas teclas del \r\n");
     // Captions the start-up sets; the break amount keeps its number in front.
-    EXPECT_EQ(w.clockFormatLabel.text, "   12 horas");
-    EXPECT_EQ(w.roundingCaption.text, "Horas transcurridas redondeadas al minuto");
-    EXPECT_EQ(w.breakAdditionHours.text, "0.25 horas");
+    EXPECT_EQ(w.punch.clockLabel.text, "   12 horas");
+    EXPECT_EQ(w.total.roundingCaption.text, "Horas transcurridas redondeadas al minuto");
+    EXPECT_EQ(w.options.breakAdditionHours.text, "0.25 horas");
 
     // A warning, a question, a message of several lines, a card file's reason.
     w.eraseCardClicked();
@@ -168,8 +168,8 @@ TEST(Translation, EveryDesignedCaptionIsInTheCatalogue) {
     const auto esMenus = spanish.form.menuItems();
     for (size_t i = 0; i < enMenus.size(); ++i)
         expectTranslated(enMenus[i]->caption, esMenus[i]->caption, enMenus[i]->name);
-    for (size_t i = 1; i < english.form.toolButtons.size(); ++i)
-        expectTranslated(english.form.toolButtons[i].tip, spanish.form.toolButtons[i].tip,
+    for (size_t i = 1; i < english.form.toolbar.buttons.size(); ++i)
+        expectTranslated(english.form.toolbar.buttons[i].tip, spanish.form.toolbar.buttons[i].tip,
                          "tool tip");
     const auto& a = english.form.passwordSetWindow;
     const auto& b = spanish.form.passwordSetWindow;
@@ -194,15 +194,15 @@ TEST(Translation, SpanishUndoNamesTheStepAndEscapeLeavesTheEditor) {
     f.settings.save("breakdeduct", "-30");
     w.load();
     w.startClicked();
-    w.employeeBox.text = "Crew 12";
+    w.startPanel.employeeBox.text = "Crew 12";
     w.employeeKeyPress('\r');
     w.startOkClicked();
-    w.punchInBox.text = "8";
+    w.punch.inBox.text = "8";
     w.punchInKeyDown(13);
-    w.punchOutBox.text = "12";
+    w.punch.outBox.text = "12";
     w.punchOutKeyDown(13);
     w.punchInKeyDown(46);  // the break deduction
-    EXPECT_EQ(w.undoItem.caption, "&Deshacer Descanso restado");
+    EXPECT_EQ(w.menus.undo.caption, "&Deshacer Descanso restado");
     EXPECT_EQ(w.undoText(), "Deshacer Descanso restado");
     w.gridClicked(3);
     ASSERT_TRUE(w.rowEditorOpen());
@@ -210,8 +210,8 @@ TEST(Translation, SpanishUndoNamesTheStepAndEscapeLeavesTheEditor) {
     EXPECT_TRUE(w.escapePressed());
     EXPECT_FALSE(w.rowEditorOpen());
     w.undo();
-    EXPECT_EQ(w.redoItem.caption, "&Rehacer Descanso restado");
-    EXPECT_EQ(w.undoItem.caption, "&Deshacer Fichaje de salida");
+    EXPECT_EQ(w.menus.redo.caption, "&Rehacer Descanso restado");
+    EXPECT_EQ(w.menus.undo.caption, "&Deshacer Fichaje de salida");
     EXPECT_EQ(w.sheet.cellText(4, 1), "");
 }
 
@@ -235,14 +235,14 @@ Session typeAndSave(bool spanish, const QString& path) {
     f.settings.save("breakdeduct", "-10");
     w.load();
     w.startClicked();
-    w.employeeBox.text = "José Núñez";
+    w.startPanel.employeeBox.text = "José Núñez";
     w.employeeKeyPress('\r');
     w.dateKeyPress('\r');
     w.startOkClicked();
     const auto punch = [&](const char* in, const char* out) {
-        w.punchInBox.text = in;
+        w.punch.inBox.text = in;
         w.punchInKeyDown(13);
-        w.punchOutBox.text = out;
+        w.punch.outBox.text = out;
         w.punchOutKeyDown(13);
     };
     punch("830a", "1215p");
@@ -254,9 +254,9 @@ Session typeAndSave(bool spanish, const QString& path) {
     w.editRowClicked();
     punch("800a", "1200p");
     Session s;
-    s.frameAfterEdit = w.entryFrame.text;
-    s.breakCaption = w.breakAdditionHours.text;
-    s.employeeShown = w.employeeName.text;
+    s.frameAfterEdit = w.punch.frame.text;
+    s.breakCaption = w.options.breakAdditionHours.text;
+    s.employeeShown = w.employee.name.text;
     f.dialogs.saveAnswers = {path.toStdString()};
     w.saveCardClicked();
     EXPECT_TRUE(f.dialogs.shown.empty()) << f.dialogs.last();
@@ -322,10 +322,10 @@ TEST(Translation, SpanishReportPrintsTheNamelessCardAsSuch) {
     w.employeeKeyPress('\r');
     w.dateKeyPress('\r');
     w.startOkClicked();
-    ASSERT_EQ(w.employeeName.text, "Sin nombre introducido.");
-    w.punchInBox.text = "8";
+    ASSERT_EQ(w.employee.name.text, "Sin nombre introducido.");
+    w.punch.inBox.text = "8";
     w.punchInKeyDown(13);
-    w.punchOutBox.text = "1630";
+    w.punch.outBox.text = "1630";
     w.punchOutKeyDown(13);
     w.printClicked();
     ASSERT_EQ(f.printer.printed.size(), 1u);

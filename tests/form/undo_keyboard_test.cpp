@@ -38,7 +38,7 @@ std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 // The bytes Save would write for the card as it stands.
 QByteArray cardBytes(const form::MainForm& w) {
     auto cells = w.sheet.dump();
-    cells[hl::Sheet::SpareRow][3] = w.totalHoursBox.text;
+    cells[hl::Sheet::SpareRow][3] = w.total.hoursBox.text;
     return hl::docs::encodeCard(cells).bytes;
 }
 
@@ -69,21 +69,22 @@ Look lookOf(form::MainForm& w) {
     l.cells = w.sheet.dump();
     for (int r = 0; r < hl::Sheet::Rows; ++r)
         for (int c = 0; c < hl::Sheet::Cols; ++c) l.colours.push_back(w.sheet.cellBackColour(r, c));
-    l.total = w.totalHoursBox.text;
+    l.total = w.total.hoursBox.text;
     l.bytes = cardBytes(w);
     for (const form::Control* c :
-         {&w.entryFrame, &w.clockHeading, &w.clockFormatLabel, &w.punchInLabel, &w.punchInBox,
-          &w.punchOutLabel, &w.punchOutBox, &w.breakEditHint, &w.deleteRowButton, &w.editRowButton,
-          &w.insertRowButton, &w.rowBox, &w.totalHoursBox})
+         {&w.punch.frame, &w.punch.clockHeading, &w.punch.clockLabel, &w.punch.inLabel,
+          &w.punch.inBox, &w.punch.outLabel, &w.punch.outBox, &w.editor.breakHint,
+          &w.editor.deleteButton, &w.editor.editButton, &w.editor.insertButton, &w.editor.rowBox,
+          &w.total.hoursBox})
         l.controls.push_back({c->text, c->enabled, c->visible, c->locked, c->back});
-    for (const form::MenuItem* m :
-         {&w.openCardItem, &w.saveCardItem, &w.eraseCardItem, &w.printCardItem, &w.exportPdfItem})
+    for (const form::MenuItem* m : {&w.menus.openCard, &w.menus.saveCard, &w.menus.eraseCard,
+                                    &w.menus.printCard, &w.menus.exportPdf})
         l.commands.push_back(m->enabled);
-    for (int i : {3, 4, 6, 7}) l.commands.push_back(w.toolButtons[i].enabled);
-    l.timein = w.acceptedIn;
-    l.timeout = w.acceptedOut;
-    l.lastRowReached = w.lastRowReached;
-    l.insertedRowOpen = w.insertedRowOpen;
+    for (int i : {3, 4, 6, 7}) l.commands.push_back(w.toolbar.buttons[i].enabled);
+    l.timein = w.punch.acceptedIn;
+    l.timeout = w.punch.acceptedOut;
+    l.lastRowReached = w.punch.lastRowReached;
+    l.insertedRowOpen = w.editor.insertedRowOpen;
     l.focused = w.focused;
     l.gridEnabled = w.sheet.enabled;
     l.row = w.sheet.cursorRow;
@@ -123,7 +124,7 @@ struct Card : hl::test::StartedCard {
     void select(int row) { form.gridClicked(row); }
     bool editorOpen() const { return form.rowEditorOpen(); }
     void typeInRowBox(const std::string& text) {
-        form.rowBox.text = text;
+        form.editor.rowBox.text = text;
         form.rowBoxKeyPress('\r');
     }
 };
@@ -176,11 +177,11 @@ TEST(RowCursor, EnterAndSpaceSelectTheRowAsAClickDoes) {
         EXPECT_EQ(k.colours, m.colours);
         EXPECT_EQ(k.controls, m.controls);
         EXPECT_EQ(k.commands, m.commands);
-        EXPECT_EQ(byKey.form.rowBox.text, "     Row #2");
-        EXPECT_EQ(byKey.form.punchInBox.text, "1230p");
-        EXPECT_EQ(byKey.form.punchOutBox.text, "0500p");
-        EXPECT_EQ(byKey.form.focused, &byKey.form.editRowButton);
-        EXPECT_FALSE(byKey.form.undoItem.enabled) << "nothing is undone behind an open editor";
+        EXPECT_EQ(byKey.form.editor.rowBox.text, "     Row #2");
+        EXPECT_EQ(byKey.form.punch.inBox.text, "1230p");
+        EXPECT_EQ(byKey.form.punch.outBox.text, "0500p");
+        EXPECT_EQ(byKey.form.focused, &byKey.form.editor.editButton);
+        EXPECT_FALSE(byKey.form.menus.undo.enabled) << "nothing is undone behind an open editor";
     }
 }
 
@@ -191,9 +192,9 @@ TEST(RowCursor, RefusalsAreTheClicksOwn) {
     {
         // An empty card: the IN box is enabled, no editor, no message.
         Card c("24");
-        c.form.punchInBox.enabled = false;
+        c.form.punch.inBox.enabled = false;
         EXPECT_TRUE(c.form.gridKeyPressed(kEnter));
-        EXPECT_TRUE(c.form.punchInBox.enabled);
+        EXPECT_TRUE(c.form.punch.inBox.enabled);
         EXPECT_FALSE(c.editorOpen());
         EXPECT_TRUE(c.dialogs.shown.empty());
     }
@@ -261,7 +262,7 @@ TEST(EscapeInEditor, PutsBackTheCardAsBeforeTheSelection) {
         c.pairs(1);
         c.form.punchInKeyDown(kInsertKey);  // row 4: a break addition
         c.pairs(1);
-        c.form.punchInBox.text = "1";  // typed, not entered
+        c.form.punch.inBox.text = "1";  // typed, not entered
         const Look before = lookOf(c.form);
         const std::string undoBefore = c.form.undoText();
         c.form.setFocus(&c.form.grid);
@@ -274,10 +275,10 @@ TEST(EscapeInEditor, PutsBackTheCardAsBeforeTheSelection) {
         EXPECT_TRUE(c.form.escapePressed()) << k.name;
         expectSameLook(lookOf(c.form), beforeSelection, k.name);
         EXPECT_EQ(c.form.focused, &c.form.grid) << k.name;
-        EXPECT_EQ(c.form.punchInBox.text, "1") << k.name;
+        EXPECT_EQ(c.form.punch.inBox.text, "1") << k.name;
         EXPECT_EQ(lookOf(c.form).cells, before.cells) << k.name;
         EXPECT_EQ(c.form.undoText(), undoBefore) << k.name << ": leaving is no step";
-        EXPECT_TRUE(c.form.openCardItem.enabled && c.form.saveCardItem.enabled) << k.name;
+        EXPECT_TRUE(c.form.menus.openCard.enabled && c.form.menus.saveCard.enabled) << k.name;
         EXPECT_FALSE(c.form.escapePressed()) << k.name << ": the editor is closed";
     }
 }
@@ -290,7 +291,7 @@ TEST(EscapeInEditor, ReachesTheEditorFromTheBoxesAndLetsEraseWork) {
     c.in("7");
     c.form.punchOutKeyDown(kEscape);
     EXPECT_FALSE(c.editorOpen());
-    EXPECT_EQ(c.form.totalHoursBox.text, "2.00");
+    EXPECT_EQ(c.form.total.hoursBox.text, "2.00");
     EXPECT_EQ(c.form.sheet.cellText(3, 1), "08:00");
 
     c.select(4);
@@ -333,13 +334,13 @@ TEST(EscapeInEditor, CommandsThatLeaveTheCardPutTheRowBackFirst) {
         c.select(3);
         c.dialogs.answers = {false};  // Start: do not save
         c.form.startClicked();
-        c.form.employeeBox.text = "Crew 9";
+        c.form.startPanel.employeeBox.text = "Crew 9";
         c.form.employeeKeyPress('\r');
         c.form.startOkClicked();
         EXPECT_FALSE(c.editorOpen());
-        EXPECT_TRUE(c.form.punchInBox.visible);
-        EXPECT_FALSE(c.form.editRowButton.visible);
-        EXPECT_EQ(c.form.focused, &c.form.punchInBox);
+        EXPECT_TRUE(c.form.punch.inBox.visible);
+        EXPECT_FALSE(c.form.editor.editButton.visible);
+        EXPECT_EQ(c.form.focused, &c.form.punch.inBox);
         c.in("8");
         EXPECT_EQ(c.form.sheet.cellText(3, 1), "08:00");
     }
@@ -359,14 +360,14 @@ TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
         {"In Punch",
          [](Card& c) {
              c.pairs(1);
-             c.form.punchInBox.text = "1030";
+             c.form.punch.inBox.text = "1030";
          },
          [](Card& c) { c.form.punchInKeyDown(kEnter); }},
         {"Out Punch",
          [](Card& c) {
              c.pairs(1);
              c.in("10");
-             c.form.punchOutBox.text = "1215";
+             c.form.punch.outBox.text = "1215";
          },
          [](Card& c) { c.form.punchOutKeyDown(kEnter); }},
         {"Break Addition", [](Card& c) { c.pairs(1); },
@@ -375,7 +376,7 @@ TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
         {"Break Deduction",
          [](Card& c) {
              c.pairs(1);
-             c.form.punchInBox.text = "8:3";
+             c.form.punch.inBox.text = "8:3";
          },
          [](Card& c) { c.form.punchInKeyDown(kDeleteKey); }},
         {"Row Edit", [](Card& c) { c.pairs(3); },
@@ -419,15 +420,15 @@ TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
             const Look after = lookOf(c.form);
             ASSERT_NE(after.cells, before.cells) << what;
             EXPECT_EQ(c.form.undoText(), std::string("Undo ") + k.name) << what;
-            EXPECT_EQ(c.form.undoItem.caption, std::string("&Undo ") + k.name) << what;
-            EXPECT_TRUE(c.form.undoItem.enabled) << what;
-            EXPECT_FALSE(c.form.redoItem.enabled) << what;
+            EXPECT_EQ(c.form.menus.undo.caption, std::string("&Undo ") + k.name) << what;
+            EXPECT_TRUE(c.form.menus.undo.enabled) << what;
+            EXPECT_FALSE(c.form.menus.redo.enabled) << what;
 
             c.form.undo();
             expectSameLook(lookOf(c.form), before, what + " undone");
             EXPECT_EQ(c.form.redoText(), std::string("Redo ") + k.name) << what;
-            EXPECT_EQ(c.form.redoItem.caption, std::string("&Redo ") + k.name) << what;
-            EXPECT_TRUE(c.form.redoItem.enabled) << what;
+            EXPECT_EQ(c.form.menus.redo.caption, std::string("&Redo ") + k.name) << what;
+            EXPECT_TRUE(c.form.menus.redo.enabled) << what;
 
             c.form.redo();
             expectSameLook(lookOf(c.form), after, what + " redone");
@@ -440,21 +441,21 @@ TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
 TEST(Undo, TheBreakRowSlipIsOneStepAndTheCardGoesOn) {
     Card c("24", "1", "15", "-30");
     c.pair("8", "12");
-    c.form.punchInBox.text = "13:O";  // a typo; Delete is pressed to mend it
+    c.form.punch.inBox.text = "13:O";  // a typo; Delete is pressed to mend it
     c.form.punchInKeyDown(kDeleteKey);
     EXPECT_EQ(c.form.sheet.cellText(4, 2), "Deduct");
-    EXPECT_EQ(c.form.totalHoursBox.text, "3.50");
+    EXPECT_EQ(c.form.total.hoursBox.text, "3.50");
     c.form.undo();
     EXPECT_EQ(c.form.sheet.cellText(4, 1), "");
-    EXPECT_EQ(c.form.totalHoursBox.text, "4.00");
-    EXPECT_EQ(c.form.punchInBox.text, "13:O");
-    EXPECT_EQ(c.form.focused, &c.form.punchInBox);
+    EXPECT_EQ(c.form.total.hoursBox.text, "4.00");
+    EXPECT_EQ(c.form.punch.inBox.text, "13:O");
+    EXPECT_EQ(c.form.focused, &c.form.punch.inBox);
     EXPECT_EQ(c.form.undoText(), "Undo Out Punch");
-    c.form.punchInBox.text = "13";
+    c.form.punch.inBox.text = "13";
     c.form.punchInKeyDown(kEnter);
     c.out("17");
     EXPECT_EQ(c.form.sheet.cellText(4, 1), "13:00");
-    EXPECT_EQ(c.form.totalHoursBox.text, "8.00");
+    EXPECT_EQ(c.form.total.hoursBox.text, "8.00");
     EXPECT_FALSE(c.form.canRedo()) << "a new step forgets what was undone";
 }
 
@@ -465,16 +466,16 @@ TEST(Undo, AFullCardGoesBackToEmptyAndForwardAgain) {
     // The state before each step, what was typed included, and the last one.
     std::vector<Look> looks;
     for (int r = 0; r < 100; ++r) {
-        c.form.punchInBox.text = r % 2 ? "1230p" : "8a";
+        c.form.punch.inBox.text = r % 2 ? "1230p" : "8a";
         looks.push_back(lookOf(c.form));
         c.form.punchInKeyDown(kEnter);
-        c.form.punchOutBox.text = r % 2 ? "5p" : "12p";
+        c.form.punch.outBox.text = r % 2 ? "5p" : "12p";
         looks.push_back(lookOf(c.form));
         c.form.punchOutKeyDown(kEnter);
     }
     looks.push_back(lookOf(c.form));
-    EXPECT_EQ(c.form.totalHoursBox.text, "425.00");
-    EXPECT_FALSE(c.form.punchInBox.enabled) << "the card is full";
+    EXPECT_EQ(c.form.total.hoursBox.text, "425.00");
+    EXPECT_FALSE(c.form.punch.inBox.enabled) << "the card is full";
     for (size_t i = looks.size() - 1; i > 0; --i) {
         ASSERT_TRUE(c.form.canUndo()) << i;
         c.form.undo();
@@ -482,7 +483,7 @@ TEST(Undo, AFullCardGoesBackToEmptyAndForwardAgain) {
         if (HasFailure()) return;
     }
     EXPECT_FALSE(c.form.canUndo());
-    EXPECT_EQ(c.form.undoItem.caption, "&Undo");
+    EXPECT_EQ(c.form.menus.undo.caption, "&Undo");
     for (size_t i = 1; i < looks.size(); ++i) {
         c.form.redo();
         expectSameLook(lookOf(c.form), looks[i], "redo to " + std::to_string(i));
@@ -534,12 +535,12 @@ TEST(Undo, RefusedInTheEditorInTheSavedViewAndBehindAModalBox) {
     c.pair("8", "12");
     c.select(3);
     EXPECT_FALSE(c.form.canUndo());
-    EXPECT_FALSE(c.form.undoItem.enabled);
-    EXPECT_EQ(c.form.undoItem.caption, "&Undo Out Punch") << "the step waits, named";
+    EXPECT_FALSE(c.form.menus.undo.enabled);
+    EXPECT_EQ(c.form.menus.undo.caption, "&Undo Out Punch") << "the step waits, named";
     c.form.undo();
     EXPECT_TRUE(c.editorOpen());
     c.form.escapePressed();
-    EXPECT_TRUE(c.form.undoItem.enabled);
+    EXPECT_TRUE(c.form.menus.undo.enabled);
 
     // Start asks to save; the question is open while Ctrl+Z arrives.
     bool triedBehindBox = false;
@@ -555,7 +556,7 @@ TEST(Undo, RefusedInTheEditorInTheSavedViewAndBehindAModalBox) {
     c.form.startClicked();
     EXPECT_TRUE(triedBehindBox);
     EXPECT_FALSE(c.form.canUndo()) << "Start forgets the steps";
-    EXPECT_EQ(c.form.undoItem.caption, "&Undo");
+    EXPECT_EQ(c.form.menus.undo.caption, "&Undo");
 }
 
 TEST(Undo, StartEraseAndOpenForgetTheSteps) {
@@ -567,7 +568,7 @@ TEST(Undo, StartEraseAndOpenForgetTheSteps) {
         c.dialogs.answers = {false};
         c.form.eraseCardClicked();
         EXPECT_FALSE(c.form.canUndo());
-        EXPECT_FALSE(c.form.undoItem.enabled);
+        EXPECT_FALSE(c.form.menus.undo.enabled);
     }
     {
         Card c("24");
@@ -578,7 +579,7 @@ TEST(Undo, StartEraseAndOpenForgetTheSteps) {
         c.dialogs.answers = {false};
         c.dialogs.openAnswers = {path};
         c.form.openCardClicked();
-        ASSERT_TRUE(c.form.savedCardNotice.visible);
+        ASSERT_TRUE(c.form.saved.notice.visible);
         EXPECT_FALSE(c.form.canUndo());
         EXPECT_FALSE(c.form.canRedo());
     }
@@ -590,7 +591,7 @@ TEST(Undo, StartEraseAndOpenForgetTheSteps) {
         c.dialogs.answers = {false};
         c.form.startClicked();
         EXPECT_FALSE(c.form.canRedo());
-        EXPECT_FALSE(c.form.redoItem.enabled);
+        EXPECT_FALSE(c.form.menus.redo.enabled);
     }
 }
 
@@ -599,7 +600,7 @@ TEST(Undo, KeepsTheNameGivenWhenSaving) {
     QTemporaryDir dir;
     Card c("24");
     c.form.sheet.setCellText(1, 3, "");
-    c.form.employeeName.text = "No name entered.";
+    c.form.employee.name.text = "No name entered.";
     c.pair("8", "12");
     c.dialogs.inputs = {std::string("Crew 7")};
     c.dialogs.saveAnswers = {QDir(dir.path()).filePath("n.hlc").toStdString()};
@@ -608,7 +609,7 @@ TEST(Undo, KeepsTheNameGivenWhenSaving) {
     EXPECT_EQ(c.form.sheet.cellText(3, 1), "08:00");
     EXPECT_EQ(c.form.sheet.cellText(3, 2), "");
     EXPECT_EQ(c.form.sheet.cellText(1, 3), "Crew 7");
-    EXPECT_EQ(c.form.employeeName.text, "Crew 7");
+    EXPECT_EQ(c.form.employee.name.text, "Crew 7");
 }
 
 // ------------------------------------------------------------------ menus
@@ -620,26 +621,26 @@ TEST(Menus, TheDesktopsKeysAndTheEditMenu) {
         const form::MenuItem* item;
         std::vector<std::string> keys;
     } expected[] = {
-        {&f.form.openCardItem, {"Ctrl+O"}},
-        {&f.form.saveCardItem, {"Ctrl+S"}},
-        {&f.form.printCardItem, {"Ctrl+P"}},
-        {&f.form.exitItem, {"Ctrl+Q"}},
-        {&f.form.helpContentsItem, {"F1"}},
-        {&f.form.undoItem, {"Ctrl+Z"}},
-        {&f.form.redoItem, {"Ctrl+Shift+Z", "Ctrl+Y"}},
+        {&f.form.menus.openCard, {"Ctrl+O"}},
+        {&f.form.menus.saveCard, {"Ctrl+S"}},
+        {&f.form.menus.printCard, {"Ctrl+P"}},
+        {&f.form.menus.exit, {"Ctrl+Q"}},
+        {&f.form.menus.helpContents, {"F1"}},
+        {&f.form.menus.undo, {"Ctrl+Z"}},
+        {&f.form.menus.redo, {"Ctrl+Shift+Z", "Ctrl+Y"}},
     };
     const auto items = f.form.menuItems();
     for (const auto& e : expected) {
         EXPECT_EQ(e.item->shortcuts, e.keys) << e.item->name;
         EXPECT_NE(std::find(items.begin(), items.end(), e.item), items.end()) << e.item->name;
     }
-    for (const form::MenuItem* m : {&f.form.editMenu, &f.form.openRecentMenu})
+    for (const form::MenuItem* m : {&f.form.menus.edit, &f.form.menus.openRecent})
         EXPECT_NE(std::find(items.begin(), items.end(), m), items.end()) << m->name;
-    EXPECT_EQ(f.form.editMenu.caption, "&Edit");
-    EXPECT_EQ(f.form.undoItem.caption, "&Undo");
-    EXPECT_EQ(f.form.redoItem.caption, "&Redo");
-    EXPECT_FALSE(f.form.undoItem.enabled);
-    EXPECT_FALSE(f.form.redoItem.enabled);
+    EXPECT_EQ(f.form.menus.edit.caption, "&Edit");
+    EXPECT_EQ(f.form.menus.undo.caption, "&Undo");
+    EXPECT_EQ(f.form.menus.redo.caption, "&Redo");
+    EXPECT_FALSE(f.form.menus.undo.enabled);
+    EXPECT_FALSE(f.form.menus.redo.enabled);
     EXPECT_EQ(f.form.undoText(), "");
 }
 

@@ -32,20 +32,20 @@ struct StartedCard : FormFixture {
         settings.save("breakdeduct", deduct);
         form.load();
         form.startClicked();
-        form.employeeBox.text = "Crew 12";
+        form.startPanel.employeeBox.text = "Crew 12";
         form.employeeKeyPress('\r');
         form.startOkClicked();
         EXPECT_TRUE(form.sheet.isCardStarted());
-        EXPECT_EQ(form.focused, &form.punchInBox);
+        EXPECT_EQ(form.focused, &form.punch.inBox);
         dialogs.shown.clear();
         sounds.played.clear();
     }
     void in(const std::string& typed) {
-        form.punchInBox.text = typed;
+        form.punch.inBox.text = typed;
         form.punchInKeyDown(13);
     }
     void out(const std::string& typed) {
-        form.punchOutBox.text = typed;
+        form.punch.outBox.text = typed;
         form.punchOutKeyDown(13);
     }
     void pair(const std::string& i, const std::string& o) {

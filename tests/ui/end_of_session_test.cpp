@@ -70,7 +70,7 @@ hl::docs::CardCells card(const char* name) {
     f.form.sheet.setCellText(1, 3, name);
     f.pair("8", "1630");
     auto cells = f.form.sheet.dump();
-    cells[103][3] = f.form.totalHoursBox.text;
+    cells[103][3] = f.form.total.hoursBox.text;
     return cells;
 }
 

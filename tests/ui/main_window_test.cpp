@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, EntryBoxesKeepTheirLengthLimit) {
     startCard("Ann");
     type("txtin", "12345678");
     EXPECT_EQ(find<QLineEdit>("txtin")->text(), "123456");
-    EXPECT_EQ(fx.form.punchInBox.text, "123456");
+    EXPECT_EQ(fx.form.punch.inBox.text, "123456");
 }
 
 TEST_F(MainWindowTest, DeleteInTheInBoxEntersABreakAndStillDeletes) {
@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, DeleteInTheInBoxEntersABreakAndStillDeletes) {
     in->setCursorPosition(0);
     key("txtin", Qt::Key_Delete);
     EXPECT_EQ(in->text(), "23");
-    EXPECT_EQ(fx.form.punchInBox.text, "23");
+    EXPECT_EQ(fx.form.punch.inBox.text, "23");
     EXPECT_EQ(cell(4, 1), "Break");
     EXPECT_EQ(cell(4, 2), "Deduct");
 }
@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, ABreakBoxValidatesWhenItLosesTheFocus) {
     action("mnuOpt")->trigger();
     auto* add = find<QLineEdit>("txtBradd");
     add->setFocus(Qt::MouseFocusReason);
-    ASSERT_EQ(fx.form.focused, &fx.form.breakAdditionBox);
+    ASSERT_EQ(fx.form.focused, &fx.form.options.breakAdditionBox);
     add->selectAll();
     QTest::keyClicks(add, "99");
     find("Txtbrded")->setFocus(Qt::TabFocusReason);
@@ -344,7 +344,7 @@ class CommandsTest : public MainWindowTest {
         return path;
     }
     bool showing(const std::string& path) const {
-        return fx.form.savedFilePath.text == "File Path = " + path;
+        return fx.form.saved.filePath.text == "File Path = " + path;
     }
     // A card of one row saved under `name`, then erased (No to saving it again).
     std::string savedCard(const char* name, const char* out) {

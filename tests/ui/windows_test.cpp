@@ -56,8 +56,8 @@ class WindowsTest : public hl::test::WindowFixture {
         QTest::keyClick(find<QLineEdit>("txtin"), Qt::Key_Return);
         QTest::keyClicks(find<QLineEdit>("txtout"), "430p");
         QTest::keyClick(find<QLineEdit>("txtout"), Qt::Key_Return);
-        ASSERT_EQ(fx.form.totalHoursBox.text.find("8.50") != std::string::npos, true)
-            << fx.form.totalHoursBox.text;
+        ASSERT_EQ(fx.form.total.hoursBox.text.find("8.50") != std::string::npos, true)
+            << fx.form.total.hoursBox.text;
     }
 
     // The colour of a cell of one of the grid's two views: on its right line,
@@ -320,16 +320,16 @@ TEST_F(WindowsTest, TheExitCommandClosesTheOtherWindowsToo) {
 TEST_F(WindowsTest, PrintAndExportReachTheModelAndExportFollowsItsEnabledState) {
     open();
     QAction* exportPdf = action("mnuExportPdf");
-    EXPECT_EQ(exportPdf->text().toStdString(), fx.form.exportPdfItem.caption);
+    EXPECT_EQ(exportPdf->text().toStdString(), fx.form.menus.exportPdf.caption);
     // It sits right after the print item.
     const QList<QAction*> items = find<QMenu>("mnuFileMenu")->actions();
     const auto at = items.indexOf(exportPdf);
     ASSERT_GT(at, 0);
     EXPECT_EQ(items[at - 1]->objectName(), "mnuPrint");
-    EXPECT_EQ(exportPdf->isEnabled(), fx.form.exportPdfItem.enabled);
-    window->perform([&] { fx.form.exportPdfItem.enabled = !fx.form.exportPdfItem.enabled; });
-    EXPECT_EQ(exportPdf->isEnabled(), fx.form.exportPdfItem.enabled);
-    window->perform([&] { fx.form.exportPdfItem.enabled = true; });
+    EXPECT_EQ(exportPdf->isEnabled(), fx.form.menus.exportPdf.enabled);
+    window->perform([&] { fx.form.menus.exportPdf.enabled = !fx.form.menus.exportPdf.enabled; });
+    EXPECT_EQ(exportPdf->isEnabled(), fx.form.menus.exportPdf.enabled);
+    window->perform([&] { fx.form.menus.exportPdf.enabled = true; });
 
     cardWithOneRow();
     fx.dialogs.saveAnswers = {std::string("/tmp/ann.pdf")};
@@ -395,13 +395,13 @@ TEST(QtPrinter, WithoutADefaultPrinterPrintingSaysSoAndTheModelWarns) {
                                                fx.recovery});
     form.load();
     form.startClicked();
-    form.employeeBox.text = "Ann";
+    form.startPanel.employeeBox.text = "Ann";
     form.employeeKeyPress('\r');
     form.dateKeyPress('\r');
     form.startOkClicked();
-    form.punchInBox.text = "8a";
+    form.punch.inBox.text = "8a";
     form.punchInKeyDown(13);
-    form.punchOutBox.text = "430p";
+    form.punch.outBox.text = "430p";
     form.punchOutKeyDown(13);
     ASSERT_TRUE(form.sheet.hasAnyEntry());
     form.printClicked();
