@@ -28,7 +28,7 @@ void fillCard(hl::test::FormFixture& f) {
 // Empties row 102 again, enters its IN punch and types the OUT punch.
 void enterInOnRow102(hl::test::FormFixture& f) {
     f.form.sheet.clearEntryRows(102, 102);
-    f.form.punch.lastRowReached = 0;
+    f.form.punch.lastRowReached = false;
     f.form.punch.inBox.enabled = true;
     f.form.punch.inBox.text = "8";
     f.form.punchInKeyDown(13);

@@ -67,7 +67,7 @@ void BM_OutEnterToPaintedRow100(benchmark::State& state) {
         // Row 100 empty again and the IN typed, outside the timing.
         window.perform([&f] {
             f.form.sheet.clearEntryRows(102, 102);
-            f.form.punch.lastRowReached = 0;
+            f.form.punch.lastRowReached = false;
             f.form.punch.inBox.enabled = f.form.punch.inLabel.enabled = true;
             f.form.punch.outBox.enabled = f.form.punch.outLabel.enabled = false;
             f.form.setFocus(&f.form.punch.inBox);

@@ -25,7 +25,7 @@ void MainForm::gridClicked(int row) {
     if (row >= hl::Sheet::FirstEntryRow && row <= hl::Sheet::LastEntryRow) moveRowCursor(row);
     // Escape puts back the card as it is before the selection touches anything.
     CardState beforeSelection = captureCardState();
-    const auto sel = hl::selectRow(sheet, row, editor.insertedRowOpen == 1, saved.notice.visible);
+    const auto sel = hl::selectRow(sheet, row, editor.insertedRowOpen, viewingSavedCard());
     switch (sel.code) {
         case hl::RowSelectCode::InsertedRowOpen:
             warn(joinLines(texts::kInsertedRowOpen));
@@ -57,6 +57,7 @@ void MainForm::gridClicked(int row) {
 }
 
 void MainForm::openRowEditor(int row) {
+    editor.open = true;
     punch.frame.text = texts::kTimeEditor;
     punch.frame.back = kYellow;
     punch.inLabel.enabled = true;
@@ -174,7 +175,7 @@ void MainForm::insertRowClicked() {
     }
     updateTotal();
     closeRowEditor();
-    if (code == hl::RowShiftCode::Done) editor.insertedRowOpen = 1;
+    if (code == hl::RowShiftCode::Done) editor.insertedRowOpen = true;
     recordEditorStep(texts::kStepInsertRow);
 }
 

@@ -136,8 +136,7 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
         setFocus(&startPanel.startButton);
     }
     employee.frame.visible = false;
-    saved.notice.visible = true;
-    saved.filePath.visible = true;
+    showSavedCardView(true);
     saved.filePath.text = texts::kFilePath + path;
     sheet.load(cells);
     sheet.cursorRow = 1;
@@ -145,7 +144,6 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     // The total as it was saved, under the rounding of that time.
     total.hoursBox.text = sheet.cellText(kSpare, 3);
     total.savedRoundingNote.text = texts::kRoundOpenFile;
-    total.savedRoundingNote.visible = true;
     const std::string& name = sheet.cellText(1, 3);
     employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     // The frame too: a file opened before any card leaves it off from start-up.
@@ -155,8 +153,13 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
         c->enabled = false;
     setFileCommands(true);
     // The card that had an inserted row pending is gone, and so are its steps.
-    editor.insertedRowOpen = 0;
+    editor.insertedRowOpen = false;
     clearHistory();
+}
+
+void MainForm::showSavedCardView(bool on) {
+    saved.viewing = on;
+    for (Control* c : {&saved.notice, &saved.filePath, &total.savedRoundingNote}) c->visible = on;
 }
 
 }  // namespace hl::form

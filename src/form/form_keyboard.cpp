@@ -21,8 +21,6 @@ int lastCursorRow(const hl::Sheet& sheet) {
 }
 }  // namespace
 
-bool MainForm::rowEditorOpen() const { return punch.frame.text == texts::kTimeEditor; }
-
 int MainForm::rowCursor() const { return std::clamp(m_rowCursor, kFirst, lastCursorRow(sheet)); }
 
 void MainForm::moveRowCursor(int row) {
@@ -72,7 +70,7 @@ bool MainForm::gridKeyPressed(int keyCode) {
 }
 
 bool MainForm::escapePressed() {
-    if (!rowEditorOpen() || !m_editorStart || modalOpen()) return false;
+    if (!editorOpen() || !m_editorStart || modalOpen()) return false;
     const CardState before = std::move(*m_editorStart);
     m_editorStart.reset();
     restoreCardState(before);

@@ -25,10 +25,9 @@ bool MainForm::askToSave() {
 
 void MainForm::startClicked() {
     // A row in hand is put back first: the card is saved or cleared as it was.
-    if (rowEditorOpen()) escapePressed();
-    if (saved.notice.visible) {
+    if (editorOpen()) escapePressed();
+    if (viewingSavedCard()) {
         sheet.clearEntryRows(kFirst, kSpare);
-        total.savedRoundingNote.visible = false;
     } else {
         if (sheet.isCardStarted() && sheet.hasAnyEntry()) {
             if (askToSave()) {
@@ -43,23 +42,22 @@ void MainForm::startClicked() {
                 total.hoursBox.text.clear();
                 sheet.clearEntryRows(kFirst, kSpare);
                 sheet.clearHeaderValues();
-                editor.insertedRowOpen = 0;
+                editor.insertedRowOpen = false;
                 clearHistory();
                 return;
             }
             total.hoursBox.text.clear();
             sheet.clearEntryRows(kFirst, kSpare);
             sheet.clearHeaderValues();
-            editor.insertedRowOpen = 0;
+            editor.insertedRowOpen = false;
             clearHistory();
         }
-        if (isOptionsOpen()) {
+        if (optionsOpen()) {
             warn(texts::kCloseOptions);
             return;
         }
     }
-    saved.notice.visible = false;
-    saved.filePath.visible = false;
+    showSavedCardView(false);
     sheet.enabled = false;
     if (soundsOn()) m_svc.sounds.play(prefs::Cue::Start);
     total.hoursBox.text.clear();
@@ -67,7 +65,7 @@ void MainForm::startClicked() {
     sheet.cursorRow = 1;
     sheet.cursorCol = 1;
     sheet.topRow = kFirst;
-    editor.insertedRowOpen = 0;
+    editor.insertedRowOpen = false;
     clearHistory();
     punch.inBox.text.clear();
     punch.outBox.text.clear();
@@ -148,13 +146,11 @@ void MainForm::fullErase() {
     punch.frame.visible = true;
     punch.inBox.text.clear();
     punch.outBox.text.clear();
-    total.savedRoundingNote.visible = false;
     punch.inLabel.enabled = false;
     punch.outLabel.enabled = false;
-    saved.notice.visible = false;
-    saved.filePath.visible = false;
+    showSavedCardView(false);
     sheet.clearHeaderValues();
-    editor.insertedRowOpen = 0;
+    editor.insertedRowOpen = false;
     clearHistory();
 }
 
@@ -164,12 +160,12 @@ void MainForm::shortErase() {
     sheet.clearHeaderValues();
     total.hoursBox.text.clear();
     setFocus(&startPanel.startButton);
-    editor.insertedRowOpen = 0;
+    editor.insertedRowOpen = false;
     clearHistory();
 }
 
 void MainForm::eraseCardClicked() {
-    if (punch.frame.text != texts::kTimePunched) {
+    if (editorOpen()) {
         warn(texts::kEraseInEditor);
         return;
     }
@@ -177,12 +173,10 @@ void MainForm::eraseCardClicked() {
         warn(texts::kAlreadyErased);
         return;
     }
-    if (saved.notice.visible) {
+    if (viewingSavedCard()) {
         // An opened file is only a view: its erase always sounds.
         m_svc.sounds.play(prefs::Cue::Erase);
-        saved.notice.visible = false;
-        total.savedRoundingNote.visible = false;
-        saved.filePath.visible = false;
+        showSavedCardView(false);
         shortErase();
         return;
     }
@@ -204,10 +198,10 @@ void MainForm::eraseCardClicked() {
 }
 
 bool MainForm::confirmExit() {
-    if (!saved.notice.visible && !total.hoursBox.text.empty()) {
+    if (!viewingSavedCard() && !total.hoursBox.text.empty()) {
         if (askToSave()) {
             // A row in hand is put back first, so the card saved is whole.
-            if (rowEditorOpen()) escapePressed();
+            if (editorOpen()) escapePressed();
             saveCardClicked();
             if (saveCancelled == 1) {
                 saveCancelled = 0;

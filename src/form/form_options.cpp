@@ -7,7 +7,7 @@
 namespace hl::form {
 
 void MainForm::optionsClicked() {
-    if (width == kWideWidth) {
+    if (optionsOpen()) {
         closeOptionsClicked();
         return;
     }
@@ -16,14 +16,12 @@ void MainForm::optionsClicked() {
         return;
     }
     if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsOpen);
-    width = kWideWidth;
-    height = kWideHeight;
+    options.open = true;
 }
 
 void MainForm::closeOptionsClicked() {
     if (soundSwitch() != 2) m_svc.sounds.play(prefs::Cue::OptionsClose);
-    width = kNarrowWidth;
-    height = kNarrowHeight;
+    options.open = false;
     options.keypadHelp.visible = false;
     options.keyboardHelp.visible = false;
     setFocus(&startPanel.startButton);
@@ -112,8 +110,8 @@ void MainForm::showRoundingOption(int n) {
 }
 
 void MainForm::roundingClick(int n, OptionButton& opt) {
-    if (options.cancellingCheck == 1) {
-        options.cancellingCheck = 0;
+    if (options.cancellingCheck) {
+        options.cancellingCheck = false;
         return;
     }
     // What the store holds now: a lock removed by hand (the unreadable
@@ -136,7 +134,7 @@ void MainForm::roundTotalQuarterClicked() { roundingClick(3, options.roundTotalQ
 
 char MainForm::breakAdditionKeyPress(char key) {
     if (key != '\r') return key;
-    if (width < 9000)
+    if (!optionsOpen())
         breakAdditionLostFocus();
     else
         setFocus(&options.closeButton);  // the box validates as it loses the focus
@@ -145,7 +143,7 @@ char MainForm::breakAdditionKeyPress(char key) {
 
 char MainForm::breakDeductionKeyPress(char key) {
     if (key != '\r') return key;
-    if (width < 9000)
+    if (!optionsOpen())
         breakDeductionLostFocus();
     else
         setFocus(&options.closeButton);

@@ -162,7 +162,7 @@ void MainForm::passwordCheckCancelled() {
     auto& w = passwordCheckWindow;
     if (options.roundingBeforeCheck >= 1 && options.roundingBeforeCheck <= 3) {
         // Selecting the button runs its click, which only clears cancellingCheck.
-        options.cancellingCheck = 1;
+        options.cancellingCheck = true;
         selectRoundingButton(options.roundingBeforeCheck);
         switch (options.roundingBeforeCheck) {
             case 1: roundMinuteClicked(); break;

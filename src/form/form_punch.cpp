@@ -18,7 +18,7 @@ char MainForm::punchInKeyPress(char key) { return hl::translateKeyPress(key); }
 char MainForm::punchOutKeyPress(char key) { return hl::translateKeyPress(key); }
 
 void MainForm::punchInKeyDown(int keyCode) {
-    if (saved.notice.visible) {
+    if (viewingSavedCard()) {
         warningCue();
         m_svc.dialogs.message(texts::kSavedCardNoEdit, Icon::None);
         punch.inBox.text.clear();
@@ -132,10 +132,10 @@ void MainForm::outAccepted(const std::string& text) {
                               roundingMode()));
     punch.outBox.text.clear();
     punch.outBox.enabled = false;
-    if (punch.frame.text == texts::kTimeEditor) restoreEntryLook();
-    editor.insertedRowOpen = 0;
+    if (editorOpen()) restoreEntryLook();
+    editor.insertedRowOpen = false;
     setFileCommands(true);
-    if (punch.lastRowReached != 1) {
+    if (!punch.lastRowReached) {
         punch.inBox.enabled = true;
         punch.inLabel.enabled = true;
         punch.outLabel.enabled = false;
@@ -161,14 +161,14 @@ bool MainForm::findOutRow() {
     const int row = sheet.nextOutRow();
     if (row < 0) return false;
     sheet.cursorRow = row;
-    if (row == hl::Sheet::LastEntryRow) punch.lastRowReached = 1;
+    if (row == hl::Sheet::LastEntryRow) punch.lastRowReached = true;
     return true;
 }
 
 // The four entries share one shape: a blank box is refused before the row is
 // found, the grammar decides, and the accepted text goes into the row.
 void MainForm::enterPunch(bool isIn, bool decimal) {
-    const bool inEditor = rowEditorOpen();
+    const bool inEditor = editorOpen();
     const CardState before = captureCardState();
     Control& box = isIn ? punch.inBox : punch.outBox;
     if (isIn) {
@@ -180,7 +180,7 @@ void MainForm::enterPunch(bool isIn, bool decimal) {
             sheet.cursorCol = 2;
             punch.outBox.enabled = false;
         }
-        punch.lastRowReached = 0;
+        punch.lastRowReached = false;
     }
     const bool blank = decimal ? hl::decimalIsBlank(box.text) : box.text.empty();
     if (blank) {
@@ -197,7 +197,7 @@ void MainForm::enterPunch(bool isIn, bool decimal) {
     }
     isIn ? inAccepted(result.text) : outAccepted(result.text);
     // A punch that completes an edited row closes the editor: that edit is the step.
-    if (inEditor && !rowEditorOpen())
+    if (inEditor && !editorOpen())
         recordEditorStep(texts::kStepRowEdit);
     else
         recordStep(isIn ? texts::kStepInPunch : texts::kStepOutPunch, before);
@@ -214,6 +214,7 @@ void MainForm::restoreEntryLook() {
     // Open and Save go back on with their buttons, menu items included.
     menus.openCard.enabled = true;
     menus.saveCard.enabled = true;
+    editor.open = false;
     punch.frame.text = texts::kTimePunched;
     for (Control* c : {&punch.frame, &punch.clockHeading, &punch.inLabel, &punch.outLabel})
         c->back = kSysButtonFace;

@@ -36,12 +36,12 @@ void MainForm::rememberRecentCard(const std::string& path) {
 // Open's own checks and question, before the card on screen is replaced: the
 // options panel must be closed, and a working card may be saved first.
 bool MainForm::readyToReplaceCard() {
-    if (isOptionsOpen()) {
+    if (optionsOpen()) {
         warningCue();
         m_svc.dialogs.message(texts::kCloseOptionsScreen, Icon::None);
         return false;
     }
-    if (!saved.notice.visible && sheet.hasAnyEntry() && askToSave()) {
+    if (!viewingSavedCard() && sheet.hasAnyEntry() && askToSave()) {
         saveCardClicked();
         if (saveCancelled == 1) {
             saveCancelled = 0;

@@ -37,7 +37,7 @@ std::optional<docs::CardCells> MainForm::unsavedCard() const {
     // With a row in hand, the card is kept as it was before the row was selected.
     hl::Sheet card = sheet;
     if (m_editorStart) card.restoreEntries(m_editorStart->sheet);
-    if (saved.notice.visible || !card.isCardStarted() || !card.hasAnyEntry())
+    if (viewingSavedCard() || !card.isCardStarted() || !card.hasAnyEntry())
         return std::nullopt;
     docs::CardCells cells = card.dump();
     cells[kSpare][3] = m_editorStart ? m_editorStart->total : total.hoursBox.text;
@@ -103,9 +103,8 @@ void MainForm::restoreCard(docs::CardCells cells) {
         total.hoursBox.text.clear();
     else
         updateTotal();
-    for (Control* c : {&saved.notice, &saved.filePath, &total.savedRoundingNote, &startPanel.frame,
-                       &startPanel.dateHeading})
-        c->visible = false;
+    showSavedCardView(false);
+    for (Control* c : {&startPanel.frame, &startPanel.dateHeading}) c->visible = false;
     const std::string& name = sheet.cellText(1, 3);
     employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     employee.frame.visible = true;
@@ -114,7 +113,7 @@ void MainForm::restoreCard(docs::CardCells cells) {
         c->enabled = true;
     punch.inBox.text.clear();
     punch.outBox.text.clear();
-    editor.insertedRowOpen = 0;
+    editor.insertedRowOpen = false;
     clearHistory();
     m_savedCard.reset();
     sheet.topRow = kFirst;

@@ -267,8 +267,7 @@ void MainForm::load() {
     if (m_helpFile.empty() || m_helpFile.back() != '/') m_helpFile += '/';
     m_helpFile += "help/index.html";
     // 5. The narrow window, centred.
-    width = kNarrowWidth;
-    height = kNarrowHeight;
+    options.open = false;
     // 6. The password lock in force is what the store holds.
     readPassword();
     // 7. The settings, each as text.

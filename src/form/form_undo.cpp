@@ -42,8 +42,9 @@ MainForm::CardState MainForm::captureCardState() {
     s.total = total.hoursBox.text;
     s.inText = punch.acceptedIn;
     s.outText = punch.acceptedOut;
-    s.lastRowFlag = punch.lastRowReached;
-    s.insertedRowFlag = editor.insertedRowOpen;
+    s.lastRowReached = punch.lastRowReached;
+    s.insertedRowOpen = editor.insertedRowOpen;
+    s.editorOpen = editor.open;
     s.selectionColour = editor.rowColour;
     s.focus = focused;
     s.rowCursor = m_rowCursor;
@@ -60,15 +61,16 @@ void MainForm::restoreCardState(const CardState& s) {
     total.hoursBox.text = s.total;
     punch.acceptedIn = s.inText;
     punch.acceptedOut = s.outText;
-    punch.lastRowReached = s.lastRowFlag;
-    editor.insertedRowOpen = s.insertedRowFlag;
+    punch.lastRowReached = s.lastRowReached;
+    editor.insertedRowOpen = s.insertedRowOpen;
+    editor.open = s.editorOpen;
     editor.rowColour = s.selectionColour;
     m_rowCursor = s.rowCursor;
     setFocus(s.focus);
 }
 
 void MainForm::recordStep(ShownText name, const CardState& before) {
-    if (rowEditorOpen() || sheet.sameEntries(before.sheet)) return;
+    if (editorOpen() || sheet.sameEntries(before.sheet)) return;
     m_undoSteps.push_back({name, before});
     if (m_undoSteps.size() > kUndoDepth) m_undoSteps.pop_front();
     m_redoSteps.clear();
@@ -94,11 +96,11 @@ void MainForm::clearHistory() {
 }
 
 bool MainForm::canUndo() const {
-    return !m_undoSteps.empty() && !rowEditorOpen() && !saved.notice.visible && !modalOpen();
+    return !m_undoSteps.empty() && !editorOpen() && !viewingSavedCard() && !modalOpen();
 }
 
 bool MainForm::canRedo() const {
-    return !m_redoSteps.empty() && !rowEditorOpen() && !saved.notice.visible && !modalOpen();
+    return !m_redoSteps.empty() && !editorOpen() && !viewingSavedCard() && !modalOpen();
 }
 
 std::string MainForm::undoText() const {

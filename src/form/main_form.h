@@ -54,14 +54,15 @@ inline constexpr int kWideWidth = 11820;
 inline constexpr int kWideHeight = 8550;
 
 class MainForm {
-  public:
+public:
     explicit MainForm(Services services);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
     // --- the window -------------------------------------------------------
-    int width = 0;   // twips
-    int height = 0;  // twips
+    // The window's size in twips: wide while the options panel shows.
+    int width() const { return optionsOpen() ? kWideWidth : kNarrowWidth; }
+    int height() const { return optionsOpen() ? kWideHeight : kNarrowHeight; }
     Control* focused = nullptr;
     bool closeRequested = false;  // the exit command closes every window
     std::string programFolder = ".";
@@ -120,6 +121,11 @@ class MainForm {
     int roundingMode() const;  // 1, 4 or 41
     int reportFont() const;    // 1 small or 2 large
     int soundSwitch() const;   // 1 on or 2 off
+
+    // What the window is doing, by name.
+    bool optionsOpen() const { return options.open; }
+    bool editorOpen() const { return editor.open; }
+    bool viewingSavedCard() const { return saved.viewing; }
 
     // Moves the focus; a break box that loses it validates itself.
     void setFocus(Control* c);
@@ -194,7 +200,6 @@ class MainForm {
     // does. False for any other key, and when the grid takes no clicks.
     bool gridKeyPressed(int keyCode);
     int gridPageRows = 10;
-    bool rowEditorOpen() const;
     // Leaves the row editor as if the row had never been selected: the card,
     // the total, the entry boxes and the commands as they were. False when
     // the editor is not open.
@@ -247,7 +252,6 @@ class MainForm {
     void roundRowQuarterClicked();
     void roundTotalQuarterClicked();
     void showRoundingOption(int n);
-    bool isOptionsOpen() const { return width == kWideWidth; }
     char breakAdditionKeyPress(char key);
     char breakDeductionKeyPress(char key);
     void breakAdditionLostFocus();
@@ -312,6 +316,8 @@ class MainForm {
     // Start panel, erasing and exit (form_lifecycle.cpp).
     bool askToSave();    // the warning cue and the save question; true for Yes
     bool confirmExit();  // the exit command's questions and cue; true to end
+    // Shows or leaves the read-only view of a card opened from a file.
+    void showSavedCardView(bool on);
     void fullErase();
     void shortErase();
 
@@ -376,8 +382,9 @@ class MainForm {
         std::vector<bool> commands;     // fileCommandFlags(), in order
         std::string total;              // the total box's text
         std::string inText, outText;    // the IN and OUT cells just written
-        int lastRowFlag = 0;
-        int insertedRowFlag = 0;
+        bool lastRowReached = false;
+        bool insertedRowOpen = false;
+        bool editorOpen = false;
         Colour selectionColour = kDesigned;
         Control* focus = nullptr;
         int rowCursor = 0;

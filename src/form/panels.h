@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls.h"
+#include "texts.h"
 
 namespace hl::form {
 
@@ -31,7 +32,7 @@ struct EmployeeHeading {
 };
 
 // The IN and OUT boxes in their frame (handlers: form_punch.cpp). While the
-// row editor is open the frame is captioned "Time Editor" and painted yellow.
+// row editor is open the frame is captioned for the editor and painted yellow.
 struct PunchEntry {
     Control frame{"frameEntry", QT_TRANSLATE_NOOP("Hourleaf", "Time Punched")};
     Control clockHeading{"Txtclock", QT_TRANSLATE_NOOP("Hourleaf", "Clock Format")};
@@ -43,12 +44,15 @@ struct PunchEntry {
     // The row's IN and OUT as written to the sheet, for its elapsed hours.
     std::string acceptedIn;
     std::string acceptedOut;
-    int lastRowReached = 0;  // 1 once the OUT went into the card's last row
+    bool lastRowReached = false;  // the OUT went into the card's last row
 };
 
 // The row editor, shown in the punch entry frame after a click on a filled
 // row (handlers: form_editor.cpp).
 struct RowEditor {
+    // From the click that opens the editor until the row is given back: the
+    // edited row refilled, the break rewritten, or a row inserted or deleted.
+    bool open = false;
     Control deleteButton{"CmdDel", QT_TRANSLATE_NOOP("Hourleaf", "Delete Row")};
     Control editButton{"CmdEdit", QT_TRANSLATE_NOOP("Hourleaf", "Edit Row")};
     Control insertButton{"CmdInsert", QT_TRANSLATE_NOOP("Hourleaf", "Insert Row")};
@@ -57,7 +61,7 @@ struct RowEditor {
         "Lblbreakinst",
         QT_TRANSLATE_NOOP("Hourleaf",
                           "Edit the break time below in minutes, positive or negative")};
-    int insertedRowOpen = 0;       // 1 while an inserted row waits to be filled
+    bool insertedRowOpen = false;  // an inserted row waits to be filled
     Colour rowColour = kDesigned;  // what an edited row is painted back to
 };
 
@@ -74,6 +78,7 @@ struct TotalArea {
 
 // The cards saved in this run, and the notice shown over an opened file.
 struct SavedCards {
+    bool viewing = false;  // the grid shows a card opened from a file, read-only
     Control notice{
         "Lblsavedfile",
         QT_TRANSLATE_NOOP("Hourleaf", "The Grid is showing a  previously saved hourleaf.")};
@@ -85,6 +90,7 @@ struct SavedCards {
 // The options panel right of the narrow window's edge, shown when the window
 // widens (handlers: form_options.cpp, form_breaks.cpp, form_password.cpp).
 struct OptionsPanel {
+    bool open = false;  // the window is widened to show the panel
     Control frame{"FrameOptions"};
     Control clockFrame{"FrameEntryStyle", QT_TRANSLATE_NOOP("Hourleaf", "Clock Format")};
     Control twelveHourLabel{"Lbl12H", QT_TRANSLATE_NOOP("Hourleaf", "            12 Hour")};
@@ -135,7 +141,7 @@ struct OptionsPanel {
     // and whether a Cancel in that check is putting the old one back.
     int roundingChoice = 0;
     int roundingBeforeCheck = 0;
-    int cancellingCheck = 0;
+    bool cancellingCheck = false;
 };
 
 // The menu bar. The colour items are built by the window from the colour

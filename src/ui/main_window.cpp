@@ -408,7 +408,7 @@ void MainWindow::buildLazyParts() {
     const MainForm& f = m_form;
     // The panel lies right of the narrow window's edge: it shows when the
     // window widens.
-    const bool options = !m_optionsBuilt && f.options.frame.visible && f.isOptionsOpen();
+    const bool options = !m_optionsBuilt && f.options.frame.visible && f.optionsOpen();
     const bool popups =
         !m_popupsBuilt &&
         (f.total.wageTip.visible || f.options.keypadHelp.visible || f.options.keyboardHelp.visible);
@@ -831,8 +831,8 @@ void MainWindow::renderFocus() {
 }
 
 void MainWindow::applySize() {
-    const int w = m_form.width > 0 ? m_form.width : hl::form::kNarrowWidth;
-    const int h = m_form.height > 0 ? m_form.height : hl::form::kNarrowHeight;
+    const int w = m_form.width();
+    const int h = m_form.height();
     if (w == m_shownWidth && h == m_shownHeight) return;
     m_shownWidth = w;
     m_shownHeight = h;

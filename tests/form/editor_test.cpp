@@ -65,7 +65,12 @@ struct Card : hl::test::StartedCard {
         form.editor.rowBox.text = text;
         return form.rowBoxKeyPress('\r');
     }
-    bool editorOpen() const { return form.punch.frame.text == "Time Editor"; }
+    // The named state, and the frame's caption that shows it.
+    bool editorOpen() const {
+        const bool open = form.editorOpen();
+        EXPECT_EQ(form.punch.frame.text, open ? "Time Editor" : "Time Punched");
+        return open;
+    }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;
         for (int r = 0; r < hl::Sheet::Rows; ++r) out.push_back(form.sheet.cellText(r, 0));
@@ -185,7 +190,7 @@ TEST(EditorSelect, ClicksThatOpenNoEditor) {
         {"opened file",
          [](Card& c) {
              c.fill(3, 7);
-             c.form.saved.notice.visible = true;
+             c.form.saved.viewing = true;
          },
          3, kSavedCardMsg, false, true},
         {"after the last filled row", [](Card& c) { c.fill(3, 7); }, 8, selectMsg(5), false, true},
@@ -453,7 +458,7 @@ TEST(EditorRows, InsertRefillThenDelete) {
     for (int i = 1; i < 5; ++i) EXPECT_EQ(c.row(4 + i), e[i]) << i;
     EXPECT_EQ(c.row(9), (Cells{"", "", ""}));
     EXPECT_EQ(w.total.hoursBox.text, "15.00");
-    EXPECT_EQ(w.editor.insertedRowOpen, 1);
+    EXPECT_TRUE(w.editor.insertedRowOpen);
     expectPunchEntry(c);
     EXPECT_TRUE(w.sheet.enabled);
     EXPECT_EQ(w.focused, &w.punch.inBox);
@@ -466,7 +471,7 @@ TEST(EditorRows, InsertRefillThenDelete) {
     c.pair("8", "830");
     EXPECT_EQ(c.row(4), (Cells{"08:00", "08:30", blanks(13) + "0.50"}));
     EXPECT_EQ(w.total.hoursBox.text, "15.50");
-    EXPECT_EQ(w.editor.insertedRowOpen, 0);
+    EXPECT_FALSE(w.editor.insertedRowOpen);
 
     w.gridClicked(4);
     EXPECT_TRUE(c.editorOpen());
@@ -486,7 +491,7 @@ TEST(EditorRows, InsertRefillThenDelete) {
     for (int i = 2; i < 5; ++i) EXPECT_EQ(c.row(2 + i), e[i]) << i;
     EXPECT_EQ(c.row(7), (Cells{"", "", ""}));
     EXPECT_EQ(w.total.hoursBox.text, "13.00");
-    EXPECT_EQ(w.editor.insertedRowOpen, 0);
+    EXPECT_FALSE(w.editor.insertedRowOpen);
     EXPECT_EQ(c.labels(), labels);
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
 }
@@ -524,7 +529,7 @@ TEST(EditorRows, InsertOnAFullCardIsRefused) {
     EXPECT_EQ(c.dialogs.last(), kCardFull);
     EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::Exclamation);
     EXPECT_EQ(c.sounds.count(Cue::Warning), 1);
-    EXPECT_EQ(w.editor.insertedRowOpen, 0);
+    EXPECT_FALSE(w.editor.insertedRowOpen);
     EXPECT_EQ(w.total.hoursBox.text, "100.00");
     expectPunchEntry(c);
     EXPECT_TRUE(w.sheet.enabled);

@@ -124,6 +124,7 @@ TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
         EXPECT_EQ(form.total.hoursBox.text, "8.50");
         EXPECT_EQ(form.saved.filePath.text, "File Path = " + kCrew12);
         EXPECT_TRUE(form.saved.filePath.visible);
+        EXPECT_TRUE(form.viewingSavedCard());
         EXPECT_TRUE(form.saved.notice.visible);
         EXPECT_TRUE(form.total.savedRoundingNote.visible);
         EXPECT_EQ(form.total.savedRoundingNote.text, texts::kRoundOpenFile);
@@ -555,7 +556,7 @@ TEST_F(Files, OpenCancelledOrWithOptionsOpenLeavesTheCard) {
     EXPECT_TRUE(form.punch.inBox.enabled);
     EXPECT_EQ(form.focused, &form.punch.inBox);
 
-    form.width = hl::form::kWideWidth;
+    form.options.open = true;
     const auto shown = dialogs.shown.size();
     dialogs.openAnswers = {kCrew12};
     form.openCardClicked();

@@ -190,12 +190,12 @@ TEST_F(Lifecycle, StartYesWithAnAbandonedSaveKeepsTheCard) {
 
 TEST_F(Lifecycle, StartNoClearsAndOpensThePanel) {
     cardWithEntry();
-    form.editor.insertedRowOpen = 1;
+    form.editor.insertedRowOpen = true;
     form.startClicked();  // the empty script answers No
     EXPECT_TRUE(questionsAsked());
     EXPECT_FALSE(form.sheet.hasAnyEntry());
     EXPECT_FALSE(form.sheet.isCardStarted());
-    EXPECT_EQ(form.editor.insertedRowOpen, 0);
+    EXPECT_FALSE(form.editor.insertedRowOpen);
     EXPECT_TRUE(form.startPanel.frame.visible);
     EXPECT_EQ(form.sheet.cursorRow, 1);
     EXPECT_EQ(form.sheet.topRow, 3);
@@ -204,7 +204,7 @@ TEST_F(Lifecycle, StartNoClearsAndOpensThePanel) {
 
 TEST_F(Lifecycle, StartNoWithTheOptionsOpenClearsThenRefuses) {
     cardWithEntry();
-    form.width = hl::form::kWideWidth;
+    form.options.open = true;
     const int startCues = sounds.count(Cue::Start);
     form.startClicked();
     EXPECT_EQ(dialogs.last(), "Please close Options.  Thank You.");
@@ -220,7 +220,7 @@ TEST_F(Lifecycle, EraseRefusesInTheEditorAndWhenNothingIsStarted) {
     EXPECT_EQ(dialogs.last(), texts::kAlreadyErased);
 
     cardWithEntry();
-    form.punch.frame.text = "Time Editor";
+    form.editor.open = true;
     form.eraseCardClicked();
     EXPECT_EQ(dialogs.last(), texts::kEraseInEditor);
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
@@ -253,7 +253,7 @@ TEST_F(Lifecycle, FullEraseOnNoOrWithoutEntries) {
             f.form.punchOutKeyDown(13);
             ASSERT_EQ(f.form.total.hoursBox.text, "8.50");
         }
-        f.form.editor.insertedRowOpen = 1;
+        f.form.editor.insertedRowOpen = true;
         f.form.eraseCardClicked();
         EXPECT_EQ(f.dialogs.shown.size(), c.entries ? 1u : 0u);
         EXPECT_EQ(f.sounds.count(Cue::Erase), c.sounds ? 1 : 0);
@@ -266,7 +266,7 @@ TEST_F(Lifecycle, FullEraseOnNoOrWithoutEntries) {
                           &f.form.punch.outLabel})
             EXPECT_FALSE(ctl->enabled);
         EXPECT_EQ(f.form.focused, &f.form.startPanel.startButton);
-        EXPECT_EQ(f.form.editor.insertedRowOpen, 0);
+        EXPECT_FALSE(f.form.editor.insertedRowOpen);
     }
 }
 
@@ -275,10 +275,11 @@ TEST_F(Lifecycle, EraseOfAnOpenedFileAsksNothingAndAlwaysSounds) {
     QString data = QString::fromLocal8Bit(qgetenv("HOURLEAF_TEST_DATA"));
     if (data.isEmpty()) data = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../data");
     form.openPath(QDir(data).filePath("crew12.hlc").toStdString());
-    ASSERT_TRUE(form.saved.notice.visible);
+    ASSERT_TRUE(form.viewingSavedCard());
     form.eraseCardClicked();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(sounds.count(Cue::Erase), 1);
+    EXPECT_FALSE(form.viewingSavedCard());
     EXPECT_FALSE(form.saved.notice.visible);
     EXPECT_FALSE(form.total.savedRoundingNote.visible);
     EXPECT_FALSE(form.saved.filePath.visible);

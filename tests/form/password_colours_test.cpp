@@ -93,7 +93,7 @@ TEST(Password, RightWrongAndCancelledChecks) {
     EXPECT_EQ(f.rule(), quarter);
     EXPECT_TRUE(f.form.options.roundRowQuarterOption.value);
     EXPECT_FALSE(f.form.options.roundTotalQuarterOption.value);
-    EXPECT_EQ(f.form.options.cancellingCheck, 0);
+    EXPECT_FALSE(f.form.options.cancellingCheck);
     EXPECT_EQ(f.form.options.roundingChoice, 2);
     f.form.roundMinuteClicked();
     f.check("wrong");

@@ -225,7 +225,7 @@ TEST(PunchEntry, NoFreeRowRefusesThePunch) {
 TEST(PunchEntry, SavedCardViewRefusesAnyKey) {
     Card c("24");
     auto& w = c.form;
-    w.saved.notice.visible = true;
+    w.saved.viewing = true;
     w.punch.inBox.text = "8";
     w.punchInKeyDown(kEnter);
     EXPECT_EQ(c.dialogs.last(),

@@ -166,7 +166,7 @@ TEST(DroppedFile, OnlyCardFilesAndAsOpenWithItsQuestions) {
 
     r.form.eraseCardClicked();  // options open only without a card
     r.form.optionsClicked();
-    ASSERT_TRUE(r.form.isOptionsOpen());
+    ASSERT_TRUE(r.form.optionsOpen());
     r.dialogs.shown.clear();
     r.form.openDroppedFile(a);
     EXPECT_EQ(r.dialogs.last(), kOptionsOpen);

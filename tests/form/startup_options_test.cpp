@@ -36,8 +36,8 @@ TEST(Startup, FirstStartOnAnEmptyStore) {
     // The instruction's two sentences are apart already.
     EXPECT_NE(w.options.clockInstructions.text.find(w.lineBreak + w.lineBreak), std::string::npos);
     // The no-card state.
-    EXPECT_EQ(w.width, form::kNarrowWidth);
-    EXPECT_EQ(w.height, form::kNarrowHeight);
+    EXPECT_EQ(w.width(), form::kNarrowWidth);
+    EXPECT_EQ(w.height(), form::kNarrowHeight);
     for (const form::Control* c : std::initializer_list<const form::Control*>{
              &w.punch.inBox, &w.punch.outBox, &w.punch.frame, &w.total.frame, &w.total.hoursBox,
              &w.total.hoursLabel, &w.saved.listHeading, &w.punch.inLabel, &w.punch.outLabel,
@@ -166,7 +166,7 @@ TEST(Toolbar, IndexesWithoutACommandDoNothing) {
     FormFixture f;
     f.form.load();
     for (int i : {0, 1, 2, 5, 8, 12, 14, 99}) f.form.toolButtonClicked(i);
-    EXPECT_EQ(f.form.width, form::kNarrowWidth);
+    EXPECT_EQ(f.form.width(), form::kNarrowWidth);
     EXPECT_TRUE(f.dialogs.shown.empty());
     EXPECT_TRUE(f.sounds.played.empty());
     EXPECT_EQ(f.desktop.calculatorStarted, 0);
@@ -192,8 +192,9 @@ TEST(OptionsPanel, OpensAndClosesSavingTheFourChoices) {
     FormFixture f;
     f.form.load();
     f.form.optionsClicked();
-    EXPECT_EQ(f.form.width, form::kWideWidth);
-    EXPECT_EQ(f.form.height, form::kWideHeight);
+    EXPECT_TRUE(f.form.optionsOpen());
+    EXPECT_EQ(f.form.width(), form::kWideWidth);
+    EXPECT_EQ(f.form.height(), form::kWideHeight);
     EXPECT_EQ(f.sounds.count(Cue::OptionsOpen), 1);
     EXPECT_TRUE(f.settings.saves.empty());
     f.form.keypadPictureClicked();
@@ -204,7 +205,8 @@ TEST(OptionsPanel, OpensAndClosesSavingTheFourChoices) {
     f.form.roundTotalQuarterClicked();
     EXPECT_EQ(f.form.roundingText, "41");
     f.form.toolButtonClicked(9);  // the second choice closes, as Close Options does
-    EXPECT_EQ(f.form.width, form::kNarrowWidth);
+    EXPECT_FALSE(f.form.optionsOpen());
+    EXPECT_EQ(f.form.width(), form::kNarrowWidth);
     EXPECT_EQ(f.sounds.count(Cue::OptionsClose), 1);
     EXPECT_FALSE(f.form.options.keypadHelp.visible);
     EXPECT_FALSE(f.form.options.keyboardHelp.visible);
@@ -221,7 +223,7 @@ TEST(OptionsPanel, RefusedWhileACardIsInUse) {
     f.form.soundsOffClicked();
     f.form.sheet.setCellText(0, 3, "December,13,2026");
     f.form.optionsClicked();
-    EXPECT_EQ(f.form.width, form::kNarrowWidth);
+    EXPECT_EQ(f.form.width(), form::kNarrowWidth);
     EXPECT_EQ(f.sounds.count(Cue::Warning), 1);  // the warning plays with sounds off
     ASSERT_EQ(f.dialogs.shown.size(), 1u);
     EXPECT_EQ(f.dialogs.last(), "You cannot change Options when a Hourleaf is in use.\n\r\n\rErase "
@@ -229,7 +231,7 @@ TEST(OptionsPanel, RefusedWhileACardIsInUse) {
     EXPECT_EQ(f.dialogs.shown[0].icon, form::Icon::Exclamation);
     f.form.sheet.clearHeaderValues();
     f.form.optionsClicked();
-    EXPECT_EQ(f.form.width, form::kWideWidth);
+    EXPECT_EQ(f.form.width(), form::kWideWidth);
     EXPECT_EQ(f.sounds.count(Cue::OptionsOpen), 0);  // sounds are off
 }
 

@@ -205,10 +205,10 @@ TEST(Translation, SpanishUndoNamesTheStepAndEscapeLeavesTheEditor) {
     EXPECT_EQ(w.menus.undo.caption, "&Deshacer Descanso restado");
     EXPECT_EQ(w.undoText(), "Deshacer Descanso restado");
     w.gridClicked(3);
-    ASSERT_TRUE(w.rowEditorOpen());
+    ASSERT_TRUE(w.editorOpen());
     EXPECT_FALSE(w.canUndo());
     EXPECT_TRUE(w.escapePressed());
-    EXPECT_FALSE(w.rowEditorOpen());
+    EXPECT_FALSE(w.editorOpen());
     w.undo();
     EXPECT_EQ(w.menus.redo.caption, "&Rehacer Descanso restado");
     EXPECT_EQ(w.menus.undo.caption, "&Deshacer Fichaje de salida");

@@ -122,7 +122,7 @@ struct Card : hl::test::StartedCard {
         for (int i = 0; i < n; ++i) pair("8", "9");
     }
     void select(int row) { form.gridClicked(row); }
-    bool editorOpen() const { return form.rowEditorOpen(); }
+    bool editorOpen() const { return form.editorOpen(); }
     void typeInRowBox(const std::string& text) {
         form.editor.rowBox.text = text;
         form.rowBoxKeyPress('\r');
