@@ -30,21 +30,20 @@ std::string forbiddenInFileName(const std::string& path) {
 }
 }  // namespace
 
-void MainForm::saveCardClicked() {
+void MainForm::saveCardClicked() { saveCard(); }
+
+bool MainForm::saveCard() {
     if (!sheet.hasAnyEntry()) {
         warningCue();
         m_svc.dialogs.message(texts::kNoEntriesToSave, Icon::None);
-        return;
+        return true;  // nothing to lose
     }
     std::optional<std::string> newName;
     if (sheet.cellText(1, 3).empty()) {
         warningCue();
         newName = m_svc.dialogs.inputBox(joinLines(texts::kNeedName), kAppTitle, false,
                                          texts::kNameForbidden);
-        if (!newName || newName->empty()) {
-            saveCancelled = 1;
-            return;
-        }
+        if (!newName || newName->empty()) return false;
     }
 
     // Refuse what the file cannot carry before the user picks a file, and
@@ -54,8 +53,7 @@ void MainForm::saveCardClicked() {
     cells[kSpare][3] = total.hoursBox.text;
     if (const auto encoded = docs::encodeCard(cells); !encoded.ok) {
         warn(encoded.reason.toStdString());
-        saveCancelled = 1;
-        return;
+        return false;
     }
     if (newName) {
         sheet.setCellText(1, 3, *newName);
@@ -66,15 +64,13 @@ void MainForm::saveCardClicked() {
     const int col = sheet.cursorCol;
     const auto path = m_svc.dialogs.saveFile({});
     if (!path || path->empty()) {
-        saveCancelled = 1;
         punch.inBox.enabled = true;
         punch.outBox.enabled = false;
-        return;
+        return false;
     }
     if (const std::string what = forbiddenInFileName(*path); !what.empty()) {
         warn(texts::kFileNameRefused + what + texts::kFileNameRefusedEnd);
-        saveCancelled = 1;
-        return;
+        return false;
     }
     sheet.setCellText(kSpare, 3, total.hoursBox.text);
     const auto written =
@@ -84,14 +80,14 @@ void MainForm::saveCardClicked() {
     if (!written.ok) {
         // The card was not saved: callers must not clear it.
         warn(written.reason.toStdString());
-        saveCancelled = 1;
-        return;
+        return false;
     }
     saved.list.items.push_back(employee.name.text);
     m_savedListPaths.push_back(
         QFileInfo(QString::fromStdString(*path)).absoluteFilePath().toStdString());
     m_savedCard = sheet.dump();
     rememberRecentCard(*path);
+    return true;
 }
 
 void MainForm::openCardClicked() {

@@ -31,9 +31,7 @@ void MainForm::startClicked() {
     } else {
         if (sheet.isCardStarted() && sheet.hasAnyEntry()) {
             if (askToSave()) {
-                saveCardClicked();
-                if (saveCancelled == 1) {
-                    saveCancelled = 0;
+                if (!saveCard()) {
                     setFocus(&punch.inBox);
                     return;
                 }
@@ -184,9 +182,7 @@ void MainForm::eraseCardClicked() {
         fullErase();
         return;
     }
-    saveCardClicked();
-    if (saveCancelled == 1) {
-        saveCancelled = 0;
+    if (!saveCard()) {
         punch.inBox.enabled = true;
         punch.outBox.enabled = false;
         setFocus(&punch.inBox);
@@ -202,11 +198,7 @@ bool MainForm::confirmExit() {
         if (askToSave()) {
             // A row in hand is put back first, so the card saved is whole.
             if (editorOpen()) escapePressed();
-            saveCardClicked();
-            if (saveCancelled == 1) {
-                saveCancelled = 0;
-                return false;
-            }
+            if (!saveCard()) return false;
         }
     } else {
         warningCue();

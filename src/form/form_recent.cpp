@@ -41,13 +41,9 @@ bool MainForm::readyToReplaceCard() {
         m_svc.dialogs.message(texts::kCloseOptionsScreen, Icon::None);
         return false;
     }
-    if (!viewingSavedCard() && sheet.hasAnyEntry() && askToSave()) {
-        saveCardClicked();
-        if (saveCancelled == 1) {
-            saveCancelled = 0;
-            setFocus(&punch.inBox);
-            return false;
-        }
+    if (!viewingSavedCard() && sheet.hasAnyEntry() && askToSave() && !saveCard()) {
+        setFocus(&punch.inBox);
+        return false;
     }
     return true;
 }

@@ -107,7 +107,6 @@ public:
         listTextColour, punchInTextColour, punchInBackColour, punchOutTextColour,
         punchOutBackColour, totalTextColour, totalBackColour;
     std::string passwordHash;  // the stored hash; empty when no lock is set
-    int saveCancelled = 0;
     std::string lineBreak;  // what multi-line texts are joined with
 
     // The variable a stored setting is read into and saved from.
@@ -154,6 +153,10 @@ public:
     void smallFontClicked();
     void largeFontClicked();
     void saveCardClicked();
+    // Saves the card through the save dialog. True when the card may be left:
+    // it was written, or it holds nothing to save. False when the user
+    // cancelled or the file could not be written; the card stays as it was.
+    bool saveCard();
     void openCardClicked();
     // Opens a card file for viewing, as the Open command does after its dialog.
     void openPath(const std::string& path);

@@ -150,10 +150,9 @@ TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
 TEST_F(Files, SavingTheOpenedCardGivesItByteForByte) {
     form.openPath(kCrew12);
     dialogs.saveAnswers = {file("copy.hlc")};
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
     EXPECT_EQ(bytesOf(file("copy.hlc")), bytesOf(kCrew12));
     EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Crew 12"});
-    EXPECT_EQ(form.saveCancelled, 0);
     EXPECT_TRUE(form.saved.notice.visible);  // saving leaves the view alone
 }
 
@@ -163,8 +162,8 @@ TEST_F(Files, SaveWritesTheCardWithItsTotalAndListsItEachTime) {
     form.sheet.cursorCol = 2;
     const auto playedBefore = sounds.played.size();
     dialogs.saveAnswers = {file("a.hlc"), file("b.hlc")};
-    form.saveCardClicked();
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
+    EXPECT_TRUE(form.saveCard());
 
     const auto read = hl::docs::readCardFile(QString::fromStdString(file("a.hlc")));
     ASSERT_TRUE(read.ok) << read.reason.toStdString();
@@ -185,12 +184,11 @@ TEST_F(Files, SaveRefusesACardWithoutEntries) {
     form.employeeKeyPress('\r');
     form.startOkClicked();
     dialogs.saveAnswers = {file("a.hlc")};
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());  // nothing to lose: the caller may go on
     EXPECT_EQ(dialogs.last(), "There are no Entries to be saved");
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::None);
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
     EXPECT_EQ(dialogs.saveAnswers.size(), 1u);  // no dialog shown
-    EXPECT_EQ(form.saveCancelled, 0);
 }
 
 // An inserted row still waiting at the top must not make a full card look empty.
@@ -201,7 +199,7 @@ TEST_F(Files, SaveSeesEntriesBelowAnEmptyFirstRow) {
         form.sheet.setCellText(3, c, "");
     }
     dialogs.saveAnswers = {file("a.hlc")};
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
     EXPECT_EQ(form.saved.list.items.size(), 1u);
     EXPECT_FALSE(bytesOf(file("a.hlc")).isEmpty());
 }
@@ -209,19 +207,17 @@ TEST_F(Files, SaveSeesEntriesBelowAnEmptyFirstRow) {
 TEST_F(Files, SaveAsksForAMissingName) {
     cardWithEntry("");
     dialogs.saveAnswers = {file("a.hlc")};
-    form.saveCardClicked();  // the input box is cancelled
+    EXPECT_FALSE(form.saveCard());  // the input box is cancelled
     ASSERT_EQ(dialogs.prompts.size(), 1u);
     EXPECT_EQ(
         dialogs.prompts[0],
         "The Hourleaf must have an Employee name\n\ror other identification to save the file.");
     EXPECT_EQ(dialogs.forbidden, "\"\t\r\n");
-    EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
     EXPECT_EQ(form.employee.name.text, "No name entered.");
 
-    form.saveCancelled = 0;
     dialogs.inputs = {std::string("Zoë Smith the twenty-first")};  // not cut to 20
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
     EXPECT_EQ(form.sheet.cellText(1, 3), "Zoë Smith the twenty-first");
     EXPECT_EQ(form.employee.name.text, "Zoë Smith the twenty-first");
     EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Zoë Smith the twenty-first"});
@@ -231,10 +227,9 @@ TEST_F(Files, SaveAsksForAMissingName) {
 TEST_F(Files, CharactersOutsideTheCodePageAreRefusedByName) {
     cardWithEntry("Łukasz");
     dialogs.saveAnswers = {file("a.hlc")};
-    form.saveCardClicked();
+    EXPECT_FALSE(form.saveCard());
     EXPECT_NE(dialogs.last().find("Ł"), std::string::npos) << dialogs.last();
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
-    EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_EQ(dialogs.saveAnswers.size(), 1u);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("a.hlc"))));
     EXPECT_TRUE(form.saved.list.items.empty());
@@ -242,18 +237,15 @@ TEST_F(Files, CharactersOutsideTheCodePageAreRefusedByName) {
     // A name given in the input box is checked before it sticks to the card.
     hl::form::MainForm& f = form;
     f.sheet.setCellText(1, 3, "");
-    f.saveCancelled = 0;
     dialogs.inputs = {std::string("Crew \xF0\x9F\x98\x80")};
-    f.saveCardClicked();
+    EXPECT_FALSE(f.saveCard());
     EXPECT_NE(dialogs.last().find("U+1F600"), std::string::npos) << dialogs.last();
-    EXPECT_EQ(f.saveCancelled, 1);
     EXPECT_TRUE(f.sheet.cellText(1, 3).empty());
 }
 
 TEST_F(Files, SaveDialogCancelledWritesNothing) {
     cardWithEntry();
-    form.saveCardClicked();
-    EXPECT_EQ(form.saveCancelled, 1);
+    EXPECT_FALSE(form.saveCard());
     EXPECT_TRUE(form.punch.inBox.enabled);
     EXPECT_FALSE(form.punch.outBox.enabled);
     EXPECT_TRUE(form.saved.list.items.empty());
@@ -265,11 +257,10 @@ TEST_F(Files, SaveIntoAnUnwritablePlaceIsReported) {
     cardWithEntry();
     const auto cells = form.sheet.dump();
     dialogs.saveAnswers = {file("plain") + "/card.hlc"};
-    form.saveCardClicked();
+    EXPECT_FALSE(form.saveCard());
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
     EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
     EXPECT_NE(dialogs.last().find("could not be created"), std::string::npos) << dialogs.last();
-    EXPECT_EQ(form.saveCancelled, 1);
     EXPECT_TRUE(form.saved.list.items.empty());
     EXPECT_EQ(bytesOf(file("plain")), "not a folder");
     EXPECT_EQ(form.sheet.cellText(3, 3), cells[3][3]);
@@ -284,34 +275,31 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
         SCOPED_TRACE(k);
         writeBytes(file("card.hlc"), previous);
         form.saveFaults.failAtStep = k;
-        form.saveCancelled = 0;
         const auto shown = dialogs.shown.size();
         dialogs.saveAnswers = {file("card.hlc")};
-        form.saveCardClicked();
+        EXPECT_FALSE(form.saveCard());
         EXPECT_EQ(bytesOf(file("card.hlc")), previous);
         ASSERT_EQ(dialogs.shown.size(), shown + 1);
         EXPECT_EQ(dialogs.last().rfind("The Hourleaf could not be saved", 0), 0u) << dialogs.last();
-        EXPECT_EQ(form.saveCancelled, 1);
         EXPECT_TRUE(form.saved.list.items.empty());
         EXPECT_EQ(form.sheet.cellText(1, 3), "Crew 13");
         EXPECT_EQ(form.total.hoursBox.text, "8.50");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.hlc"});
     }
     form.saveFaults = {};
-    form.saveCancelled = 0;
     dialogs.saveAnswers = {file("card.hlc")};
-    form.saveCardClicked();
+    EXPECT_TRUE(form.saveCard());
     EXPECT_NE(bytesOf(file("card.hlc")), previous);
     EXPECT_EQ(form.saved.list.items, std::vector<std::string>{"Crew 13"});
 }
 
 // What a refused save must leave in the form, one bit per fault, so that a
 // child process can report it in its exit status: 0 when all is well.
-int refusedSaveFaults(const hl::form::MainForm& f, const hl::test::FakeDialogs& d,
+int refusedSaveFaults(const hl::form::MainForm& f, bool saved, const hl::test::FakeDialogs& d,
                       size_t shownBefore, const char* reason) {
     int faults = 0;
     if (!f.saved.list.items.empty()) faults |= 1;
-    if (f.saveCancelled != 1) faults |= 2;
+    if (saved) faults |= 2;
     if (d.shown.size() != shownBefore + 1 || d.shown.back().icon != hl::form::Icon::Exclamation ||
         d.last().rfind("The Hourleaf could not be saved", 0) != 0)
         faults |= 4;
@@ -351,14 +339,14 @@ TEST_F(Files, SaveCutShortByAFileSizeLimitFailsAndKeepsTheOldCard) {
             const rlimit limit{256, 256};  // a quarter of the card
             ::signal(SIGXFSZ, SIG_IGN);    // the write fails with EFBIG instead
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(100);
-            form.saveCardClicked();
-            ::_exit(refusedSaveFaults(form, dialogs, shown, "File too large"));
+            const bool saved = form.saveCard();
+            ::_exit(refusedSaveFaults(form, saved, dialogs, shown, "File too large"));
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 0)
-            << "1 listed, 2 cnclsave not 1, 4 no warning, 8 warning without the reason";
+            << "1 listed, 2 reported as saved, 4 no warning, 8 warning without the reason";
         expectOnlyTheOldCard(dir.path(), path, previous);
     }
 }
@@ -395,11 +383,10 @@ TEST_F(Files, SaveOntoAFullDiskFailsAndKeepsTheOldCard) {
         }
         dialogs.saveAnswers = {path};
         const size_t shown = dialogs.shown.size();
-        form.saveCardClicked();
-        EXPECT_EQ(refusedSaveFaults(form, dialogs, shown, "No space left on device"), 0)
+        const bool saved = form.saveCard();
+        EXPECT_EQ(refusedSaveFaults(form, saved, dialogs, shown, "No space left on device"), 0)
             << dialogs.last();
         expectOnlyTheOldCard(mountPoint, path, previous, {"filler"});
-        form.saveCancelled = 0;
     }
 }
 
@@ -418,23 +405,19 @@ TEST_F(Files, FileNamesTheDialogOrThePathLineWouldMisreadAreRefused) {
                    {"my\acard.hlc", "a control character"}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.told);
-        form.saveCancelled = 0;
         dialogs.saveAnswers = {file(c.name)};
-        form.saveCardClicked();
+        EXPECT_FALSE(form.saveCard());
         EXPECT_EQ(dialogs.last(), std::string("The Hourleaf cannot be saved: a file name cannot "
                                               "hold ") +
                                       c.told + ". Please choose another name.");
         EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
         EXPECT_EQ(sounds.played.back(), Cue::Warning);
-        EXPECT_EQ(form.saveCancelled, 1);
         EXPECT_TRUE(form.saved.list.items.empty());
         EXPECT_TRUE(QDir(dir.path()).isEmpty());
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("Crew \"A\""));
-    form.saveCancelled = 0;
     dialogs.saveAnswers = {file("Crew \"A\"/card.hlc")};
-    form.saveCardClicked();
-    EXPECT_EQ(form.saveCancelled, 0);
+    EXPECT_TRUE(form.saveCard());
     EXPECT_EQ(form.saved.list.items.size(), 1u);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(file("Crew \"A\"/card.hlc"))));
 }
@@ -529,7 +512,6 @@ TEST_F(Files, OpenOverAWorkingCardOffersToSaveIt) {
     form.openCardClicked();
     EXPECT_EQ(dialogs.last(), texts::kSaveQuestion);
     EXPECT_EQ(sounds.played.back(), Cue::Warning);
-    EXPECT_EQ(form.saveCancelled, 0);
     EXPECT_EQ(dialogs.openAnswers.size(), 1u);  // the open was cancelled
     EXPECT_TRUE(snapshot() == working);
 

@@ -181,7 +181,6 @@ TEST_F(Lifecycle, StartYesWithAnAbandonedSaveKeepsTheCard) {
     cardWithEntry();
     dialogs.answers = {true};  // no file chosen
     form.startClicked();
-    EXPECT_EQ(form.saveCancelled, 0);
     EXPECT_EQ(form.focused, &form.punch.inBox);
     EXPECT_EQ(form.sheet.cellText(3, 3), "             8.50");
     EXPECT_FALSE(form.startPanel.frame.visible);
@@ -355,7 +354,6 @@ TEST_F(Lifecycle, AbandonedSaveDuringExitThenEraseYes) {
     dialogs.answers = {true};  // save, but no file chosen
     form.exitClicked();
     EXPECT_FALSE(form.closeRequested);
-    EXPECT_EQ(form.saveCancelled, 0);
     EXPECT_TRUE(sounds.waited.empty());
     ASSERT_TRUE(form.sheet.hasAnyEntry());
 
@@ -374,7 +372,6 @@ TEST_F(Lifecycle, EraseYesWithAnAbandonedSaveKeepsTheCard) {
     cardWithEntry();
     dialogs.answers = {true};
     form.eraseCardClicked();
-    EXPECT_EQ(form.saveCancelled, 0);
     EXPECT_TRUE(form.sheet.hasAnyEntry());
     EXPECT_TRUE(form.punch.inBox.enabled);
     EXPECT_FALSE(form.punch.outBox.enabled);
@@ -418,7 +415,6 @@ TEST_F(Lifecycle, FailedSaveStopsStartEraseAndExit) {
         ASSERT_EQ(dialogs.shown.size(), before + 2);
         EXPECT_EQ(dialogs.shown[before + 1].icon, hl::form::Icon::Exclamation);
         EXPECT_NE(dialogs.last().find("could not be"), std::string::npos) << dialogs.last();
-        EXPECT_EQ(form.saveCancelled, 0);
         EXPECT_FALSE(form.closeRequested);
         EXPECT_TRUE(form.sheet.isCardStarted());
         EXPECT_EQ(form.sheet.cellText(3, 3), "             8.50");
