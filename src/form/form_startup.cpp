@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "engine/number_format.h"
 #include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/settings_store.h"
@@ -19,16 +18,6 @@ std::string popup(std::initializer_list<std::string> lines) {
     std::string out;
     for (const auto& l : lines) out += translated(l) + "\r\n";
     return out;
-}
-
-// A stored choice is compared as a number, so "01" and "1.0" are 1; a text
-// that is not a number as a whole (empty, "x", "1a") is none of the values.
-int storedChoice(const std::string& text, std::initializer_list<int> values) {
-    if (!hl::readsAsNumber(text)) return -1;
-    const double read = hl::leadingNumber(text);
-    for (int v : values)
-        if (read == v) return v;
-    return -1;
 }
 }  // namespace
 
@@ -154,10 +143,10 @@ std::string& MainForm::setting(prefs::Setting key) {
     throw std::logic_error("unknown setting");
 }
 
-int MainForm::clockFormat() const { return storedChoice(clockFormatText, {12, 24, 0}); }
-int MainForm::roundingMode() const { return storedChoice(roundingText, {1, 4, 41}); }
-int MainForm::reportFont() const { return storedChoice(reportFontText, {1, 2}); }
-int MainForm::soundSwitch() const { return storedChoice(soundsText, {1, 2}); }
+int MainForm::clockFormat() const { return prefs::readClockFormat(clockFormatText); }
+int MainForm::roundingMode() const { return prefs::readRounding(roundingText); }
+int MainForm::reportFont() const { return prefs::readReportFont(reportFontText); }
+int MainForm::soundSwitch() const { return prefs::readSoundSwitch(soundsText); }
 
 std::string MainForm::joinLines(std::initializer_list<ShownText> parts) const {
     std::string out;
@@ -270,8 +259,9 @@ void MainForm::load() {
     options.open = false;
     // 6. The password lock in force is what the store holds.
     readPassword();
-    // 7. The settings, each as text.
-    for (const auto& key : prefs::kSettingKeys) setting(key.setting) = m_svc.settings.get(key.read);
+    // 7. The settings, each as text, a missing one as its fallback.
+    for (const auto& key : prefs::kSettingKeys)
+        setting(key.setting) = prefs::storedText(m_svc.settings, key.setting);
     // The cards opened or saved in earlier runs.
     m_recentCards.clear();
     for (const std::string& path :
@@ -282,12 +272,11 @@ void MainForm::load() {
     }
     updateMenus();
     // 8. The break boxes, confirmed as by Enter.
-    options.breakDeductionBox.text = breakDeductionText.empty() ? "0" : breakDeductionText;
+    options.breakDeductionBox.text = breakDeductionText;
     breakDeductionKeyPress('\r');
-    options.breakAdditionBox.text = breakAdditionText.empty() ? "0" : breakAdditionText;
+    options.breakAdditionBox.text = breakAdditionText;
     breakAdditionKeyPress('\r');
     // 9. Rounding, without the password check.
-    if (roundingText.empty()) roundingText = "1";
     switch (roundingMode()) {
         case 1:
             options.roundMinuteOption.value = true;
@@ -308,7 +297,7 @@ void MainForm::load() {
             break;
     }
     // 10. Clock format: selecting runs the option's click.
-    if (clockFormatText.empty() || clockFormat() == 12)
+    if (clockFormat() == 12)
         selectClockOption(options.twelveHourOption);
     else if (clockFormat() == 24)
         selectClockOption(options.twentyFourHourOption);
@@ -319,10 +308,7 @@ void MainForm::load() {
     // 12. Colours are applied by the colour scheme.
     applyColours();
     // 13. Report font.
-    if (reportFontText.empty()) {
-        reportFontText = "1";
-        menus.smallFont.checked = true;
-    } else if (reportFont() == 1) {
+    if (reportFont() == 1) {
         menus.smallFont.checked = true;
         menus.largeFont.checked = false;
     } else if (reportFont() == 2) {

@@ -91,10 +91,10 @@ public:
     PasswordCheckWindow passwordCheckWindow;
     AboutWindow aboutWindow;
 
-    // --- the stored settings, kept as the texts they were stored as ----------
-    // Stored back unchanged; read as numbers only through clockFormat(),
-    // roundingMode(), reportFont() and soundSwitch(), the break values only
-    // through their boxes.
+    // --- the stored settings, kept as the texts they were stored as and
+    // stored back unchanged; the choices are read as numbers only through
+    // clockFormat(), roundingMode(), reportFont() and soundSwitch(), the break
+    // amounts through their boxes, the colours through applyColours() -------
     std::string clockFormatText;
     std::string roundingText;
     std::string breakAdditionText;

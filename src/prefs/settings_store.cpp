@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <initializer_list>
 
+#include "engine/number_format.h"
 #include "prefs/small_file.h"
 
 namespace hl::prefs {
@@ -23,6 +25,15 @@ std::string textOf(const QVariant& v) {
     return v.toString().toStdString();
 }
 
+// The one of the values the whole text reads as, or -1.
+int storedChoice(std::string_view text, std::initializer_list<int> values) {
+    if (!hl::readsAsNumber(text)) return -1;
+    const double read = hl::leadingNumber(text);
+    for (int v : values)
+        if (read == v) return v;
+    return -1;
+}
+
 }  // namespace
 
 SettingsStore::~SettingsStore() = default;
@@ -30,6 +41,17 @@ SettingsStore::~SettingsStore() = default;
 bool isSettingsSection(std::string_view section) {
     return qs(section).compare(qs(kSection), Qt::CaseInsensitive) == 0;
 }
+
+std::string storedText(const SettingsStore& store, Setting s) {
+    const SettingKey& key = settingKey(s);
+    std::string text = store.get(key.read);
+    return text.empty() ? std::string(key.fallback) : text;
+}
+
+int readClockFormat(std::string_view text) { return storedChoice(text, {12, 24, 0}); }
+int readRounding(std::string_view text) { return storedChoice(text, {1, 4, 41}); }
+int readReportFont(std::string_view text) { return storedChoice(text, {1, 2}); }
+int readSoundSwitch(std::string_view text) { return storedChoice(text, {1, 2}); }
 
 std::string configDirectory() {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

@@ -49,39 +49,43 @@ enum class Setting {
 };
 
 // A key is read with one spelling and written with another; the store's
-// case-blind matching makes both reach the same entry.
+// case-blind matching makes both reach the same entry. The fallback is what a
+// missing or empty value stands for; an empty fallback leaves the choice to
+// its reader: a colour takes its area's default (colours.h), the sound
+// switch is decided by the sound device check at start-up.
 struct SettingKey {
     Setting setting;
     std::string_view read;
     std::string_view written;
+    std::string_view fallback;
 };
 
 inline constexpr std::size_t kSettingCount = 22;
 
 // In start-up read order (index == static_cast<int>(Setting)).
 inline constexpr std::array<SettingKey, kSettingCount> kSettingKeys{{
-    {Setting::RoundTotals, "RoundTotals", "RoundTotals"},
-    {Setting::ClockFormat, "ClockFormat", "clockformat"},
-    {Setting::BreakDeduct, "breakdeduct", "breakdeduct"},
-    {Setting::BreakAdd, "breakadd", "breakadd"},
-    {Setting::Reports, "Reports", "Reports"},
-    {Setting::EmpText, "EmpText", "EmpText"},
-    {Setting::Empback, "Empback", "Empback"},
-    {Setting::GridText, "GridText", "GridText"},
-    {Setting::Gridback, "Gridback", "Gridback"},
-    {Setting::Gridfixedback, "Gridfixedback", "Gridfixedback"},
-    {Setting::Gridfixedtext, "Gridfixedtext", "Gridfixedtext"},
-    {Setting::Gridlines, "gridlines", "Gridlines"},
-    {Setting::FixedGridlines, "fixedgridlines", "FixedGridlines"},
-    {Setting::Listback, "listback", "Listback"},
-    {Setting::ListText, "listText", "ListText"},
-    {Setting::TimeInText, "TimeInText", "TimeInText"},
-    {Setting::TimeInback, "TimeInback", "TimeInback"},
-    {Setting::TimeOutText, "TimeOutText", "TimeOutText"},
-    {Setting::TimeOutback, "TimeOutback", "TimeOutback"},
-    {Setting::TotHoursText, "TotHoursText", "TotHoursText"},
-    {Setting::TotHoursback, "TotHoursback", "TotHoursback"},
-    {Setting::Noise, "noise", "noise"},
+    {Setting::RoundTotals, "RoundTotals", "RoundTotals", "1"},  // to the minute
+    {Setting::ClockFormat, "ClockFormat", "clockformat", "12"},
+    {Setting::BreakDeduct, "breakdeduct", "breakdeduct", "0"},  // minutes; 0 is none
+    {Setting::BreakAdd, "breakadd", "breakadd", "0"},
+    {Setting::Reports, "Reports", "Reports", "1"},  // the small report font
+    {Setting::EmpText, "EmpText", "EmpText", ""},
+    {Setting::Empback, "Empback", "Empback", ""},
+    {Setting::GridText, "GridText", "GridText", ""},
+    {Setting::Gridback, "Gridback", "Gridback", ""},
+    {Setting::Gridfixedback, "Gridfixedback", "Gridfixedback", ""},
+    {Setting::Gridfixedtext, "Gridfixedtext", "Gridfixedtext", ""},
+    {Setting::Gridlines, "gridlines", "Gridlines", ""},
+    {Setting::FixedGridlines, "fixedgridlines", "FixedGridlines", ""},
+    {Setting::Listback, "listback", "Listback", ""},
+    {Setting::ListText, "listText", "ListText", ""},
+    {Setting::TimeInText, "TimeInText", "TimeInText", ""},
+    {Setting::TimeInback, "TimeInback", "TimeInback", ""},
+    {Setting::TimeOutText, "TimeOutText", "TimeOutText", ""},
+    {Setting::TimeOutback, "TimeOutback", "TimeOutback", ""},
+    {Setting::TotHoursText, "TotHoursText", "TotHoursText", ""},
+    {Setting::TotHoursback, "TotHoursback", "TotHoursback", ""},
+    {Setting::Noise, "noise", "noise", ""},
 }};
 
 constexpr const SettingKey& settingKey(Setting s) {
@@ -132,6 +136,18 @@ class SettingsStore {
 
 // Whether a section name is the settings' own (matched without regard to case).
 bool isSettingsSection(std::string_view section);
+
+// The setting's stored text as start-up reads it, or its fallback when the
+// key is missing or empty.
+std::string storedText(const SettingsStore& store, Setting s);
+
+// The stored choices as numbers, one reader each, used wherever a choice is
+// read: the whole text is taken as one number, so " 1" and "1.0" are 1; -1
+// when it is not one of the values. The texts are stored back unchanged.
+int readClockFormat(std::string_view text);  // 12, 24 or 0 (decimal)
+int readRounding(std::string_view text);     // 1 minute, 4 row quarter, 41 total quarter
+int readReportFont(std::string_view text);   // 1 small or 2 large
+int readSoundSwitch(std::string_view text);  // 1 on or 2 off
 
 // The program's own folder under the user's configuration home
 // ($XDG_CONFIG_HOME/Hourleaf, or ~/.config/Hourleaf), read at each call.

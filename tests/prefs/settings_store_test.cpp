@@ -349,4 +349,47 @@ TEST(SettingKeysTable, EntriesAreIndexedBySettingAndOrdersAreComplete) {
     EXPECT_EQ(lower.size(), hl::prefs::kSettingCount);
 }
 
+// Each stored choice has one reader, and its fallback is one of its values.
+TEST(SettingKeysTable, ChoicesReadAsWholeNumbersAndFallBackToAValue) {
+    using namespace hl::prefs;
+    const struct {
+        const char* text;
+        int clock, rounding, font, sounds;
+    } cases[] = {
+        {"12", 12, -1, -1, -1}, {"24", 24, -1, -1, -1}, {"0", 0, -1, -1, -1},
+        {"0.0", 0, -1, -1, -1}, {" 1", -1, 1, 1, 1},    {"01", -1, 1, 1, 1},
+        {"2.0", -1, -1, 2, 2},  {"4", -1, 4, -1, -1},   {"41", -1, 41, -1, -1},
+        {"", -1, -1, -1, -1},   {"1a", -1, -1, -1, -1}, {"x", -1, -1, -1, -1},
+        {"3", -1, -1, -1, -1},  {"-12", -1, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("text '") + c.text + "'");
+        EXPECT_EQ(readClockFormat(c.text), c.clock);
+        EXPECT_EQ(readRounding(c.text), c.rounding);
+        EXPECT_EQ(readReportFont(c.text), c.font);
+        EXPECT_EQ(readSoundSwitch(c.text), c.sounds);
+    }
+    EXPECT_EQ(readClockFormat(settingKey(Setting::ClockFormat).fallback), 12);
+    EXPECT_EQ(readRounding(settingKey(Setting::RoundTotals).fallback), 1);
+    EXPECT_EQ(readReportFont(settingKey(Setting::Reports).fallback), 1);
+    EXPECT_EQ(settingKey(Setting::BreakAdd).fallback, "0");
+    EXPECT_EQ(settingKey(Setting::BreakDeduct).fallback, "0");
+    // The sound switch waits for the device check; colours take their area's default.
+    EXPECT_EQ(settingKey(Setting::Noise).fallback, "");
+    EXPECT_EQ(settingKey(Setting::Gridback).fallback, "");
+}
+
+TEST_F(SettingsStoreTest, StoredTextIsTheValueOrTheFallbackForMissingAndEmpty) {
+    using namespace hl::prefs;
+    QSettingsStore store(path());
+    EXPECT_EQ(storedText(store, Setting::RoundTotals), "1");  // missing
+    store.save("RoundTotals", "");
+    EXPECT_EQ(storedText(store, Setting::RoundTotals), "1");  // empty
+    store.save("roundtotals", "41");
+    EXPECT_EQ(storedText(store, Setting::RoundTotals), "41");
+    store.save("ClockFormat", "x");  // a damaged text is kept for its reader to judge
+    EXPECT_EQ(storedText(store, Setting::ClockFormat), "x");
+    EXPECT_EQ(storedText(store, Setting::Noise), "");
+}
+
 }  // namespace
