@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "documents/card_file.h"
+#include "form/key_codes.h"
 #include "support/fake_services.h"
 #include "support/full_card.h"
 
@@ -31,7 +32,7 @@ void enterInOnRow102(hl::test::FormFixture& f) {
     f.form.punch.lastRowReached = false;
     f.form.punch.inBox.enabled = true;
     f.form.punch.inBox.text = "8";
-    f.form.punchInKeyDown(13);
+    f.form.punchInKeyDown(hl::form::keys::kEnter);
     f.form.punch.outBox.text = "1630";
 }
 
@@ -45,7 +46,7 @@ void BM_AcceptedOutOn99Rows(benchmark::State& state) {
         enterInOnRow102(f);
         f.dialogs.shown.clear();
         state.ResumeTiming();
-        f.form.punchOutKeyDown(13);
+        f.form.punchOutKeyDown(hl::form::keys::kEnter);
     }
 }
 BENCHMARK(BM_AcceptedOutOn99Rows);
@@ -55,7 +56,7 @@ void BM_PunchPairOn99Rows(benchmark::State& state) {
     fillCard(f);
     for (auto _ : state) {
         enterInOnRow102(f);
-        f.form.punchOutKeyDown(13);
+        f.form.punchOutKeyDown(hl::form::keys::kEnter);
         f.dialogs.shown.clear();
     }
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/key_codes.h"
 #include "form/main_form.h"
 #include "form/services.h"
 #include "prefs/cues.h"
@@ -166,9 +167,6 @@ struct World {
     }
 };
 
-constexpr int kEnter = 13;
-constexpr int kInsert = 45;
-constexpr int kDelete = 46;
 constexpr std::size_t kMaxActions = 12;
 
 void act(hl::form::MainForm& form, char action, const std::string& inPunch,
@@ -185,14 +183,14 @@ void act(hl::form::MainForm& form, char action, const std::string& inPunch,
             break;
         case 3:
             form.punch.inBox.text = inPunch;
-            form.punchInKeyDown(kEnter);
+            form.punchInKeyDown(hl::form::keys::kEnter);
             break;
         case 4:
             form.punch.outBox.text = outPunch;
-            form.punchOutKeyDown(kEnter);
+            form.punchOutKeyDown(hl::form::keys::kEnter);
             break;
-        case 5: form.punchInKeyDown(kInsert); break;
-        case 6: form.punchInKeyDown(kDelete); break;
+        case 5: form.punchInKeyDown(hl::form::keys::kInsert); break;
+        case 6: form.punchInKeyDown(hl::form::keys::kDelete); break;
         case 7: form.printClicked(); break;
         case 8:
             form.breakAdditionLostFocus();

@@ -4,13 +4,13 @@
 
 #include "engine/break_rows.h"
 #include "engine/row_edit.h"
+#include "key_codes.h"
 #include "main_form.h"
 #include "texts.h"
 
 namespace hl::form {
 
 namespace {
-constexpr char kEnter = '\r';
 constexpr Colour kYellow = rgb(255, 255, 0);
 }  // namespace
 
@@ -64,10 +64,7 @@ void MainForm::openRowEditor(int row) {
     punch.inLabel.back = kYellow;
     punch.outLabel.back = kYellow;
     // Open and Save stay off, with their menu items, while a row is in hand.
-    toolbar.buttons[3].enabled = false;
-    toolbar.buttons[4].enabled = false;
-    menus.openCard.enabled = false;
-    menus.saveCard.enabled = false;
+    setOpenAndSave(false);
     sheet.cursorRow = row;
     sheet.cursorCol = 1;
     const auto boxes = hl::rowEditBoxes(sheet, row);
@@ -75,12 +72,7 @@ void MainForm::openRowEditor(int row) {
     punch.outBox.text = boxes.out;
     setTotal(texts::kTotalPending);
     sheet.enabled = false;
-    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel,
-                       &punch.clockLabel, &punch.clockHeading})
-        c->visible = false;
-    for (Control* c :
-         {&editor.deleteButton, &editor.editButton, &editor.insertButton, &editor.rowBox})
-        c->visible = true;
+    showEditorButtons(true);
     editor.rowBox.locked = true;
     editor.rowBox.text = texts::kRowNumber + std::to_string(row - 2);
     // The cells are drawn in the grid's own colour, whatever the scheme makes it.
@@ -94,20 +86,14 @@ void MainForm::openRowEditor(int row) {
 
 void MainForm::editRowClicked() {
     const int row = sheet.cursorRow;
-    for (Control* c :
-         {&editor.deleteButton, &editor.editButton, &editor.insertButton, &editor.rowBox})
-        c->visible = false;
-    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel,
-                       &punch.clockLabel, &punch.clockHeading})
-        c->visible = true;
+    showEditorButtons(false);
     punch.clockHeading.back = kYellow;
     const bool isBreak = hl::rowEditBoxes(sheet, row).isBreak;
     hl::emptyRowForEdit(sheet, row);
     paintRow(row, editor.rowColour);
     if (isBreak) {
         editor.rowBox.text.clear();
-        for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
-            c->visible = false;
+        punch.setBoxesVisible(false);
         editor.rowBox.visible = true;
         editor.breakHint.visible = true;
         editor.rowBox.locked = false;
@@ -119,7 +105,7 @@ void MainForm::editRowClicked() {
 }
 
 char MainForm::rowBoxKeyPress(char key) {
-    if (key != kEnter) return key;
+    if (key != keys::kEnterChar) return key;
     // Showing the row number the box is read-only and Enter does nothing.
     if (editor.rowBox.locked || !editor.breakHint.visible) return 0;
     const int row = sheet.cursorRow;
@@ -135,8 +121,7 @@ char MainForm::rowBoxKeyPress(char key) {
     editor.rowBox.locked = true;
     editor.rowBox.visible = false;
     editor.breakHint.visible = false;
-    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
-        c->visible = true;
+    punch.setBoxesVisible(true);
     punch.inBox.text.clear();
     punch.outBox.text.clear();
     if (sheet.cellText(hl::Sheet::LastEntryRow, 1).empty()) {
@@ -153,16 +138,17 @@ char MainForm::rowBoxKeyPress(char key) {
 
 void MainForm::closeRowEditor() {
     sheet.enabled = true;
-    for (Control* c :
-         {&editor.deleteButton, &editor.editButton, &editor.insertButton, &editor.rowBox})
-        c->visible = false;
-    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel,
-                       &punch.clockLabel, &punch.clockHeading})
-        c->visible = true;
+    showEditorButtons(false);
     restoreEntryLook();
     punch.inBox.text.clear();
     punch.outBox.text.clear();
     setFocus(&punch.inBox);
+}
+
+void MainForm::showEditorButtons(bool on) {
+    editor.setButtonsVisible(on);
+    punch.setBoxesVisible(!on);
+    punch.clockLabel.visible = punch.clockHeading.visible = !on;
 }
 
 void MainForm::insertRowClicked() {

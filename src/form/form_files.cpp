@@ -12,8 +12,6 @@
 namespace hl::form {
 
 namespace {
-constexpr int kSpare = hl::Sheet::SpareRow;
-
 // What the file name (the path's last part) holds that no card's name may:
 // an empty text when nothing.
 std::string forbiddenInFileName(const std::string& path) {
@@ -50,7 +48,7 @@ bool MainForm::saveCard() {
     // before a name that could never be saved sticks to the card.
     docs::CardCells cells = sheet.dump();
     if (newName) cells[1][3] = *newName;
-    cells[kSpare][3] = total.hoursBox.text;
+    cells[Sheet::SpareRow][3] = total.hoursBox.text;
     if (const auto encoded = docs::encodeCard(cells); !encoded.ok) {
         warn(encoded.reason.toStdString());
         return false;
@@ -72,7 +70,7 @@ bool MainForm::saveCard() {
         warn(texts::kFileNameRefused + what + texts::kFileNameRefusedEnd);
         return false;
     }
-    sheet.setCellText(kSpare, 3, total.hoursBox.text);
+    sheet.setCellText(Sheet::SpareRow, 3, total.hoursBox.text);
     const auto written =
         docs::writeCardFile(QString::fromStdString(*path), sheet.dump(), saveFaults);
     sheet.cursorRow = row;
@@ -101,8 +99,7 @@ void MainForm::openCardClicked() {
             punch.outBox.enabled = false;
             setFocus(&punch.inBox);
         } else {
-            for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
-                c->enabled = false;
+            punch.setBoxesEnabled(false);
             setFocus(&startPanel.startButton);
         }
         return;
@@ -138,15 +135,14 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     sheet.cursorRow = 1;
     sheet.cursorCol = 1;
     // The total as it was saved, under the rounding of that time.
-    total.hoursBox.text = sheet.cellText(kSpare, 3);
+    total.hoursBox.text = sheet.cellText(Sheet::SpareRow, 3);
     total.savedRoundingNote.text = texts::kRoundOpenFile;
     const std::string& name = sheet.cellText(1, 3);
     employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     // The frame too: a file opened before any card leaves it off from start-up.
     for (Control* c : {&total.hoursLabel, &total.hoursBox, &punch.frame, &total.frame})
         c->enabled = true;
-    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
-        c->enabled = false;
+    punch.setBoxesEnabled(false);
     setFileCommands(true);
     // The card that had an inserted row pending is gone, and so are its steps.
     editor.insertedRowOpen = false;

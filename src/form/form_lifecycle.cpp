@@ -5,18 +5,12 @@
 #include <string_view>
 
 #include "documents/tab_date.h"
+#include "key_codes.h"
 #include "main_form.h"
 #include "prefs/cues.h"
 #include "texts.h"
 
 namespace hl::form {
-
-namespace {
-constexpr char kEnter = '\r';
-constexpr int kFirst = hl::Sheet::FirstEntryRow;
-constexpr int kLast = hl::Sheet::LastEntryRow;
-constexpr int kSpare = hl::Sheet::SpareRow;
-}  // namespace
 
 bool MainForm::askToSave() {
     warningCue();
@@ -27,7 +21,7 @@ void MainForm::startClicked() {
     // A row in hand is put back first: the card is saved or cleared as it was.
     if (editorOpen()) escapePressed();
     if (viewingSavedCard()) {
-        sheet.clearEntryRows(kFirst, kSpare);
+        sheet.clearEntryRows(Sheet::FirstEntryRow, Sheet::SpareRow);
     } else {
         if (sheet.isCardStarted() && sheet.hasAnyEntry()) {
             if (askToSave()) {
@@ -37,18 +31,10 @@ void MainForm::startClicked() {
                 }
                 // Saved and cleared; the next click opens the start panel.
                 employee.name.text.clear();
-                total.hoursBox.text.clear();
-                sheet.clearEntryRows(kFirst, kSpare);
-                sheet.clearHeaderValues();
-                editor.insertedRowOpen = false;
-                clearHistory();
+                clearCard();
                 return;
             }
-            total.hoursBox.text.clear();
-            sheet.clearEntryRows(kFirst, kSpare);
-            sheet.clearHeaderValues();
-            editor.insertedRowOpen = false;
-            clearHistory();
+            clearCard();
         }
         if (optionsOpen()) {
             warn(texts::kCloseOptions);
@@ -59,10 +45,10 @@ void MainForm::startClicked() {
     sheet.enabled = false;
     if (soundsOn()) m_svc.sounds.play(prefs::Cue::Start);
     total.hoursBox.text.clear();
-    sheet.clearEntryRows(kFirst, kLast);
+    sheet.clearEntryRows(Sheet::FirstEntryRow, Sheet::LastEntryRow);
     sheet.cursorRow = 1;
     sheet.cursorCol = 1;
-    sheet.topRow = kFirst;
+    sheet.topRow = Sheet::FirstEntryRow;
     editor.insertedRowOpen = false;
     clearHistory();
     punch.inBox.text.clear();
@@ -70,21 +56,20 @@ void MainForm::startClicked() {
     employee.frame.visible = false;
     startPanel.frame.visible = true;
     setFocus(&startPanel.employeeBox);
-    for (Control* c : {&punch.inBox, &punch.inLabel, &punch.outBox, &punch.outLabel})
-        c->enabled = false;
+    punch.setBoxesEnabled(false);
 }
 
 char MainForm::employeeKeyPress(char key) {
     // The card file has no way to carry these inside a cell.
     if (key == '"' || key == '\t' || key == '\n') return 0;
-    if (key != kEnter) return key;
+    if (key != keys::kEnterChar) return key;
     startPanel.dateBox.text = docs::todayForNameBox(m_svc.clock.today(), QLocale()).toStdString();
     setFocus(&startPanel.dateBox);
     return 0;
 }
 
 char MainForm::dateKeyPress(char key) {
-    if (key != kEnter) return key;
+    if (key != keys::kEnterChar) return key;
     const auto date = docs::parseDateBox(QString::fromStdString(startPanel.dateBox.text), QLocale(),
                                          m_svc.clock.today());
     if (date) {
@@ -130,13 +115,19 @@ void MainForm::startOkClicked() {
     setFocus(&punch.inBox);
 }
 
+void MainForm::clearCard() {
+    sheet.clearEntryRows(Sheet::FirstEntryRow, Sheet::SpareRow);
+    sheet.clearHeaderValues();
+    total.hoursBox.text.clear();
+    editor.insertedRowOpen = false;
+    clearHistory();
+}
+
 void MainForm::fullErase() {
     if (soundsOn()) m_svc.sounds.play(prefs::Cue::Erase);
-    sheet.clearEntryRows(kFirst, kSpare);
-    punch.inBox.enabled = false;
-    punch.outBox.enabled = false;
+    clearCard();
+    punch.setBoxesEnabled(false);
     sheet.enabled = false;
-    total.hoursBox.text.clear();
     sheet.cursorRow = 1;
     sheet.cursorCol = 1;
     employee.frame.visible = false;
@@ -144,22 +135,13 @@ void MainForm::fullErase() {
     punch.frame.visible = true;
     punch.inBox.text.clear();
     punch.outBox.text.clear();
-    punch.inLabel.enabled = false;
-    punch.outLabel.enabled = false;
     showSavedCardView(false);
-    sheet.clearHeaderValues();
-    editor.insertedRowOpen = false;
-    clearHistory();
 }
 
 void MainForm::shortErase() {
-    sheet.clearEntryRows(kFirst, kSpare);
+    clearCard();
     employee.name.text.clear();
-    sheet.clearHeaderValues();
-    total.hoursBox.text.clear();
     setFocus(&startPanel.startButton);
-    editor.insertedRowOpen = false;
-    clearHistory();
 }
 
 void MainForm::eraseCardClicked() {

@@ -6,20 +6,21 @@
 namespace hl::form {
 
 void MainForm::initToolbar() {
+    using T = Toolbar;
     const ToolButton table[] = {
         {1, ToolKind::Separator, "", 0},
         {2, ToolKind::Separator, "", 0},
-        {3, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Open Hourleaf"), 0},
-        {4, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Save Hourleaf"), 0},
+        {T::kOpen, ToolKind::Button, texts::kOpenTip, 0},
+        {T::kSave, ToolKind::Button, texts::kSaveTip, 0},
         {5, ToolKind::Spacer, "", 500},
-        {6, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Erase Hourleaf"), 0},
-        {7, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Print Hourleaf"), 0},
+        {T::kErase, ToolKind::Button, texts::kEraseTip, 0},
+        {T::kPrint, ToolKind::Button, texts::kPrintTip, 0},
         {8, ToolKind::Spacer, "", 500},
-        {9, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Options"), 0},
-        {10, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Calculator"), 0},
-        {11, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Help"), 0},
+        {T::kOptions, ToolKind::Button, texts::kOptionsTip, 0},
+        {T::kCalculator, ToolKind::Button, texts::kCalculatorTip, 0},
+        {T::kHelp, ToolKind::Button, texts::kHelpTip, 0},
         {12, ToolKind::Spacer, "", 950},
-        {13, ToolKind::Button, QT_TRANSLATE_NOOP("Hourleaf", "Exit"), 0},
+        {T::kExit, ToolKind::Button, texts::kExitTip, 0},
     };
     for (const auto& b : table) {
         toolbar.buttons[b.index] = b;
@@ -28,23 +29,28 @@ void MainForm::initToolbar() {
 }
 
 void MainForm::setFileCommands(bool enabled) {
-    for (int i : {3, 4, 6, 7}) toolbar.buttons[i].enabled = enabled;
-    for (MenuItem* m :
-         {&menus.openCard, &menus.saveCard, &menus.eraseCard, &menus.printCard, &menus.exportPdf})
+    setOpenAndSave(enabled);
+    for (int i : {Toolbar::kErase, Toolbar::kPrint}) toolbar.buttons[i].enabled = enabled;
+    for (MenuItem* m : {&menus.eraseCard, &menus.printCard, &menus.exportPdf})
         m->enabled = enabled;
     updateMenus();
 }
 
+void MainForm::setOpenAndSave(bool enabled) {
+    for (int i : {Toolbar::kOpen, Toolbar::kSave}) toolbar.buttons[i].enabled = enabled;
+    for (MenuItem* m : {&menus.openCard, &menus.saveCard}) m->enabled = enabled;
+}
+
 void MainForm::toolButtonClicked(int index) {
     switch (index) {
-        case 3: openCardClicked(); break;
-        case 4: saveCardClicked(); break;
-        case 6: eraseCardClicked(); break;
-        case 7: printClicked(); break;
-        case 9: optionsClicked(); break;
-        case 10: calculatorClicked(); break;
-        case 11: helpContentsClicked(); break;
-        case 13: exitClicked(); break;
+        case Toolbar::kOpen: openCardClicked(); break;
+        case Toolbar::kSave: saveCardClicked(); break;
+        case Toolbar::kErase: eraseCardClicked(); break;
+        case Toolbar::kPrint: printClicked(); break;
+        case Toolbar::kOptions: optionsClicked(); break;
+        case Toolbar::kCalculator: calculatorClicked(); break;
+        case Toolbar::kHelp: helpContentsClicked(); break;
+        case Toolbar::kExit: exitClicked(); break;
         default: break;  // separators and spacers
     }
 }

@@ -1,4 +1,6 @@
 // The options panel: opening and closing, clock format, rounding, break boxes.
+#include "choices.h"
+#include "key_codes.h"
 #include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/settings_store.h"
@@ -44,69 +46,48 @@ void MainForm::selectClockOption(OptionButton& opt) {
     if (&opt == &options.decimalOption) decimalClicked();
 }
 
-void MainForm::clockFormatClick(OptionButton& opt, int value, Colour colour, const char* caption,
-                                const std::string& instructions) {
-    if (!opt.value) return;
-    clockFormatText = std::to_string(value);
+void MainForm::clockFormatClick(int index) {
     const std::pair<OptionButton*, Control*> rows[] = {
         {&options.twelveHourOption, &options.twelveHourLabel},
         {&options.twentyFourHourOption, &options.twentyFourHourLabel},
         {&options.decimalOption, &options.decimalLabel}};
-    for (auto [o, l] : rows) {
-        const Colour c = o == &opt ? colour : kSysButtonFace;
-        o->back = c;
-        l->back = c;
+    if (!rows[index].first->value) return;
+    const ClockChoice& choice = kClockChoices[index];
+    clockFormatText = std::to_string(choice.value);
+    for (int i = 0; i < 3; ++i) {
+        const Colour c = i == index ? choice.colour : kSysButtonFace;
+        rows[i].first->back = c;
+        rows[i].second->back = c;
     }
-    options.keypadHelpLink.back = colour;
-    options.clockInstructions.text = instructions;
-    options.clockInstructions.back = colour;
-    punch.clockLabel.text = translated(caption);
-    punch.clockLabel.back = colour;
+    options.keypadHelpLink.back = choice.colour;
+    options.clockInstructions.text =
+        std::string(choice.help1) + lineBreak + lineBreak + choice.help2;
+    options.clockInstructions.back = choice.colour;
+    punch.clockLabel.text = choice.caption;
+    punch.clockLabel.back = choice.colour;
 }
 
-void MainForm::twelveHourClicked() {
-    clockFormatClick(
-        options.twelveHourOption, 12, rgb(255, 255, 128),
-        QT_TRANSLATE_NOOP("Hourleaf", "   12 Hour"),
-        std::string(texts::kTwelveHourHelp1) + lineBreak + lineBreak + texts::kTwelveHourHelp2);
-}
-
-void MainForm::twentyFourHourClicked() {
-    clockFormatClick(options.twentyFourHourOption, 24, rgb(128, 255, 255),
-                     QT_TRANSLATE_NOOP("Hourleaf", "   24 Hour"),
-                     std::string(texts::kTwentyFourHourHelp1) + lineBreak + lineBreak +
-                         texts::kTwentyFourHourHelp2);
-}
-
-void MainForm::decimalClicked() {
-    clockFormatClick(
-        options.decimalOption, 0, rgb(255, 128, 255), QT_TRANSLATE_NOOP("Hourleaf", "   Decimal"),
-        std::string(texts::kDecimalHelp1) + lineBreak + lineBreak + texts::kDecimalHelp2);
-}
+void MainForm::twelveHourClicked() { clockFormatClick(0); }
+void MainForm::twentyFourHourClicked() { clockFormatClick(1); }
+void MainForm::decimalClicked() { clockFormatClick(2); }
 
 void MainForm::showRoundingOption(int n) {
-    struct Row {
-        OptionButton* opt;
-        Control* label;
-        const char* value;
-        Colour colour;
-        ShownText caption;
-    };
-    const Row rows[] = {{&options.roundMinuteOption, &options.roundMinuteLabel, "1",
-                         rgb(128, 128, 255), texts::kRoundMinuteCaption},
-                        {&options.roundRowQuarterOption, &options.roundRowQuarterLabel, "4",
-                         rgb(128, 255, 128), texts::kRoundRowQuarterCaption},
-                        {&options.roundTotalQuarterOption, &options.roundTotalQuarterLabel, "41",
-                         rgb(255, 128, 128), texts::kRoundTotalQuarterCaption}};
+    const std::pair<OptionButton*, Control*> rows[] = {
+        {&options.roundMinuteOption, &options.roundMinuteLabel},
+        {&options.roundRowQuarterOption, &options.roundRowQuarterLabel},
+        {&options.roundTotalQuarterOption, &options.roundTotalQuarterLabel}};
     for (int i = 0; i < 3; ++i) {
-        const Colour c = i + 1 == n ? rows[i].colour : kSysButtonFace;
-        rows[i].opt->back = c;
-        rows[i].label->back = c;
+        const Colour c = i + 1 == n ? kRoundingChoices[i].colour : kSysButtonFace;
+        rows[i].first->back = c;
+        rows[i].second->back = c;
     }
-    const Row& r = rows[n - 1];
-    total.roundingCaption.back = r.colour;
-    total.roundingCaption.text = r.caption;
-    roundingText = r.value;
+    showRoundingCaption(n);
+    roundingText = kRoundingChoices[n - 1].stored;
+}
+
+void MainForm::showRoundingCaption(int n) {
+    total.roundingCaption.back = kRoundingChoices[n - 1].colour;
+    total.roundingCaption.text = kRoundingChoices[n - 1].caption;
 }
 
 void MainForm::roundingClick(int n, OptionButton& opt) {
@@ -133,7 +114,7 @@ void MainForm::roundRowQuarterClicked() { roundingClick(2, options.roundRowQuart
 void MainForm::roundTotalQuarterClicked() { roundingClick(3, options.roundTotalQuarterOption); }
 
 char MainForm::breakAdditionKeyPress(char key) {
-    if (key != '\r') return key;
+    if (key != keys::kEnterChar) return key;
     if (!optionsOpen())
         breakAdditionLostFocus();
     else
@@ -142,7 +123,7 @@ char MainForm::breakAdditionKeyPress(char key) {
 }
 
 char MainForm::breakDeductionKeyPress(char key) {
-    if (key != '\r') return key;
+    if (key != keys::kEnterChar) return key;
     if (!optionsOpen())
         breakDeductionLostFocus();
     else

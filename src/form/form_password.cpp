@@ -3,6 +3,8 @@
 // Argon2id hash of the password is ever kept.
 #include <QString>
 
+#include "choices.h"
+#include "key_codes.h"
 #include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
@@ -58,7 +60,7 @@ void MainForm::padlockClicked() {
 }
 
 char MainForm::passwordKeyPress(char key) {
-    if (key != '\r') return key;
+    if (key != keys::kEnterChar) return key;
     auto& w = passwordSetWindow;
     w.passwordBox.text = lowerCase(w.passwordBox.text);
     w.confirmPrompt.visible = true;
@@ -68,7 +70,7 @@ char MainForm::passwordKeyPress(char key) {
 }
 
 char MainForm::confirmKeyPress(char key) {
-    if (key != '\r') return key;
+    if (key != keys::kEnterChar) return key;
     auto& w = passwordSetWindow;
     w.confirmBox.text = lowerCase(w.confirmBox.text);
     if (w.confirmBox.text != w.passwordBox.text) {
@@ -125,19 +127,8 @@ void MainForm::openPasswordCheck(int clickedOption) {
     selectRoundingButton(clickedOption);
 }
 
-void MainForm::showRoundingCaption(int n) {
-    const struct {
-        Colour colour;
-        ShownText caption;
-    } rows[] = {{rgb(128, 128, 255), texts::kRoundMinuteCaption},
-                {rgb(128, 255, 128), texts::kRoundRowQuarterCaption},
-                {rgb(255, 128, 128), texts::kRoundTotalQuarterCaption}};
-    total.roundingCaption.back = rows[n - 1].colour;
-    total.roundingCaption.text = rows[n - 1].caption;
-}
-
 char MainForm::passwordCheckKeyPress(char key) {
-    if (key != '\r') return key;
+    if (key != keys::kEnterChar) return key;
     auto& w = passwordCheckWindow;
     readPassword();
     if (prefs::verifyPassword(passwordHash, w.passwordBox.text)) {
@@ -148,8 +139,7 @@ char MainForm::passwordCheckKeyPress(char key) {
         if (options.roundingBeforeCheck >= 1 && options.roundingBeforeCheck <= 3) {
             options.roundingChoice = options.roundingBeforeCheck;
             selectRoundingButton(options.roundingBeforeCheck);
-            const char* values[] = {"1", "4", "41"};
-            roundingText = values[options.roundingBeforeCheck - 1];
+            roundingText = kRoundingChoices[options.roundingBeforeCheck - 1].stored;
             showRoundingCaption(options.roundingBeforeCheck);
         }
     }

@@ -1,18 +1,12 @@
 // Punch entry: the IN and OUT boxes in the 12-hour, 24-hour and decimal formats.
 #include "engine/hour_math.h"
 #include "engine/punch_entry.h"
-#include "main_form.h"
 #include "key_codes.h"
+#include "main_form.h"
 #include "prefs/cues.h"
 #include "texts.h"
 
 namespace hl::form {
-
-namespace {
-constexpr int kEnter = 13;
-constexpr int kInsert = 45;
-constexpr int kDelete = 46;
-}  // namespace
 
 char MainForm::punchInKeyPress(char key) { return hl::translateKeyPress(key); }
 char MainForm::punchOutKeyPress(char key) { return hl::translateKeyPress(key); }
@@ -23,17 +17,16 @@ void MainForm::punchInKeyDown(int keyCode) {
         m_svc.dialogs.message(texts::kSavedCardNoEdit, Icon::None);
         punch.inBox.text.clear();
         punch.outBox.text.clear();
-        for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
-            c->enabled = false;
+        punch.setBoxesEnabled(false);
         return;
     }
     if (keyCode == keys::kEscape) {
         escapePressed();
         return;
     }
-    if (keyCode == kInsert) addBreakRow();
-    if (keyCode == kDelete) deductBreakRow();
-    if (keyCode == kEnter) {
+    if (keyCode == keys::kInsert) addBreakRow();
+    if (keyCode == keys::kDelete) deductBreakRow();
+    if (keyCode == keys::kEnter) {
         const int clock = clockFormat();
         if (clock == 12 || clock == 24) enterClockIn();
         if (clock == 0) enterDecimalIn();
@@ -45,12 +38,12 @@ void MainForm::punchOutKeyDown(int keyCode) {
         escapePressed();
         return;
     }
-    if (keyCode == kInsert || keyCode == kDelete) {
+    if (keyCode == keys::kInsert || keyCode == keys::kDelete) {
         warn(joinLines(texts::kNoBreakAtOut));
         setFocus(&punch.outBox);
         return;
     }
-    if (keyCode == kEnter) {
+    if (keyCode == keys::kEnter) {
         const int clock = clockFormat();
         if (clock == 12 || clock == 24) enterClockOut();
         if (clock == 0) enterDecimalOut();
@@ -81,8 +74,7 @@ void MainForm::sheetFullRefusal() {
     warn(texts::kLastEntry);
     punch.inBox.text.clear();
     punch.outBox.text.clear();
-    for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
-        c->enabled = false;
+    punch.setBoxesEnabled(false);
     sheet.enabled = true;
     setFocus(&startPanel.startButton);
 }
@@ -142,8 +134,7 @@ void MainForm::outAccepted(const std::string& text) {
         setFocus(&punch.inBox);
     } else {
         m_svc.dialogs.message(texts::kLastEntry, Icon::Exclamation);
-        for (Control* c : {&punch.inBox, &punch.outBox, &punch.inLabel, &punch.outLabel})
-            c->enabled = false;
+        punch.setBoxesEnabled(false);
         setFocus(&startPanel.startButton);
     }
 }
@@ -209,11 +200,7 @@ void MainForm::enterDecimalIn() { enterPunch(true, true); }
 void MainForm::enterDecimalOut() { enterPunch(false, true); }
 
 void MainForm::restoreEntryLook() {
-    toolbar.buttons[3].enabled = true;
-    toolbar.buttons[4].enabled = true;
-    // Open and Save go back on with their buttons, menu items included.
-    menus.openCard.enabled = true;
-    menus.saveCard.enabled = true;
+    setOpenAndSave(true);
     editor.open = false;
     punch.frame.text = texts::kTimePunched;
     for (Control* c : {&punch.frame, &punch.clockHeading, &punch.inLabel, &punch.outLabel})

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "choices.h"
+#include "key_codes.h"
 #include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/settings_store.h"
@@ -14,9 +16,9 @@ namespace hl::form {
 namespace {
 // The pop-ups' texts: every line ends with CR LF. Lines of blanks pad the
 // layout; the others are translated one by one.
-std::string popup(std::initializer_list<std::string> lines) {
+std::string popup(std::initializer_list<ShownText> lines) {
     std::string out;
-    for (const auto& l : lines) out += translated(l) + "\r\n";
+    for (const ShownText& l : lines) out += std::string(l) + "\r\n";
     return out;
 }
 }  // namespace
@@ -37,32 +39,9 @@ MainForm::MainForm(Services services)
     menus.undo.shortcuts = {"Ctrl+Z"};
     menus.redo.shortcuts = {"Ctrl+Shift+Z", "Ctrl+Y"};
     updateMenus();
-    options.keypadHelp.text =
-        popup({QT_TRANSLATE_NOOP("Hourleaf", "Certain Keys on the "),
-               QT_TRANSLATE_NOOP("Hourleaf", "Keypad of your "),
-               QT_TRANSLATE_NOOP("Hourleaf", "keyboard can be used "),
-               QT_TRANSLATE_NOOP("Hourleaf", "to speed up entry of "),
-               QT_TRANSLATE_NOOP("Hourleaf", "special characters.      "), std::string(35, ' '),
-               QT_TRANSLATE_NOOP("Hourleaf", "( / ) slash = \"a\"  for AM "), std::string(17, ' '),
-               QT_TRANSLATE_NOOP("Hourleaf", "( * ) asterisk = \"p\"      "),
-               QT_TRANSLATE_NOOP("Hourleaf", "       for PM                   "),
-               std::string(29, ' '), QT_TRANSLATE_NOOP("Hourleaf", "( + ) plus = ( : ) colon"),
-               std::string(36, ' '), QT_TRANSLATE_NOOP("Hourleaf", "( . ) decimal = decimal"),
-               std::string(36, ' '), QT_TRANSLATE_NOOP("Hourleaf", "   Click here  to close   "),
-               QT_TRANSLATE_NOOP("Hourleaf", "         this window")});
-    // Insert enters the addition and Delete the deduction, as the keys do.
-    options.keyboardHelp.text =
-        popup({QT_TRANSLATE_NOOP("Hourleaf", "The Insert Key to the left of the Home and "),
-               QT_TRANSLATE_NOOP("Hourleaf", "End keys on your keyboard will enter your "),
-               QT_TRANSLATE_NOOP("Hourleaf", "Break Addition to the Hourleaf.              "),
-               std::string(66, ' '),
-               QT_TRANSLATE_NOOP("Hourleaf", "The Delete key will enter your Break "),
-               QT_TRANSLATE_NOOP("Hourleaf", "Deduction to the Hourleaf."), std::string(68, ' '),
-               QT_TRANSLATE_NOOP("Hourleaf", "Click here to close this window.")});
-    total.wageTip.text = popup({QT_TRANSLATE_NOOP("Hourleaf", "Multiply this number by the "),
-                                QT_TRANSLATE_NOOP("Hourleaf", "Employee's hourly wage to give "),
-                                QT_TRANSLATE_NOOP("Hourleaf", "you the Total wage earned for "),
-                                QT_TRANSLATE_NOOP("Hourleaf", "the Employee's Hourleaf.")});
+    options.keypadHelp.text = popup(texts::kKeypadHelp);
+    options.keyboardHelp.text = popup(texts::kKeyboardHelp);
+    total.wageTip.text = popup(texts::kWageTip);
     startPanel.instructions.text = texts::kNameInstructions;
     options.frame.text = texts::kOptionsCaption;
     for (Control* c : {&total.wageTip, &options.keypadHelp, &options.keyboardHelp, &editor.rowBox,
@@ -83,12 +62,12 @@ MainForm::MainForm(Services services)
     gridShadow.back = kSys3DDarkShadow;
     options.padlockSquare.back = rgb(255, 0, 0);
     total.roundingCaption.back = rgb(255, 192, 128);
-    options.twelveHourLabel.back = rgb(255, 255, 128);
-    options.twentyFourHourLabel.back = rgb(128, 255, 255);
-    options.decimalLabel.back = rgb(255, 128, 255);
-    options.roundMinuteLabel.back = rgb(128, 128, 255);
-    options.roundRowQuarterLabel.back = rgb(128, 255, 128);
-    options.roundTotalQuarterLabel.back = rgb(255, 128, 128);
+    options.twelveHourLabel.back = kClockChoices[0].colour;
+    options.twentyFourHourLabel.back = kClockChoices[1].colour;
+    options.decimalLabel.back = kClockChoices[2].colour;
+    options.roundMinuteLabel.back = kRoundingChoices[0].colour;
+    options.roundRowQuarterLabel.back = kRoundingChoices[1].colour;
+    options.roundTotalQuarterLabel.back = kRoundingChoices[2].colour;
     menus.smallFont.checked = false;
 }
 
@@ -273,9 +252,9 @@ void MainForm::load() {
     updateMenus();
     // 8. The break boxes, confirmed as by Enter.
     options.breakDeductionBox.text = breakDeductionText;
-    breakDeductionKeyPress('\r');
+    breakDeductionKeyPress(keys::kEnterChar);
     options.breakAdditionBox.text = breakAdditionText;
-    breakAdditionKeyPress('\r');
+    breakAdditionKeyPress(keys::kEnterChar);
     // 9. Rounding, without the password check.
     switch (roundingMode()) {
         case 1:

@@ -1,5 +1,6 @@
-// The key codes the model's KeyDown-style handlers take: the same numbers the
-// window's key translation gives (ui/key_codes).
+// The keys the model's handlers take: KeyDown-style handlers get the key's
+// code, the same numbers the window's key translation gives (ui/key_codes);
+// KeyPress handlers get the character it types (Enter types a carriage return).
 #pragma once
 
 namespace hl::form::keys {
@@ -15,5 +16,7 @@ inline constexpr int kUp = 38;
 inline constexpr int kDown = 40;
 inline constexpr int kInsert = 45;
 inline constexpr int kDelete = 46;
+
+inline constexpr char kEnterChar = '\r';
 
 }  // namespace hl::form::keys

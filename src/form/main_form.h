@@ -313,6 +313,7 @@ public:
     std::string joinLines(std::initializer_list<ShownText> parts) const;
     // Open, Save, Erase and Print, on the toolbar and in the menu (form_menus.cpp).
     void setFileCommands(bool enabled);
+    void setOpenAndSave(bool enabled);  // Open and Save alone, while a row is edited
     void initToolbar();
     void calculatorClicked();
 
@@ -321,8 +322,10 @@ public:
     bool confirmExit();  // the exit command's questions and cue; true to end
     // Shows or leaves the read-only view of a card opened from a file.
     void showSavedCardView(bool on);
-    void fullErase();
-    void shortErase();
+    // The card's rows, date and total; the name shown above the grid stays.
+    void clearCard();
+    void fullErase();   // the card, the entry and the view back to no card
+    void shortErase();  // the card and its name, after a save or over an opened file
 
     // Files (form_files.cpp) and printing (form_print.cpp).
     void showOpenedCard(const std::string& path, const docs::CardCells& cells);
@@ -352,14 +355,16 @@ public:
     // Row editor (form_editor.cpp).
     void openRowEditor(int row);
     void closeRowEditor();
+    // The editor's buttons in place of the punch boxes and clock, or back.
+    void showEditorButtons(bool on);
     // The punch entry frame back from the editor's look, Open and Save back on.
     void restoreEntryLook();
     void paintRow(int row, Colour colour);
 
     // Options panel (form_options.cpp, form_breaks.cpp, form_password.cpp).
     void selectClockOption(OptionButton& opt);
-    void clockFormatClick(OptionButton& opt, int value, Colour colour, const char* caption,
-                          const std::string& instructions);
+    // The clock format of kClockChoices[index], when its option is selected.
+    void clockFormatClick(int index);
     void roundingClick(int n, OptionButton& opt);
     void selectRoundingButton(int n);
     void showRoundingCaption(int n);

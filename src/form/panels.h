@@ -41,6 +41,13 @@ struct PunchEntry {
     Control inBox{"txtin"};
     Control outLabel{"lblOUT", QT_TRANSLATE_NOOP("Hourleaf", "OUT")};
     Control outBox{"txtout"};
+    // The two boxes with their labels, all four at once.
+    void setBoxesEnabled(bool on) {
+        for (Control* c : {&inBox, &outBox, &inLabel, &outLabel}) c->enabled = on;
+    }
+    void setBoxesVisible(bool on) {
+        for (Control* c : {&inBox, &outBox, &inLabel, &outLabel}) c->visible = on;
+    }
     // The row's IN and OUT as written to the sheet, for its elapsed hours.
     std::string acceptedIn;
     std::string acceptedOut;
@@ -62,6 +69,10 @@ struct RowEditor {
         QT_TRANSLATE_NOOP("Hourleaf",
                           "Edit the break time below in minutes, positive or negative")};
     bool insertedRowOpen = false;  // an inserted row waits to be filled
+    // The three buttons and the row box, shown in place of the punch boxes.
+    void setButtonsVisible(bool on) {
+        for (Control* c : {&deleteButton, &editButton, &insertButton, &rowBox}) c->visible = on;
+    }
     Colour rowColour = kDesigned;  // what an edited row is painted back to
 };
 
@@ -178,6 +189,9 @@ struct Menus {
 // The toolbar: thirteen items, indexed from 1 as their objectNames are
 // (handlers: form_menus.cpp).
 struct Toolbar {
+    // The buttons' places; the others hold separators and spacers.
+    static constexpr int kOpen = 3, kSave = 4, kErase = 6, kPrint = 7, kOptions = 9,
+                         kCalculator = 10, kHelp = 11, kExit = 13;
     std::array<ToolButton, 14> buttons{};  // [0] unused
 };
 

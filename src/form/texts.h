@@ -38,6 +38,9 @@ inline constexpr ShownText kRoundTotalQuarterCaption{
     QT_TRANSLATE_NOOP("Hourleaf", "Total Hours ONLY will be rounded to nearest Quarter Hour ")};
 inline constexpr ShownText kOptionsCaption{
     QT_TRANSLATE_NOOP("Hourleaf", "                                   Options")};
+inline constexpr ShownText kTwelveHourCaption{QT_TRANSLATE_NOOP("Hourleaf", "   12 Hour")};
+inline constexpr ShownText kTwentyFourHourCaption{QT_TRANSLATE_NOOP("Hourleaf", "   24 Hour")};
+inline constexpr ShownText kDecimalCaption{QT_TRANSLATE_NOOP("Hourleaf", "   Decimal")};
 
 // Break boxes.
 inline constexpr ShownText kBreakAdditionRange{
@@ -55,6 +58,52 @@ inline constexpr ShownText kSoundTest1{
     QT_TRANSLATE_NOOP("Hourleaf", "Your system cannot play Sound Files.")};
 inline constexpr ShownText kSoundTest2{
     QT_TRANSLATE_NOOP("Hourleaf", "Make sure you set the Sound Settings to \"NO\".")};
+
+// The toolbar's tips.
+inline constexpr ShownText kOpenTip{QT_TRANSLATE_NOOP("Hourleaf", "Open Hourleaf")};
+inline constexpr ShownText kSaveTip{QT_TRANSLATE_NOOP("Hourleaf", "Save Hourleaf")};
+inline constexpr ShownText kEraseTip{QT_TRANSLATE_NOOP("Hourleaf", "Erase Hourleaf")};
+inline constexpr ShownText kPrintTip{QT_TRANSLATE_NOOP("Hourleaf", "Print Hourleaf")};
+inline constexpr ShownText kOptionsTip{QT_TRANSLATE_NOOP("Hourleaf", "Options")};
+inline constexpr ShownText kCalculatorTip{QT_TRANSLATE_NOOP("Hourleaf", "Calculator")};
+inline constexpr ShownText kHelpTip{QT_TRANSLATE_NOOP("Hourleaf", "Help")};
+inline constexpr ShownText kExitTip{QT_TRANSLATE_NOOP("Hourleaf", "Exit")};
+
+// The keypad help pop-up, line by line; each line ends with CR LF when shown.
+inline constexpr std::initializer_list<ShownText> kKeypadHelp = {
+    QT_TRANSLATE_NOOP("Hourleaf", "Certain Keys on the "),
+    QT_TRANSLATE_NOOP("Hourleaf", "Keypad of your "),
+    QT_TRANSLATE_NOOP("Hourleaf", "keyboard can be used "),
+    QT_TRANSLATE_NOOP("Hourleaf", "to speed up entry of "),
+    QT_TRANSLATE_NOOP("Hourleaf", "special characters.      "),
+    "                                   ",
+    QT_TRANSLATE_NOOP("Hourleaf", "( / ) slash = \"a\"  for AM "),
+    "                 ",
+    QT_TRANSLATE_NOOP("Hourleaf", "( * ) asterisk = \"p\"      "),
+    QT_TRANSLATE_NOOP("Hourleaf", "       for PM                   "),
+    "                             ",
+    QT_TRANSLATE_NOOP("Hourleaf", "( + ) plus = ( : ) colon"),
+    "                                    ",
+    QT_TRANSLATE_NOOP("Hourleaf", "( . ) decimal = decimal"),
+    "                                    ",
+    QT_TRANSLATE_NOOP("Hourleaf", "   Click here  to close   "),
+    QT_TRANSLATE_NOOP("Hourleaf", "         this window")};
+// The keyboard help pop-up: Insert enters the addition and Delete the deduction.
+inline constexpr std::initializer_list<ShownText> kKeyboardHelp = {
+    QT_TRANSLATE_NOOP("Hourleaf", "The Insert Key to the left of the Home and "),
+    QT_TRANSLATE_NOOP("Hourleaf", "End keys on your keyboard will enter your "),
+    QT_TRANSLATE_NOOP("Hourleaf", "Break Addition to the Hourleaf.              "),
+    "                                                                  ",
+    QT_TRANSLATE_NOOP("Hourleaf", "The Delete key will enter your Break "),
+    QT_TRANSLATE_NOOP("Hourleaf", "Deduction to the Hourleaf."),
+    "                                                                    ",
+    QT_TRANSLATE_NOOP("Hourleaf", "Click here to close this window.")};
+// The tip over the total hours.
+inline constexpr std::initializer_list<ShownText> kWageTip = {
+    QT_TRANSLATE_NOOP("Hourleaf", "Multiply this number by the "),
+    QT_TRANSLATE_NOOP("Hourleaf", "Employee's hourly wage to give "),
+    QT_TRANSLATE_NOOP("Hourleaf", "you the Total wage earned for "),
+    QT_TRANSLATE_NOOP("Hourleaf", "the Employee's Hourleaf.")};
 
 // Calculator (our own: the desktop may have none).
 inline constexpr ShownText kNoCalculator{QT_TRANSLATE_NOOP(

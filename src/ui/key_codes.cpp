@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "form/key_codes.h"
+
 namespace hl::ui {
 
 int keyDownCode(const QKeyEvent& e) {
@@ -38,7 +40,7 @@ int keyDownCode(const QKeyEvent& e) {
             return 12;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return 13;
+            return hl::form::keys::kEnter;
         case Qt::Key_Shift:
             return 16;
         case Qt::Key_Control:
@@ -50,29 +52,29 @@ int keyDownCode(const QKeyEvent& e) {
         case Qt::Key_CapsLock:
             return 20;
         case Qt::Key_Escape:
-            return 27;
+            return hl::form::keys::kEscape;
         case Qt::Key_Space:
-            return 32;
+            return hl::form::keys::kSpace;
         case Qt::Key_PageUp:
-            return 33;
+            return hl::form::keys::kPageUp;
         case Qt::Key_PageDown:
-            return 34;
+            return hl::form::keys::kPageDown;
         case Qt::Key_End:
-            return 35;
+            return hl::form::keys::kEnd;
         case Qt::Key_Home:
-            return 36;
+            return hl::form::keys::kHome;
         case Qt::Key_Left:
             return 37;
         case Qt::Key_Up:
-            return 38;
+            return hl::form::keys::kUp;
         case Qt::Key_Right:
             return 39;
         case Qt::Key_Down:
-            return 40;
+            return hl::form::keys::kDown;
         case Qt::Key_Insert:
-            return 45;
+            return hl::form::keys::kInsert;
         case Qt::Key_Delete:
-            return 46;
+            return hl::form::keys::kDelete;
         case Qt::Key_NumLock:
             return 144;
         case Qt::Key_ScrollLock:
@@ -128,7 +130,7 @@ char keyPressChar(const QKeyEvent& e) {
     switch (e.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return '\r';
+            return hl::form::keys::kEnterChar;
         case Qt::Key_Backspace:
             return '\b';
         default:

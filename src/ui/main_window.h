@@ -1,5 +1,7 @@
 // The main window: builds the widgets of the model's controls, forwards their
-// events to the model's handlers and renders the model after each event.
+// events to the model's handlers and renders the model after each event. Where
+// each widget sits is main_window_layout.cpp's; binding, rendering and events
+// are main_window.cpp's.
 #pragma once
 
 #include <QMainWindow>
@@ -93,6 +95,8 @@ class MainWindow : public QMainWindow {
     QWidget* option(hl::form::OptionButton& c, QWidget* parent, int x, int y, int w, int h,
                     void (hl::form::MainForm::*handler)(),
                     std::vector<hl::form::OptionButton*> group);
+    // The saved cards' list: read-only, an entry opens on a double click or Enter.
+    QWidget* savedList(hl::form::ListBox& c, QWidget* parent, int x, int y, int w, int h);
     QWidget* image(hl::form::Control& c, QWidget* parent, int x, int y, int w, int h,
                    const QIcon& icon);
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "form/key_codes.h"
 #include "twips.h"
 
 namespace hl::ui {
@@ -84,12 +85,12 @@ bool PasswordSetDialog::eventFilter(QObject* watched, QEvent* event) {
     auto& w = m_form.passwordSetWindow;
     if (watched == m_password) {
         w.passwordBox.text = m_password->text().toStdString();
-        m_perform([this] { m_form.passwordKeyPress('\r'); });
+        m_perform([this] { m_form.passwordKeyPress(hl::form::keys::kEnterChar); });
         return true;
     }
     if (watched == m_confirm) {
         w.confirmBox.text = m_confirm->text().toStdString();
-        m_perform([this] { m_form.confirmKeyPress('\r'); });
+        m_perform([this] { m_form.confirmKeyPress(hl::form::keys::kEnterChar); });
         return true;
     }
     return ModelDialog::eventFilter(watched, event);
@@ -121,7 +122,7 @@ void PasswordCheckDialog::cancel() { m_form.passwordCheckCancelled(); }
 bool PasswordCheckDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_password || !isEnter(event)) return ModelDialog::eventFilter(watched, event);
     m_form.passwordCheckWindow.passwordBox.text = m_password->text().toStdString();
-    m_perform([this] { m_form.passwordCheckKeyPress('\r'); });
+    m_perform([this] { m_form.passwordCheckKeyPress(hl::form::keys::kEnterChar); });
     return true;
 }
 

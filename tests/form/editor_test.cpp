@@ -7,16 +7,19 @@
 #include <string>
 
 #include "engine/sheet.h"
+#include "form/key_codes.h"
 #include "support/card_fixture.h"
 
 namespace {
 
+namespace keys = hl::form::keys;
+
 using hl::prefs::Cue;
 namespace form = hl::form;
 
-constexpr int kEnter = 13;
-constexpr int kInsertKey = 45;
-constexpr int kDeleteKey = 46;
+using form::keys::kDelete;
+using form::keys::kEnter;
+using form::keys::kInsert;
 constexpr form::Colour kYellow = form::rgb(255, 255, 0);
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
@@ -114,14 +117,14 @@ TEST(BreakRows, AmountsAndTotalsUnderEachRounding) {
         Cells cells;
         const char* total;
     } cases[] = {
-        {"add 15", "15", kInsertKey, "1", addRow("0.25"), "8.42"},
-        {"add 15 q", "15", kInsertKey, "41", addRow("0.25"), "8.50"},
-        {"deduct 15", "15", kDeleteKey, "1", deductRow("-0.25"), "7.92"},
-        {"deduct 15 q", "15", kDeleteKey, "41", deductRow("-0.25"), "8.00"},
-        {"add 0", "0", kInsertKey, "1", addRow("0.00"), "8.17"},
-        {"add 0 q", "0", kInsertKey, "41", addRow("0.00"), "8.25"},
-        {"add 10", "10", kInsertKey, "1", addRow("0.17"), "8.34"},
-        {"add 10 q", "10", kInsertKey, "41", addRow("0.17"), "8.25"},
+        {"add 15", "15", keys::kInsert, "1", addRow("0.25"), "8.42"},
+        {"add 15 q", "15", keys::kInsert, "41", addRow("0.25"), "8.50"},
+        {"deduct 15", "15", keys::kDelete, "1", deductRow("-0.25"), "7.92"},
+        {"deduct 15 q", "15", keys::kDelete, "41", deductRow("-0.25"), "8.00"},
+        {"add 0", "0", keys::kInsert, "1", addRow("0.00"), "8.17"},
+        {"add 0 q", "0", keys::kInsert, "41", addRow("0.00"), "8.25"},
+        {"add 10", "10", keys::kInsert, "1", addRow("0.17"), "8.34"},
+        {"add 10 q", "10", keys::kInsert, "41", addRow("0.17"), "8.25"},
     };
     for (const auto& k : cases) {
         Card c("24", k.rounding, k.add);
@@ -139,8 +142,8 @@ TEST(BreakRows, AmountsAndTotalsUnderEachRounding) {
 TEST(BreakRows, TwoBreaksInARowThenAPunch) {
     Card c("24");
     c.pair("8", "12");
-    c.form.punchInKeyDown(kInsertKey);
-    c.form.punchInKeyDown(kDeleteKey);
+    c.form.punchInKeyDown(keys::kInsert);
+    c.form.punchInKeyDown(keys::kDelete);
     c.pair("13", "17");
     EXPECT_EQ(c.row(4), addRow("0.25"));
     EXPECT_EQ(c.row(5), deductRow("-0.25"));
@@ -151,13 +154,13 @@ TEST(BreakRows, TwoBreaksInARowThenAPunch) {
 TEST(BreakRows, NothingWrittenBeforeTheFirstPunchOrWhenNoRowIsFree) {
     Card c("24");
     auto before = c.form.sheet.dump();
-    c.form.punchInKeyDown(kInsertKey);
+    c.form.punchInKeyDown(keys::kInsert);
     EXPECT_EQ(c.form.sheet.dump(), before);
     EXPECT_TRUE(c.dialogs.shown.empty());
 
     c.fill(3, 102);
     before = c.form.sheet.dump();
-    for (int key : {kInsertKey, kDeleteKey}) {
+    for (int key : {keys::kInsert, keys::kDelete}) {
         c.form.punchInKeyDown(key);
         EXPECT_EQ(c.form.sheet.dump(), before);
     }
@@ -320,8 +323,8 @@ TEST(EditorEdit, BoxesTakeTheRowBackAndEnterRestoresIt) {
         EXPECT_EQ(c.form.punch.outBox.text, k.boxOut) << k.clock;
         c.form.editRowClicked();
         EXPECT_EQ(c.row(3), (Cells{"", "", ""})) << k.clock;
-        c.form.punchInKeyDown(kEnter);
-        c.form.punchOutKeyDown(kEnter);
+        c.form.punchInKeyDown(keys::kEnter);
+        c.form.punchOutKeyDown(keys::kEnter);
         EXPECT_EQ(c.form.sheet.dump(), cells) << k.clock;
         EXPECT_EQ(c.form.total.hoursBox.text, total) << k.clock;
         EXPECT_TRUE(c.dialogs.shown.empty()) << k.clock << ": " << c.dialogs.last();
@@ -385,7 +388,7 @@ TEST(BreakEditor, RewritingABreakRow) {
         Card c("24");
         auto& w = c.form;
         c.pair("8", "16");
-        w.punchInKeyDown(kInsertKey);
+        w.punchInKeyDown(keys::kInsert);
         ASSERT_EQ(c.row(4)[0], "Break");
         w.gridClicked(4);
         w.editRowClicked();

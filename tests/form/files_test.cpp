@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "documents/doc_test_util.h"
+#include "form/key_codes.h"
 #include "form/texts.h"
 #include "support/fake_services.h"
 #include "support/file_guards.h"
@@ -90,9 +91,9 @@ struct Files : ::testing::Test {
         form.dateKeyPress('\r');
         form.startOkClicked();
         form.punch.inBox.text = "8";
-        form.punchInKeyDown(13);
+        form.punchInKeyDown(hl::form::keys::kEnter);
         form.punch.outBox.text = "1630";
-        form.punchOutKeyDown(13);
+        form.punchOutKeyDown(hl::form::keys::kEnter);
         ASSERT_EQ(form.total.hoursBox.text, "8.50");
     }
 
@@ -143,7 +144,7 @@ TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
     }
 
     // Entry is closed in the saved-card view.
-    form.punchInKeyDown(13);
+    form.punchInKeyDown(hl::form::keys::kEnter);
     EXPECT_EQ(dialogs.last(), texts::kSavedCardNoEdit);
 }
 

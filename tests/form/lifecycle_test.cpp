@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include "form/key_codes.h"
 #include "form/texts.h"
 #include "support/fake_services.h"
 
@@ -35,9 +36,9 @@ struct Lifecycle : ::testing::Test, hl::test::FormFixture {
     }
     void punch(const char* in, const char* out) {
         form.punch.inBox.text = in;
-        form.punchInKeyDown(13);
+        form.punchInKeyDown(hl::form::keys::kEnter);
         form.punch.outBox.text = out;
-        form.punchOutKeyDown(13);
+        form.punchOutKeyDown(hl::form::keys::kEnter);
     }
     // A 24-hour card for Crew 12 with one row of 8.50 hours.
     void cardWithEntry() {
@@ -247,9 +248,9 @@ TEST_F(Lifecycle, FullEraseOnNoOrWithoutEntries) {
         f.form.startOkClicked();
         if (c.entries) {
             f.form.punch.inBox.text = "8:00a";
-            f.form.punchInKeyDown(13);
+            f.form.punchInKeyDown(hl::form::keys::kEnter);
             f.form.punch.outBox.text = "4:30p";
-            f.form.punchOutKeyDown(13);
+            f.form.punchOutKeyDown(hl::form::keys::kEnter);
             ASSERT_EQ(f.form.total.hoursBox.text, "8.50");
         }
         f.form.editor.insertedRowOpen = true;

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/sheet.h"
+#include "form/key_codes.h"
 #include "support/card_fixture.h"
 
 namespace {
 
+namespace keys = hl::form::keys;
+
 using hl::prefs::Cue;
 namespace form = hl::form;
 
-constexpr int kEnter = 13;
+using form::keys::kEnter;
 
 using Card = hl::test::StartedCard;
 using hl::test::joined;
@@ -227,7 +230,7 @@ TEST(PunchEntry, SavedCardViewRefusesAnyKey) {
     auto& w = c.form;
     w.saved.viewing = true;
     w.punch.inBox.text = "8";
-    w.punchInKeyDown(kEnter);
+    w.punchInKeyDown(keys::kEnter);
     EXPECT_EQ(c.dialogs.last(),
               "You cannot edit a previously saved file....See the help file for more details.");
     EXPECT_EQ(c.dialogs.shown[0].icon, form::Icon::None);

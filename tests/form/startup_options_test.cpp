@@ -2,6 +2,7 @@
 // the program, on the model with recording fakes.
 #include <gtest/gtest.h>
 
+#include "form/key_codes.h"
 #include "form/texts.h"
 #include "support/fake_services.h"
 
@@ -89,7 +90,7 @@ TEST(Startup, UnexpectedStoredValuesSelectNothing) {
     // Enter in the IN box does nothing with such a clock format.
     w.punch.inBox.enabled = true;
     w.punch.inBox.text = "8";
-    w.punchInKeyDown(13);
+    w.punchInKeyDown(hl::form::keys::kEnter);
     EXPECT_EQ(w.sheet.cellText(3, 1), "");
     EXPECT_TRUE(f.dialogs.shown.empty());
 }

@@ -18,20 +18,20 @@
 
 namespace {
 
+namespace keys = hl::form::keys;
+
 namespace form = hl::form;
 using hl::test::joined;
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
-constexpr int kPageUp = 33;
-constexpr int kPageDown = 34;
-constexpr int kEnd = 35;
-constexpr int kHome = 36;
-constexpr int kUp = 38;
-constexpr int kDown = 40;
-constexpr int kInsertKey = 45;
-constexpr int kDeleteKey = 46;
+using hl::form::keys::kEnter;
+using hl::form::keys::kEscape;
+using hl::form::keys::kSpace;
+using hl::form::keys::kPageUp;
+using hl::form::keys::kPageDown;
+using hl::form::keys::kEnd;
+using hl::form::keys::kHome;
+using hl::form::keys::kUp;
+using hl::form::keys::kDown;
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
@@ -152,7 +152,7 @@ TEST(RowCursor, KeysMoveWithinTheFilledRowsAndKeepItInView) {
         EXPECT_EQ(c.form.sheet.topRow, s.topRow) << "after key " << s.key;
     }
     EXPECT_FALSE(c.form.gridKeyPressed('A'));
-    EXPECT_FALSE(c.form.gridKeyPressed(kInsertKey));
+    EXPECT_FALSE(c.form.gridKeyPressed(keys::kInsert));
     EXPECT_FALSE(c.editorOpen());
     EXPECT_TRUE(c.dialogs.shown.empty());
 }
@@ -260,7 +260,7 @@ TEST(EscapeInEditor, PutsBackTheCardAsBeforeTheSelection) {
     for (const auto& k : cases) {
         Card c("24", "1", "15", "-30");
         c.pairs(1);
-        c.form.punchInKeyDown(kInsertKey);  // row 4: a break addition
+        c.form.punchInKeyDown(keys::kInsert);  // row 4: a break addition
         c.pairs(1);
         c.form.punch.inBox.text = "1";  // typed, not entered
         const Look before = lookOf(c.form);
@@ -371,14 +371,14 @@ TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
          },
          [](Card& c) { c.form.punchOutKeyDown(kEnter); }},
         {"Break Addition", [](Card& c) { c.pairs(1); },
-         [](Card& c) { c.form.punchInKeyDown(kInsertKey); }},
+         [](Card& c) { c.form.punchInKeyDown(keys::kInsert); }},
         // The slip: Delete pressed to mend a typo in the IN box.
         {"Break Deduction",
          [](Card& c) {
              c.pairs(1);
              c.form.punch.inBox.text = "8:3";
          },
-         [](Card& c) { c.form.punchInKeyDown(kDeleteKey); }},
+         [](Card& c) { c.form.punchInKeyDown(keys::kDelete); }},
         {"Row Edit", [](Card& c) { c.pairs(3); },
          [](Card& c) {
              c.select(4);
@@ -389,7 +389,7 @@ TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
         {"Break Edit",
          [](Card& c) {
              c.pairs(1);
-             c.form.punchInKeyDown(kInsertKey);
+             c.form.punchInKeyDown(keys::kInsert);
              c.pairs(1);
          },
          [](Card& c) {
@@ -442,7 +442,7 @@ TEST(Undo, TheBreakRowSlipIsOneStepAndTheCardGoesOn) {
     Card c("24", "1", "15", "-30");
     c.pair("8", "12");
     c.form.punch.inBox.text = "13:O";  // a typo; Delete is pressed to mend it
-    c.form.punchInKeyDown(kDeleteKey);
+    c.form.punchInKeyDown(keys::kDelete);
     EXPECT_EQ(c.form.sheet.cellText(4, 2), "Deduct");
     EXPECT_EQ(c.form.total.hoursBox.text, "3.50");
     c.form.undo();

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "form/key_codes.h"
 #include "support/fake_services.h"
 
 namespace hl::test {
@@ -42,11 +43,11 @@ struct StartedCard : FormFixture {
     }
     void in(const std::string& typed) {
         form.punch.inBox.text = typed;
-        form.punchInKeyDown(13);
+        form.punchInKeyDown(hl::form::keys::kEnter);
     }
     void out(const std::string& typed) {
         form.punch.outBox.text = typed;
-        form.punchOutKeyDown(13);
+        form.punchOutKeyDown(hl::form::keys::kEnter);
     }
     void pair(const std::string& i, const std::string& o) {
         in(i);

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "documents/report_layout.h"
+#include "form/key_codes.h"
 #include "form/texts.h"
 #include "prefs/colours.h"
 #include "prefs/password_store.h"
@@ -400,9 +401,9 @@ TEST(QtPrinter, WithoutADefaultPrinterPrintingSaysSoAndTheModelWarns) {
     form.dateKeyPress('\r');
     form.startOkClicked();
     form.punch.inBox.text = "8a";
-    form.punchInKeyDown(13);
+    form.punchInKeyDown(hl::form::keys::kEnter);
     form.punch.outBox.text = "430p";
-    form.punchOutKeyDown(13);
+    form.punchOutKeyDown(hl::form::keys::kEnter);
     ASSERT_TRUE(form.sheet.hasAnyEntry());
     form.printClicked();
     EXPECT_EQ(fx.dialogs.last(), hl::form::texts::kNoPrinter);
