@@ -64,35 +64,34 @@ using ColourDefault = std::variant<SystemColour, std::uint32_t>;
 struct ColourAreaInfo {
     ColourArea area;
     std::string_view menuItem;  // e.g. "mnuColTimeInBack"
-    std::string_view variable;  // e.g. "TimeInback"
     Setting setting;            // its key, as read and as written: settingKey(setting)
     ColourDefault fallback;     // shown while the area's text is empty
 };
 
 inline constexpr std::array<ColourAreaInfo, 16> kColourAreas{{
-    {ColourArea::EmplCurBack, "mnuColEmplCurBack", "empback", Setting::Empback,
+    {ColourArea::EmplCurBack, "mnuColEmplCurBack", Setting::Empback,
      SystemColour::Highlight3D},
-    {ColourArea::EmplCurText, "mnuColEmplCurText", "emptext", Setting::EmpText, kBlack},
-    {ColourArea::EmplListBack, "mnuColEmplListback", "listback", Setting::Listback,
+    {ColourArea::EmplCurText, "mnuColEmplCurText", Setting::EmpText, kBlack},
+    {ColourArea::EmplListBack, "mnuColEmplListback", Setting::Listback,
      SystemColour::Highlight3D},
-    {ColourArea::EmplListText, "mnuColEmplListText", "listText", Setting::ListText, kBlack},
-    {ColourArea::GridFixed, "mnuColGridFixed", "gridfixedback", Setting::Gridfixedback,
+    {ColourArea::EmplListText, "mnuColEmplListText", Setting::ListText, kBlack},
+    {ColourArea::GridFixed, "mnuColGridFixed", Setting::Gridfixedback,
      SystemColour::Highlight},
-    {ColourArea::GridFixedText, "mnuColGridFixedText", "gridfixedtext", Setting::Gridfixedtext,
+    {ColourArea::GridFixedText, "mnuColGridFixedText", Setting::Gridfixedtext,
      SystemColour::HighlightText},
-    {ColourArea::FixedGridlines, "mnuColFixedGridlines", "fixedgridlines", Setting::FixedGridlines,
+    {ColourArea::FixedGridlines, "mnuColFixedGridlines", Setting::FixedGridlines,
      SystemColour::Highlight},
-    {ColourArea::GridBack, "mnuColGridBack", "gridback", Setting::Gridback, kPaleYellow},
-    {ColourArea::GridText, "mnuColGridText", "gridtext", Setting::GridText, kBlack},
-    {ColourArea::Gridlines, "mnuColGridlines", "gridlines", Setting::Gridlines,
+    {ColourArea::GridBack, "mnuColGridBack", Setting::Gridback, kPaleYellow},
+    {ColourArea::GridText, "mnuColGridText", Setting::GridText, kBlack},
+    {ColourArea::Gridlines, "mnuColGridlines", Setting::Gridlines,
      SystemColour::ButtonText},
-    {ColourArea::TimeInBack, "mnuColTimeInBack", "TimeInback", Setting::TimeInback, kWhite},
-    {ColourArea::TimeInText, "mnuColTimeInText", "TimeInText", Setting::TimeInText, kBlack},
-    {ColourArea::TimeOutBack, "mnuColTimeOutBack", "TimeOutback", Setting::TimeOutback, kWhite},
-    {ColourArea::TimeOutText, "mnuColTimeOutText", "TimeOutText", Setting::TimeOutText, kBlack},
-    {ColourArea::TotHoursBack, "mnuColTotHoursBack", "TotHoursback", Setting::TotHoursback,
+    {ColourArea::TimeInBack, "mnuColTimeInBack", Setting::TimeInback, kWhite},
+    {ColourArea::TimeInText, "mnuColTimeInText", Setting::TimeInText, kBlack},
+    {ColourArea::TimeOutBack, "mnuColTimeOutBack", Setting::TimeOutback, kWhite},
+    {ColourArea::TimeOutText, "mnuColTimeOutText", Setting::TimeOutText, kBlack},
+    {ColourArea::TotHoursBack, "mnuColTotHoursBack", Setting::TotHoursback,
      SystemColour::Highlight3D},
-    {ColourArea::TotHoursText, "mnuColTotHoursText", "TotHoursText", Setting::TotHoursText, kBlack},
+    {ColourArea::TotHoursText, "mnuColTotHoursText", Setting::TotHoursText, kBlack},
 }};
 
 constexpr const ColourAreaInfo& colourArea(ColourArea area) {
