@@ -126,7 +126,7 @@ public:
     bool editorOpen() const { return editor.open; }
     bool viewingSavedCard() const { return saved.viewing; }
 
-    // Moves the focus; a break box that loses it validates itself.
+    // Moves the focus; a break box that loses it validates itself (form_options.cpp).
     void setFocus(Control* c);
 
     // Every control and menu item, for the window to bind by name.
@@ -177,7 +177,7 @@ public:
     void eraseCardClicked();
     void exitClicked();
 
-    // --- punch entry (form_punch.cpp) and break rows (form_breaks.cpp) --------
+    // --- punch entry (form_punch.cpp) -----------------------------------------
     char punchInKeyPress(char key);
     char punchOutKeyPress(char key);
     void punchInKeyDown(int keyCode);
@@ -309,6 +309,7 @@ public:
     // Shared by every area (form_startup.cpp).
     void warn(const std::string& text, const std::string& title = kAppTitle);
     void warningCue();
+    // The Sounds menu's mark, which the start, erase, print and exit cues follow.
     bool soundsOn() const { return menus.soundsOn.checked; }
     std::string joinLines(std::initializer_list<ShownText> parts) const;
     // Open, Save, Erase and Print, on the toolbar and in the menu (form_menus.cpp).

@@ -76,7 +76,8 @@ struct RowEditor {
     Colour rowColour = kDesigned;  // what an edited row is painted back to
 };
 
-// The total hours below the grid, with the rounding in force.
+// The total hours below the grid, with the rounding in force (handlers:
+// form_punch.cpp).
 struct TotalArea {
     Control frame{"frametot"};
     Control roundingHeading{"Label3", QT_TRANSLATE_NOOP("Hourleaf", "Rounding")};
@@ -87,7 +88,8 @@ struct TotalArea {
     Control wageTip{"txtgttip"};  // pops up while the mouse is over the total
 };
 
-// The cards saved in this run, and the notice shown over an opened file.
+// The cards saved in this run, and the notice shown over an opened file
+// (handlers: form_files.cpp).
 struct SavedCards {
     bool viewing = false;  // the grid shows a card opened from a file, read-only
     Control notice{

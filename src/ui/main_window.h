@@ -51,7 +51,7 @@ class MainWindow : public QMainWindow {
     void setPictureFolders(const QStringList& folders) { m_pictureFolders = folders; }
 
   signals:
-    // The model's Unload has run; the program ends.
+    // The model's unload() has run; the program ends.
     void unloaded();
 
   protected:
