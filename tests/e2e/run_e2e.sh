@@ -2,9 +2,11 @@
 # Drives the real program from the keyboard in a private desktop session, as a
 # payroll clerk would: three cards in the three clock formats, refused
 # punches, save through the file dialog, open, print to the default printer,
-# and the exit questions. Everything it starts (X server, window manager,
-# sound server, print server) lives in a temporary folder and is stopped
-# at the end.
+# and the exit questions; and one whole card by the keys alone (a break, a
+# row edited, inserted and deleted in the Time Editor, an undo, Ctrl+S and
+# Ctrl+O), its file checked after every step. Everything it starts (X
+# server, window manager, sound server, print server) lives in a temporary
+# folder and is stopped at the end.
 #
 #   tests/e2e/run_e2e.sh <build-dir>
 #
@@ -222,7 +224,7 @@ closed() {
 }
 
 keys() { xdotool key --delay 60 "$@"; }
-typed() { xdotool type --delay 30 "$1"; }
+typed() { xdotool type --delay 30 -- "$1"; }
 punch() {  # types a punch and confirms it with Enter
   typed "$1"
   keys Return
@@ -252,6 +254,52 @@ file_row() { tr '\r' '\n' <"$1" | sed -n "$(($2 + 1))p" | sed '1s/^"//'; }
 pdf_count() { find "$tmp/pdf" -name '*.pdf' | wc -l; }
 more_pdfs() { [ "$(pdf_count)" -gt "$1" ]; }
 no_jobs() { [ -z "$(lpstat -o 2>/dev/null)" ]; }
+
+# An entry row's cells after its number: IN, OUT and the elapsed hours,
+# right-aligned behind 13 blanks (12 before a minus sign).
+entry() {
+  local blanks=13
+  [[ $3 == -* ]] && blanks=12
+  printf '%s\t%s\t%*s%s' "$1" "$2" "$blanks" "" "$3"
+}
+empty_entry=$'\t\t'
+
+# The whole card file: 104 rows, the header rows for the name $2, the entry
+# rows given after the total $3, every later entry row empty, and the total
+# in the spare row.
+expect_card() {
+  local card=$1 name=$2 total=$3 what k
+  shift 3
+  what=$(basename "$card")
+  local -a row
+  mapfile -t row < <(tr '\r' '\n' <"$card")
+  expect_eq "$what: carriage returns" "$(tr -cd '\r' <"$card" | wc -c)" 104
+  local dated=$'^"\tDate Tabulated:\tDate Tabulated:\t[A-Z][a-z]+,[0-9]{2},[0-9]{4}$'
+  [[ ${row[0]} =~ $dated ]] || fail "$what: row 0 is [${row[0]}]"
+  expect_eq "$what: row 1" "${row[1]}" $'\t          Employee:\t          Employee:\t'"$name"
+  expect_eq "$what: row 2" "${row[2]}" $'ROW\t     IN\t   OUT\t   Elapsed Hours'
+  for ((k = 1; k <= 100; k++)); do
+    if [ $# -gt 0 ]; then
+      expect_eq "$what: entry $k" "${row[k + 2]}" " # $k"$'\t'"$1"
+      shift
+    else
+      expect_eq "$what: entry $k" "${row[k + 2]}" " # $k"$'\t'"$empty_entry"
+    fi
+  done
+  expect_eq "$what: spare row" "${row[103]}" $'\t\t\t'"$total\""
+  cmp -s <(tail -c 2 "$card") <(printf '\r\n') || fail "$what does not end with CR and LF"
+}
+
+# From the IN box the grid is two stops on, past the saved list. Home puts
+# its row cursor on entry 1, Down moves it on, and Enter selects the row as
+# a click does: the Time Editor opens with its "Edit Row" button focused.
+select_entry() {
+  local i
+  keys Tab Tab Home
+  for ((i = 1; i < $1; i++)); do keys Down; done
+  keys Return
+  settle 0.2
+}
 
 # Prints the card through the menu and leaves the report's text in $1.
 print_card() {
@@ -283,29 +331,53 @@ width_is_not() { [ "$(win_width)" != "$1" ]; }
 settings_file=$XDG_CONFIG_HOME/Hourleaf/Hourleaf.conf
 stored() { grep -qx "$1" "$settings_file" 2>/dev/null; }
 
-# Opens the options panel, picks a clock format and leaves with the "Close
-# Options" button, which stores the format. The focus starts on "Start
-# Hourleaf"; going backwards, the panel's controls come in the order
-# Close Options, the breaks' help picture, the two break boxes, the padlock,
-# the three rounding options, the keypad picture, Decimal, 24 Hour, 12 Hour.
-choose_clock() {
-  local backtabs=$1 value=$2 narrow i
-  narrow=$(win_width)
+# The options panel opens with Alt+O; "Close Options" stores its settings.
+# The focus starts on "Start Hourleaf"; going backwards, the panel's
+# controls come in the order Close Options, the breaks' help picture, the
+# two break boxes, the padlock, the three rounding options, the keypad
+# picture, Decimal, 24 Hour, 12 Hour.
+narrow_width=""
+open_options() {
+  narrow_width=$(win_width)
   keys alt+o
-  wait_for 10 width_is_not "$narrow" || fail "the options panel did not open"
+  wait_for 10 width_is_not "$narrow_width" || fail "the options panel did not open"
   settle
+}
+# After "Close Options": the panel is gone and the setting $1 is stored.
+options_closed() {
+  wait_for 10 width_is "$narrow_width" || fail "the options panel did not close"
+  wait_for 10 stored "$1" ||
+    fail "Close Options did not store $1: $(cat "$settings_file" 2>/dev/null)"
+  settle
+}
+
+# Picks the clock format $2, $1 stops back from "Start Hourleaf".
+choose_clock() {
+  local backtabs=$1 value=$2 i
+  open_options
   for ((i = 0; i < backtabs; i++)); do keys shift+Tab; done
   keys space
   settle 0.2
   for ((i = 1; i < backtabs; i++)); do keys Tab; done
   keys space  # Close Options
-  wait_for 10 width_is "$narrow" || fail "the options panel did not close"
-  wait_for 10 stored "clockformat=$value" ||
-    fail "Close Options did not store clockformat=$value: $(cat "$settings_file" 2>/dev/null)"
-  settle
+  options_closed "clockformat=$value"
 }
 
-start_card() {
+# The break deduction's box is the third stop back from "Start Hourleaf".
+# Enter there moves on to "Close Options", and Enter clicks that button.
+set_break_deduction() {
+  local minutes=$1
+  open_options
+  keys shift+Tab shift+Tab shift+Tab
+  keys End BackSpace BackSpace BackSpace BackSpace
+  typed "$minutes"
+  keys Return
+  settle 0.2
+  keys Return
+  options_closed "breakdeduct=$minutes"
+}
+
+start_card() {  # name [key for OK]
   keys space  # "Start Hourleaf" has the focus
   settle
   typed "$1"
@@ -313,8 +385,20 @@ start_card() {
   settle 0.2
   keys Return  # the date is checked; OK takes the focus
   settle 0.2
-  keys space
+  keys "${2:-space}"
   settle
+}
+
+# With the save file dialog on its way: waits for it, types the name $1 and
+# waits for the file $2 it must write (the dialog adds .hlc to a bare name).
+save_through_dialog() {
+  local w
+  w=$(wait_box '^Save' "save file dialog") || exit 1
+  typed "$1"
+  keys Return
+  closed "$w"
+  wait_for 10 test -s "$2" || fail "no file $2 was written"
+  cp "$2" "$artifacts/"
 }
 
 # --- the program ------------------------------------------------------
@@ -342,13 +426,8 @@ settle
 
 step "save card 1 through the file dialog"
 menu h s
-w=$(wait_box '^Save' "save file dialog") || exit 1
-typed "$tmp/out/crew12"  # the dialog adds .hlc
-keys Return
-closed "$w"
 card=$tmp/out/crew12.hlc
-wait_for 10 test -s "$card" || fail "no file $card was written"
-cp "$card" "$artifacts/"
+save_through_dialog "$tmp/out/crew12" "$card"
 expect_eq "first byte" "$(head -c1 "$card")" '"'
 expect_eq "carriage returns" "$(tr -cd '\r' <"$card" | wc -c)" 104
 expect_eq "rows" "$(tr '\r' '\n' <"$card" | sed '$d' | wc -l)" 104
@@ -412,6 +491,92 @@ step "erase card 2"
 menu h e
 answer "save question" alt+n
 
+step "keyboard card: break amount, start by Enter, punches and a break"
+# Keyboard only from here to the card's erase: no pointer event at all.
+kc=$tmp/out/keys
+set_break_deduction -30
+day_before=$(date +%B,%d,%Y)
+start_card "Keys 24" Return
+day_after=$(date +%B,%d,%Y)
+punch 0800
+punch 1200
+punch 1230
+punch 1700
+keys Delete  # the IN box's key for a break deduction row
+punch 1800
+punch 1930
+keys ctrl+s
+save_through_dialog "$kc-1" "$kc-1.hlc"
+first=$(entry 08:00 12:00 4.00)
+second=$(entry 12:30 17:00 4.50)
+deduction=$(entry Break Deduct -0.50)
+last=$(entry 18:00 19:30 1.50)
+expect_card "$kc-1.hlc" "Keys 24" 9.50 "$first" "$second" "$deduction" "$last"
+tabulated=$(file_row "$kc-1.hlc" 0 | cut -f4)
+[ "$tabulated" = "$day_before" ] || [ "$tabulated" = "$day_after" ] ||
+  fail "tabulation date [$tabulated], today is [$day_after]"
+
+step "keyboard card: edit entry 2 in the Time Editor"
+select_entry 2
+keys Return  # Edit Row: the row is emptied, its punches wait in the boxes
+keys BackSpace BackSpace BackSpace BackSpace BackSpace
+punch 1300
+keys Return  # the OUT box still holds 17:00: Enter takes it again
+edited=$(entry 13:00 17:00 4.00)
+keys ctrl+s
+save_through_dialog "$kc-2.hlc" "$kc-2.hlc"
+expect_card "$kc-2.hlc" "Keys 24" 9.00 "$first" "$edited" "$deduction" "$last"
+
+step "keyboard card: Insert Row before entry 2, then fill it"
+select_entry 2
+keys Tab Return  # Insert Row, the button after Edit Row
+keys ctrl+s
+save_through_dialog "$kc-3.hlc" "$kc-3.hlc"
+expect_card "$kc-3.hlc" "Keys 24" 9.00 "$first" "$empty_entry" "$edited" "$deduction" "$last"
+punch 1215
+punch 1245
+inserted=$(entry 12:15 12:45 0.50)
+keys ctrl+s
+save_through_dialog "$kc-4.hlc" "$kc-4.hlc"
+expect_card "$kc-4.hlc" "Keys 24" 9.50 "$first" "$inserted" "$edited" "$deduction" "$last"
+
+step "keyboard card: Delete Row on the break"
+select_entry 4
+keys shift+Tab Return  # Delete Row, the button before Edit Row
+keys ctrl+s
+save_through_dialog "$kc-5.hlc" "$kc-5.hlc"
+expect_card "$kc-5.hlc" "Keys 24" 10.00 "$first" "$inserted" "$edited" "$last"
+
+step "keyboard card: Ctrl+Z undoes the Delete Row and nothing more"
+keys ctrl+z
+keys24=$tmp/out/keys24.hlc
+keys ctrl+s
+save_through_dialog "$keys24" "$keys24"
+cmp -s "$keys24" "$kc-4.hlc" ||
+  fail "after the undo the card is not as it was before Delete Row: $(cmp "$keys24" "$kc-4.hlc")"
+
+step "keyboard card: reopen it with Ctrl+O"
+keys ctrl+o
+w=$(wait_box '^Hourleaf Calculator$' "save question") || exit 1
+keys alt+n  # it was saved just now
+wait_for 20 is_gone "$w" || fail "the save question stayed open"
+w=$(wait_box '^Open' "open file dialog") || exit 1
+typed "$keys24"
+keys Return
+closed "$w"
+# An opened card has no step to undo; the working card still had one (the
+# 12:45 punch), so the file saved next tells the two apart.
+keys ctrl+z
+# Saved again, the opened card gives back the file it came from, byte for byte.
+keys ctrl+s
+save_through_dialog "$tmp/out/keys24-again.hlc" "$tmp/out/keys24-again.hlc"
+cmp -s "$tmp/out/keys24-again.hlc" "$keys24" ||
+  fail "the reopened card saves differently: $(cmp "$tmp/out/keys24-again.hlc" "$keys24")"
+
+step "erase the opened card"
+menu h e  # an opened card is only a view: no question
+settle
+
 step "card 3, decimal punches"
 choose_clock 10 0
 start_card "Crew 0"
@@ -435,13 +600,8 @@ app_ended && fail "the program ended although the save was cancelled"
 
 step "save card 3"
 menu h s
-w=$(wait_box '^Save' "save file dialog") || exit 1
-typed "$tmp/out/crew0.hlc"
-keys Return
-closed "$w"
 card0=$tmp/out/crew0.hlc
-wait_for 10 test -s "$card0" || fail "no file $card0 was written"
-cp "$card0" "$artifacts/"
+save_through_dialog "$card0" "$card0"
 expect_eq "decimal row 3" "$(file_row "$card0" 3)" $' # 1\t  08.50\t  12.25\t             3.75'
 expect_eq "decimal row 4" "$(file_row "$card0" 4)" $' # 2\t  13.00\t  17.50\t             4.50'
 expect_eq "decimal row 103" "$(file_row "$card0" 103)" $'\t\t\t8.25"'
@@ -473,6 +633,7 @@ expect_eq "exit status" "$status" 0
 
 step "settings kept"
 stored "clockformat=0" || fail "the decimal format was not stored: $(cat "$settings_file")"
+stored "breakdeduct=-30" || fail "the break deduction was not kept: $(cat "$settings_file")"
 # A fresh user with a sound server: the sound module loaded after the window
 # showed, found the null sink and turned the sounds on.
 stored "noise=1" || fail "sounds were not found on: $(cat "$settings_file")"
