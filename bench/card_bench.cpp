@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "documents/card_csv.h"
 #include "documents/card_file.h"
 #include "form/key_codes.h"
 #include "support/fake_services.h"
@@ -83,6 +84,17 @@ void BM_OpenFullCard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenFullCard)->Unit(benchmark::kMicrosecond);
+
+// A full card's summary made into CSV bytes (no file written).
+void BM_CardCsvFullCard(benchmark::State& state) {
+    hl::Sheet sheet;
+    sheet.load(hl::test::fullCard());
+    for (auto _ : state) {
+        const hl::CardSummary summary = hl::summarizeCard(sheet);
+        benchmark::DoNotOptimize(hl::docs::cardCsv(sheet, summary));
+    }
+}
+BENCHMARK(BM_CardCsvFullCard);
 
 }  // namespace
 

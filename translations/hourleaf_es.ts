@@ -1076,5 +1076,21 @@
         <source> to reset it.</source>
         <translation> para restablecerla.</translation>
     </message>
+    <message>
+        <source>The export could not be saved: the file %1 could not be created (%2).</source>
+        <translation>No se ha podido guardar la exportación: no se ha podido crear el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The export could not be saved: writing %1 failed (%2).</source>
+        <translation>No se ha podido guardar la exportación: ha fallado la escritura de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The export could not be saved: the file %1 could not be written to the disk (%2).</source>
+        <translation>No se ha podido guardar la exportación: no se ha podido escribir el archivo %1 en el disco (%2).</translation>
+    </message>
+    <message>
+        <source>The export could not be saved: the file %1 could not be completed (%2).</source>
+        <translation>No se ha podido guardar la exportación: no se ha podido completar el archivo %1 (%2).</translation>
+    </message>
 </context>
 </TS>

@@ -30,15 +30,24 @@ const char* const kCannotStore = QT_TRANSLATE_NOOP(
     "Hourleaf", "The Hourleaf cannot be saved: %1 cannot be stored in an Hourleaf file.");
 const char* const kBadSheet = QT_TRANSLATE_NOOP(
     "Hourleaf", "The Hourleaf cannot be saved: the sheet does not hold 104 rows of 4 cells.");
-const char* const kCannotCreate = QT_TRANSLATE_NOOP(
+const char* const kCardCannotCreate = QT_TRANSLATE_NOOP(
     "Hourleaf", "The Hourleaf could not be saved: the file %1 could not be created (%2).");
-const char* const kCannotWrite =
+const char* const kCardCannotWrite =
     QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be saved: writing %1 failed (%2).");
-const char* const kCannotSync = QT_TRANSLATE_NOOP(
+const char* const kCardCannotSync = QT_TRANSLATE_NOOP(
     "Hourleaf",
     "The Hourleaf could not be saved: the file %1 could not be written to the disk (%2).");
-const char* const kCannotCommit = QT_TRANSLATE_NOOP(
+const char* const kCardCannotCommit = QT_TRANSLATE_NOOP(
     "Hourleaf", "The Hourleaf could not be saved: the file %1 could not be completed (%2).");
+const char* const kExportCannotCreate = QT_TRANSLATE_NOOP(
+    "Hourleaf", "The export could not be saved: the file %1 could not be created (%2).");
+const char* const kExportCannotWrite =
+    QT_TRANSLATE_NOOP("Hourleaf", "The export could not be saved: writing %1 failed (%2).");
+const char* const kExportCannotSync = QT_TRANSLATE_NOOP(
+    "Hourleaf",
+    "The export could not be saved: the file %1 could not be written to the disk (%2).");
+const char* const kExportCannotCommit = QT_TRANSLATE_NOOP(
+    "Hourleaf", "The export could not be saved: the file %1 could not be completed (%2).");
 const char* const kCannotRead =
     QT_TRANSLATE_NOOP("Hourleaf", "The file %1 could not be read (%2).");
 const char* const kSimulated = QT_TRANSLATE_NOOP("Hourleaf", "simulated fault");
@@ -244,12 +253,23 @@ DecodeResult decodeCard(const QByteArray& bytes) {
 }
 
 WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaults faults) {
-    WriteResult result;
     const EncodeResult encoded = encodeCard(cells);
     if (!encoded.ok) {
+        WriteResult result;
         result.reason = encoded.reason;
         return result;
     }
+    return writeFileSafely(path, encoded.bytes, SavedFile::Card, faults);
+}
+
+WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedFile what,
+                            WriteFaults faults) {
+    WriteResult result;
+    const bool card = what == SavedFile::Card;
+    const char* const kCannotCreate = card ? kCardCannotCreate : kExportCannotCreate;
+    const char* const kCannotWrite = card ? kCardCannotWrite : kExportCannotWrite;
+    const char* const kCannotSync = card ? kCardCannotSync : kExportCannotSync;
+    const char* const kCannotCommit = card ? kCardCannotCommit : kExportCannotCommit;
     const auto fail = [&](const char* text, const QString& why) {
         result.reason = shown(text).arg(path, why);
         return result;
@@ -263,13 +283,13 @@ WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaul
         return fail(kCannotCreate, file.errorString());
     if (faults.failAtStep == 2) {
         // A write that breaks off half way; the unfinished file is discarded.
-        file.write(encoded.bytes.left(encoded.bytes.size() / 2));
+        file.write(bytes.left(bytes.size() / 2));
         return fail(kCannotWrite, shown(kSimulated));
     }
     // A short write is followed by another, so the system names the cause
     // (a full disk, a file-size limit) with the error of the one that fails.
-    for (qsizetype done = 0; done < encoded.bytes.size();) {
-        const qint64 n = file.write(encoded.bytes.constData() + done, encoded.bytes.size() - done);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) return fail(kCannotWrite, file.errorString());
         done += n;
     }

@@ -58,6 +58,15 @@ struct WriteFaults {
 // failed save, never an empty file.
 WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaults faults = {});
 
+// What a failed save names in its message.
+enum class SavedFile { Card, Export };
+
+// The same safe save for bytes made elsewhere (an export): QSaveFile,
+// unbuffered, every write, the sync and the rename checked, the previous file
+// whole on any failure.
+WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedFile what,
+                            WriteFaults faults = {});
+
 DecodeResult readCardFile(const QString& path);
 
 // The Windows-1252 mapping used by the codec. The five bytes the code page
