@@ -343,7 +343,7 @@ TEST(CardSummary, EveryPairOfPunchesInTheMinuteAndQuarterHourModes) {
             }
             if (summary.rows.size() != static_cast<size_t>(row - 3) && ++failures <= 5)
                 ADD_FAILURE() << "rows lost";
-            s.ClearEntryRows(3, 102);
+            s.clearEntryRows(3, 102);
             row = 3;
         };
         for (const std::string& in : punches) {
