@@ -118,7 +118,7 @@ AboutBox::AboutBox(hl::form::MainForm& form, Perform perform, const QStringList&
     m_mail = bind(a.supportEmail, link(logo, twipsRect(1200, 1320, 1815, 255)));
     m_mail->setAlignment(Qt::AlignCenter);
     QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(8.25);
+    arial.setPointSizeF(scaledPoints(8.25));
     m_mail->setFont(arial);
     paint(m_mail, Qt::white, QColor(0, 0, 255));
     m_mail->installEventFilter(this);

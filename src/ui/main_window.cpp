@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTableView>
@@ -31,6 +32,7 @@
 #include <tuple>
 
 #include "about_box.h"
+#include "accessibility.h"
 #include "colours.h"
 #include "key_codes.h"
 #include "line_breaks.h"
@@ -67,6 +69,9 @@ class FocusPicture : public QLabel {
     }
 };
 
+// Room for the title bar and borders a desktop puts round the window.
+constexpr QSize kFrameAllowance(16, 48);
+
 void setText(QWidget* w, const QString& text) {
     if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
 }
@@ -74,11 +79,17 @@ void setText(QWidget* w, const QString& text) {
 }  // namespace
 
 MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
+    installAccessibility();
     setObjectName("form1");
     setWindowTitle(hl::form::kAppTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_bindings.reserve(m_form.controls().size());
+    // The wide window is the largest the layout shows: the factor at which it
+    // fits the screen is kept for the narrow one too. The desktop's frame is
+    // not known before the window is shown; a usual title bar and borders are
+    // allowed for.
+    fitLayoutTo(QSize(hl::form::kWideWidth, hl::form::kWideHeight), kFrameAllowance);
 
     m_canvas = new QWidget(this);
     m_canvas->setObjectName("canvas");
@@ -86,7 +97,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), m
     m_canvas->installEventFilter(this);
     // The places and sizes are made for a small 8-point face.
     QFont small = m_canvas->font();
-    small.setPointSize(8);
+    small.setPointSizeF(scaledPoints(8));
     m_canvas->setFont(small);
     setCentralWidget(m_canvas);
     setAcceptDrops(true);  // a card dropped on the window opens
@@ -145,6 +156,10 @@ QWidget* MainWindow::label(Control& c, QWidget* parent, int x, int y, int w, int
     auto* l = make<QLabel>(c, parent, x, y, w, h, Kind::Label);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
+    // Every pixel of the designed box is for the text; a bordered label
+    // keeps one clear inside its line.
+    l->setIndent(0);
+    if (border) l->setMargin(1);
     l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     return l;
@@ -258,15 +273,23 @@ void MainWindow::renderBinding(Binding& b) {
     if (!b.shown || b.text != c.text) {
         const QString text = displayText(c.text);
         switch (b.kind) {
-            case Kind::Label:
-                setText(w, b.collapseBlanks ? text.simplified() : text);
+            case Kind::Label: {
+                const QString shown = b.collapseBlanks ? text.simplified() : text;
+                setText(w, shown);
+                // Read out without the blanks that place it.
+                w->setAccessibleName(shown.simplified());
+                fitCaption(b, shown);
                 break;
+            }
             case Kind::Button:
                 static_cast<QPushButton*>(w)->setText(text);
                 w->setAccessibleName(QString(text).remove('&'));
+                fitCaption(b, text);
                 break;
             case Kind::Frame:
                 static_cast<QGroupBox*>(w)->setTitle(text);
+                // Blanks that place the caption are not part of its name.
+                w->setAccessibleName(QString(text).remove('&').simplified());
                 break;
             case Kind::Edit: {
                 auto* e = static_cast<QLineEdit*>(w);
@@ -287,13 +310,15 @@ void MainWindow::renderBinding(Binding& b) {
     }
     if (b.kind == Kind::Edit) {
         auto* e = static_cast<QLineEdit*>(w);
-        if (e->isReadOnly() != c.locked) e->setReadOnly(c.locked);
+        const bool readOnly = c.locked || isDisplay(w);
+        if (e->isReadOnly() != readOnly) e->setReadOnly(readOnly);
         // Setting the length resets the text and caret: only on a change.
         const int maxLength = c.maxLength > 0 ? c.maxLength : 32767;
         if (e->maxLength() != maxLength) e->setMaxLength(maxLength);
     } else if (b.kind == Kind::MultiEdit) {
         auto* e = static_cast<QPlainTextEdit*>(w);
-        if (e->isReadOnly() != c.locked) e->setReadOnly(c.locked);
+        const bool readOnly = c.locked || isDisplay(w);
+        if (e->isReadOnly() != readOnly) e->setReadOnly(readOnly);
     } else if (b.kind == Kind::Option) {
         auto* r = static_cast<QRadioButton*>(w);
         const bool value = static_cast<const hl::form::OptionButton&>(c).value;
@@ -308,27 +333,69 @@ void MainWindow::renderBinding(Binding& b) {
         }
     }
 
-    if (!b.shown || b.back != c.back || b.fore != c.fore) {
-        QPalette pal;  // no role set: everything as designed
-        const QPalette& base = QApplication::palette();
-        const QColor back = toQColor(c.back, base);
-        const QColor fore = toQColor(c.fore, base);
-        QPalette::ColorRole backRole = QPalette::Window, foreRole = QPalette::WindowText;
-        if (b.kind == Kind::Edit || b.kind == Kind::MultiEdit || b.kind == Kind::List) {
-            backRole = QPalette::Base;
-            foreRole = QPalette::Text;
-        } else if (b.kind == Kind::Button) {
-            backRole = QPalette::Button;
-            foreRole = QPalette::ButtonText;
-        }
-        if (back.isValid()) pal.setColor(backRole, back);
-        if (fore.isValid()) pal.setColor(foreRole, fore);
+    const QPalette& base = QApplication::palette();
+    QPalette::ColorRole backRole = QPalette::Window, foreRole = QPalette::WindowText;
+    if (b.kind == Kind::Edit || b.kind == Kind::MultiEdit || b.kind == Kind::List) {
+        backRole = QPalette::Base;
+        foreRole = QPalette::Text;
+    } else if (b.kind == Kind::Button) {
+        backRole = QPalette::Button;
+        foreRole = QPalette::ButtonText;
+    }
+    const bool backFixed = c.back != hl::form::kDesigned;
+    // What shows behind a see-through widget: the first filled one under it.
+    QColor under = base.color(backRole);
+    if (backRole == QPalette::Window)
+        for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            if (p->autoFillBackground()) {
+                under = p->palette().color(QPalette::Window);
+                break;
+            }
+    if (!b.shown || b.back != c.back || b.fore != c.fore || b.under != under.rgb()) {
+        QPalette pal;  // no role set: everything as the theme has it
+        const bool foreFixed = c.fore != hl::form::kDesigned;
+        const QColor back = backFixed ? toQColor(c.back, base) : under;
+        const QColor fore = foreFixed ? toQColor(c.fore, base) : base.color(foreRole);
+        const QColor themeDisabled = base.color(QPalette::Disabled, foreRole);
+        const TextColours shown = readableColours(fore, !isThemeColour(c.fore), back,
+                                                  !isThemeColour(c.back), themeDisabled);
+        // A fixed background comes with its text; a text that had to give way
+        // is set alone. The theme's own pair, where it reads, stays the theme's.
+        if (backFixed) pal.setColor(backRole, shown.back);
+        if (backFixed || foreFixed || shown.text != fore) pal.setColor(foreRole, shown.text);
+        if (backFixed || shown.disabledText != themeDisabled)
+            pal.setColor(QPalette::Disabled, foreRole, shown.disabledText);
         w->setPalette(pal);
-        if (backRole == QPalette::Window) w->setAutoFillBackground(back.isValid());
+        if (backRole == QPalette::Window) w->setAutoFillBackground(backFixed || b.opaque);
         b.back = c.back;
         b.fore = c.fore;
+        b.under = under.rgb();
     }
     b.shown = true;
+}
+
+void MainWindow::fitCaption(Binding& b, const QString& text) {
+    QWidget* w = b.widget;
+    if (!b.designedFont)
+        b.designedFont = w->font();
+    else if (w->font() != *b.designedFont)
+        w->setFont(*b.designedFont);
+    if (text.isEmpty()) return;
+    QRect area;
+    int flags = 0;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(button);
+        o.text = button->text();
+        area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &o, button);
+        flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    } else {
+        return;
+    }
+    if (!textFits(w, text, flags, area)) fitFontToArea(w, text, flags, area);
 }
 
 void MainWindow::renderToolbar() {
@@ -367,9 +434,20 @@ void MainWindow::renderMenus() {
 void MainWindow::renderGrid() {
     const auto& c = m_form.gridColours;
     const QPalette& base = QApplication::palette();
-    m_model->setColours({toQColor(c.backFixed, base), toQColor(c.foreFixed, base),
-                         toQColor(c.gridFixed, base), toQColor(c.back, base),
-                         toQColor(c.fore, base), toQColor(c.grid, base)});
+    // Each pair of text and background as a label's: a theme colour gives way
+    // where the pair would not read.
+    const auto pair = [&base](hl::form::Colour text, QPalette::ColorRole textRole,
+                              hl::form::Colour back, QPalette::ColorRole backRole) {
+        const QColor t = isThemeColour(text) && text == hl::form::kDesigned ? base.color(textRole)
+                                                                           : toQColor(text, base);
+        const QColor b = isThemeColour(back) && back == hl::form::kDesigned ? base.color(backRole)
+                                                                           : toQColor(back, base);
+        return readableColours(t, !isThemeColour(text), b, !isThemeColour(back), t);
+    };
+    const TextColours fixed = pair(c.foreFixed, QPalette::ButtonText, c.backFixed, QPalette::Button);
+    const TextColours body = pair(c.fore, QPalette::Text, c.back, QPalette::Base);
+    m_model->setColours({fixed.back, fixed.text, toQColor(c.gridFixed, base), body.back, body.text,
+                         toQColor(c.grid, base)});
     m_model->refresh();
     if (m_form.sheet.topRow != m_shownTopRow) {
         m_shownTopRow = m_form.sheet.topRow;
@@ -397,16 +475,32 @@ void MainWindow::applySize() {
 }
 
 void MainWindow::centre() {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect area = s->availableGeometry();
+    const QRect area = layoutScreen().available;
+    if (area.isEmpty()) return;
     QSize outer = frameGeometry().size();
-    if (!isVisible() || outer.width() < width()) outer = size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    if (!isVisible() || outer.width() < width()) outer = size() + kFrameAllowance;
+    move(placedOnScreen(outer, area));
+}
+
+QPoint placedOnScreen(QSize outer, const QRect& area) {
+    // Centred; where it is larger than the area, its top left corner (the
+    // title bar and the menus) stays on screen.
+    return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
+            area.y() + std::max(0, (area.height() - outer.height()) / 2)};
 }
 
 // --- events -----------------------------------------------------------
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A new theme: every colour is worked out again against it.
+    const bool theme = event->type() == QEvent::ApplicationPaletteChange ||
+                       event->type() == QEvent::PaletteChange;
+    if (theme && !m_bindings.empty() && !m_busy) {
+        for (Binding& b : m_bindings) b.shown = false;
+        render();
+    }
+}
 
 void MainWindow::perform(const std::function<void()>& handler) {
     if (m_unloaded) return;

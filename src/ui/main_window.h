@@ -8,7 +8,9 @@
 #include <QPalette>
 #include <QStringList>
 #include <functional>
+#include <QFont>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ class PasswordCheckDialog;
 class PasswordSetDialog;
 class SheetTableModel;
 class SheetView;
+
+// Where a window frame of the given size goes in the screen's available
+// area: centred, and never above or left of it.
+QPoint placedOnScreen(QSize outer, const QRect& area);
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -55,6 +61,7 @@ class MainWindow : public QMainWindow {
     void unloaded();
 
   protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -75,9 +82,14 @@ class MainWindow : public QMainWindow {
         std::string text;
         hl::form::Colour back = hl::form::kDesigned;
         hl::form::Colour fore = hl::form::kDesigned;
+        QRgb under = 0;  // the colour behind a see-through widget
         std::vector<std::string> items;
         // Runs of blanks shown as one, the words wrapped by the label itself.
         bool collapseBlanks = false;
+        // Lies over other widgets: painted whole, never see-through.
+        bool opaque = false;
+        // The font as laid out, before a long caption shrank it.
+        std::optional<QFont> designedFont;
     };
 
     Binding& bind(hl::form::Control& c, QWidget* w, Kind kind);
@@ -122,6 +134,8 @@ class MainWindow : public QMainWindow {
     QMenu* addMenu(QMenu* parent, hl::form::MenuItem& item);
 
     void renderBinding(Binding& b);
+    // A caption too long for its box at the laid-out size takes a smaller one.
+    void fitCaption(Binding& b, const QString& text);
     void renderMenus();
     // Open Recent's items, made again when the list of cards changes.
     void renderRecentCards();

@@ -34,6 +34,7 @@
 #include <tuple>
 
 #include "about_box.h"
+#include "accessibility.h"
 #include "colours.h"
 #include "font_fit.h"
 #include "key_codes.h"
@@ -55,35 +56,20 @@ namespace {
 QFont fontOf(const QWidget* w, bool bold, int pointSize = 0) {
     QFont f = w->font();
     f.setBold(bold);
-    if (pointSize > 0) f.setPointSize(pointSize);
+    if (pointSize > 0) f.setPointSizeF(scaledPoints(pointSize));
     return f;
 }
 
-// Shrinks the widget's font until the text, laid out with the flags, fits the
-// area: a few captions are longer than their designed box in our face.
-void fitFont(QWidget* w, const QString& text, int flags, const QRect& area) {
-    // The sizes tried are start, start - 0.5, ... down to the last above 5;
-    // the first that fits is taken, else the last.
-    QFont f = w->font();
-    const double start = f.pointSizeF();
-    const auto size = [start](int k) { return start - 0.5 * k; };
-    int last = 0;
-    while (size(last + 1) > 5) ++last;
-    const auto need = [&](int k) {
-        f.setPointSizeF(size(k));
-        return QFontMetrics(f).boundingRect(area, flags, text);
-    };
-    const auto fits = [&](int k) {
-        const QRect r = need(k);
-        return r.width() <= area.width() && r.height() <= area.height();
-    };
-    // The text's scale at the first size tells about where it would fit.
-    const QRect first = need(0);
-    const double scale = std::min(double(area.width()) / std::max(first.width(), 1),
-                                  double(area.height()) / std::max(first.height(), 1));
-    const int guess = scale >= 1 ? 0 : static_cast<int>(std::ceil(start * (1 - scale) / 0.5));
-    f.setPointSizeF(size(firstFitting(last, guess, fits)));
-    w->setFont(f);
+// A label whose left end lies under a button keeps its text right of it.
+// The widget is laid out over the named ones on purpose.
+void covers(QWidget* w, const QStringList& names) { w->setProperty("hourleafCovers", names); }
+
+void clearOf(QLabel* label, QWidget* button) {
+    const int gap = std::max(2, button->width() / 4);
+    QMargins m = label->contentsMargins();
+    m.setLeft(std::max(m.left(), button->geometry().right() + 1 - label->x() + gap));
+    label->setContentsMargins(m);
+    covers(button, {label->objectName()});
 }
 
 // A picture or caption that acts on a click shows the pointing hand.
@@ -165,9 +151,12 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     std::vector<QWidget*> plain;
     auto* clock = edit(f.punch.clockHeading, entry, 240, 360, 975, 165);
     static_cast<QLineEdit*>(clock)->setFrame(false);
+    // A heading, not a box: it shows and takes no keys.
+    markDisplay(clock);
+    clock->setFocusPolicy(Qt::NoFocus);
     clock->setFont(fontOf(clock, false));
     // A frameless line edit keeps a pixel above and below its text.
-    fitFont(clock, QString::fromStdString(f.punch.clockHeading.text), Qt::AlignCenter,
+    fitFontToArea(clock, QString::fromStdString(f.punch.clockHeading.text), Qt::AlignCenter,
             clock->rect().adjusted(2, 1, -2, -1));
     plain.push_back(label(f.punch.clockLabel, entry, 240, 600, 975, 255, true));
     plain.push_back(label(f.punch.inLabel, entry, 120, 1125, 255, 255));
@@ -186,6 +175,8 @@ void MainWindow::buildWidgets(QWidget* canvas) {
 
     label(f.saved.listHeading, canvas, 360, 4560, 2175, 255);
     QWidget* list = savedList(f.saved.list, canvas, 240, 4800, 2295, 1740);
+    // The list's top edge meets the heading's last pixels, below its text.
+    covers(list, {QString(f.saved.listHeading.name)});
     list->setFont(fontOf(list, true));
 
     auto* empl = frame(f.employee.frame, canvas, 2760, 720, 3855, 975);
@@ -195,13 +186,15 @@ void MainWindow::buildWidgets(QWidget* canvas) {
 
     auto* saved = label(f.saved.notice, canvas, 3000, 840, 3375, 615);
     saved->setFont(fontOf(saved, true, 12));
-    edit(f.saved.filePath, canvas, 2880, 1560, 3660, 285);
+    bindingOf(saved)->opaque = true;
+    markDisplay(edit(f.saved.filePath, canvas, 2880, 1560, 3660, 285));
 
     // The grid with its drop shadow behind it.
-    label(f.gridShadow, canvas, 3120, 2040, 3555, 3135);
+    markDecorative(label(f.gridShadow, canvas, 3120, 2040, 3555, 3135));
     m_model = new SheetTableModel(f.sheet, this);
     m_grid = new SheetView(m_model, canvas);
     m_grid->setGeometry(twipsRect(2880, 1920, 3660, 3150));
+    covers(m_grid, {QString(f.gridShadow.name)});
     m_grid->bodyView()->installEventFilter(this);
     connect(m_grid, &SheetView::cellClicked, this, [this](int row, int) {
         if (!m_form.sheet.enabled) return;
@@ -210,6 +203,8 @@ void MainWindow::buildWidgets(QWidget* canvas) {
 
     // The start panel lies over the grid while it is open.
     auto* startPanel = frame(f.startPanel.frame, canvas, 2760, 1680, 3975, 3615);
+    bindingOf(startPanel)->opaque = true;
+    covers(startPanel, {"Grid1", QString(f.gridShadow.name), QString(f.employee.frame.name)});
     label(f.startPanel.instructions, startPanel, 240, 300, 3495, 855, false, true);
     auto* emplBox = edit(f.startPanel.employeeBox, startPanel, 480, 1260, 3015, 405, true);
     emplBox->setFont(fontOf(emplBox, true, 12));
@@ -222,9 +217,12 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     tot->setMouseTracking(true);
     label(f.total.roundingHeading, tot, 120, 150, 1935, 255);
     label(f.total.roundingCaption, tot, 120, 420, 1935, 615, true, true);
-    label(f.total.savedRoundingNote, tot, 120, 420, 1935, 615, true, true);
+    auto* note = label(f.total.savedRoundingNote, tot, 120, 420, 1935, 615, true, true);
+    bindingOf(note)->opaque = true;
+    covers(note, {QString(f.total.roundingCaption.name)});
     auto* total = edit(f.total.hoursBox, tot, 2280, 330, 1455, 375, true);
     total->setFont(fontOf(total, true));
+    markDisplay(total);
     total->setMouseTracking(true);
     label(f.total.hoursLabel, tot, 2280, 750, 1455, 255, false, true);
 
@@ -262,16 +260,23 @@ void MainWindow::buildOptionsPanel() {
     // The options panel, right of the narrow window's edge.
     auto* opts = frame(f.options.frame, m_canvas, 7320, 720, 4095, 6975);
     auto* style = frame(f.options.clockFrame, opts, 240, 240, 1935, 3975);
-    label(f.options.twelveHourLabel, style, 120, 360, 1635, 270, true);
-    label(f.options.twentyFourHourLabel, style, 120, 720, 1635, 270, true);
-    label(f.options.decimalLabel, style, 120, 1080, 1635, 270, true);
     const std::vector<hl::form::OptionButton*> clocks{
         &f.options.twelveHourOption, &f.options.twentyFourHourOption, &f.options.decimalOption};
-    option(f.options.twelveHourOption, style, 360, 400, 255, 195, &MainForm::twelveHourClicked,
-           clocks);
-    option(f.options.twentyFourHourOption, style, 360, 760, 255, 195,
-           &MainForm::twentyFourHourClicked, clocks);
-    option(f.options.decimalOption, style, 360, 1120, 255, 195, &MainForm::decimalClicked, clocks);
+    // Each option button lies over the left end of its label: the caption's
+    // leading blanks made room for it in another face; the label keeps the
+    // room itself, so no face can bring the text under the button.
+    for (auto [lbl, opt, y, handler] :
+         {std::tuple{&f.options.twelveHourLabel, &f.options.twelveHourOption, 360,
+                     &MainForm::twelveHourClicked},
+          std::tuple{&f.options.twentyFourHourLabel, &f.options.twentyFourHourOption, 720,
+                     &MainForm::twentyFourHourClicked},
+          std::tuple{&f.options.decimalLabel, &f.options.decimalOption, 1080,
+                     &MainForm::decimalClicked}}) {
+        auto* l = static_cast<QLabel*>(label(*lbl, style, 120, y, 1635, 270, true));
+        QWidget* button = option(*opt, style, 360, y + 40, 255, 195, handler, clocks);
+        clearOf(l, button);
+        bindingOf(l)->collapseBlanks = true;
+    }
     label(f.options.clockInstructions, style, 120, 1440, 1635, 1755, true, true);
     link(image(f.options.keypadHelpPicture, style, 360, 3240, 420, 420,
                QIcon::fromTheme("input-keyboard", drawnIcon(Drawn::Keyboard))));
@@ -280,28 +285,26 @@ void MainWindow::buildOptionsPanel() {
     auto* rounding = frame(f.options.roundingFrame, opts, 2280, 240, 1575, 3975);
     // Their runs of blanks were made to wrap the captions in another face:
     // the label wraps the words itself, in a face small enough to fit.
-    for (auto [c, y, h] : {std::tuple{&f.options.roundMinuteLabel, 360, 615},
-                           std::tuple{&f.options.roundRowQuarterLabel, 1200, 855},
-                           std::tuple{&f.options.roundTotalQuarterLabel, 2280, 855}}) {
-        auto* l = static_cast<QLabel*>(label(*c, rounding, 120, y, 1335, h, true, true));
-        l->setIndent(0);
-        bindingOf(l)->collapseBlanks = true;
-        fitFont(l, QString::fromStdString(c->text).simplified(),
-                Qt::TextWordWrap | Qt::AlignHCenter, l->contentsRect());
-    }
+    // The label keeps clear of the option button over its left end.
     const std::vector<hl::form::OptionButton*> rounds{&f.options.roundMinuteOption,
                                                       &f.options.roundRowQuarterOption,
                                                       &f.options.roundTotalQuarterOption};
-    option(f.options.roundMinuteOption, rounding, 150, 480, 175, 375, &MainForm::roundMinuteClicked,
-           rounds);
-    option(f.options.roundRowQuarterOption, rounding, 150, 1440, 175, 375,
-           &MainForm::roundRowQuarterClicked, rounds);
-    option(f.options.roundTotalQuarterOption, rounding, 150, 2520, 175, 375,
-           &MainForm::roundTotalQuarterClicked, rounds);
+    for (auto [c, opt, y, h, optionY, handler] :
+         {std::tuple{&f.options.roundMinuteLabel, &f.options.roundMinuteOption, 360, 615, 480,
+                     &MainForm::roundMinuteClicked},
+          std::tuple{&f.options.roundRowQuarterLabel, &f.options.roundRowQuarterOption, 1200, 855,
+                     1440, &MainForm::roundRowQuarterClicked},
+          std::tuple{&f.options.roundTotalQuarterLabel, &f.options.roundTotalQuarterOption, 2280,
+                     855, 2520, &MainForm::roundTotalQuarterClicked}}) {
+        auto* l = static_cast<QLabel*>(label(*c, rounding, 120, y, 1335, h, true, true));
+        bindingOf(l)->collapseBlanks = true;
+        clearOf(l, option(*opt, rounding, 150, optionY, 175, 375, handler, rounds));
+    }
     // The padlock on its red square.
-    label(f.options.padlockSquare, rounding, 120, 3360, 480, 480);
-    link(image(f.options.padlock, rounding, 120, 3360, 480, 480,
-               QIcon(padlockPixmap(twipsToPixels(480)))));
+    markDecorative(label(f.options.padlockSquare, rounding, 120, 3360, 480, 480));
+    QWidget* padlock = link(image(f.options.padlock, rounding, 120, 3360, 480, 480,
+                                  QIcon(padlockPixmap(twipsToPixels(480)))));
+    covers(padlock, {QString(f.options.padlockSquare.name)});
     label(f.options.passwordCaption, rounding, 720, 3240, 735, 615);
 
     auto* breaks = frame(f.options.breaksFrame, opts, 240, 4320, 3645, 1695);
@@ -311,8 +314,11 @@ void MainWindow::buildOptionsPanel() {
     label(f.options.breakDeductionHeading, breaks, 120, 840, 1455, 435);
     edit(f.options.breakDeductionBox, breaks, 1680, 870, 735, 285);
     label(f.options.breakDeductionHours, breaks, 2520, 900, 1005, 255);
-    link(image(f.options.keyboardHelpPicture, breaks, 120, 1260, 330, 330,
-               QIcon::fromTheme("help-contents", drawnIcon(Drawn::Help))));
+    // The picture's top edge meets the heading's last pixels, below its text.
+    QWidget* keyboardPicture = link(image(f.options.keyboardHelpPicture, breaks, 120, 1260, 330,
+                                          330, QIcon::fromTheme("help-contents",
+                                                                drawnIcon(Drawn::Help))));
+    covers(keyboardPicture, {QString(f.options.breakDeductionHeading.name)});
     link(label(f.options.keyboardHelpLink, breaks, 480, 1320, 1455, 255));
     button(f.options.closeButton, opts, 1440, 6075, 1215, 800, &MainForm::closeOptionsClicked);
     onKeys(f.options.breakAdditionBox, &MainForm::breakAdditionKeyPress);
@@ -332,6 +338,7 @@ void MainWindow::buildPopups() {
                                  std::tuple{&f.options.keypadHelp, 5880, 1200, 1695, 3495},
                                  std::tuple{&f.options.keyboardHelp, 7680, 3240, 3135, 1695}}) {
         QWidget* pop = multiEdit(*c, m_canvas, x, y, w, h);
+        markDisplay(pop);
         pop->raise();
     }
     link(widgetFor(f.options.keypadHelp));

@@ -23,7 +23,7 @@ ModelDialog::ModelDialog(const char* name, const QString& caption, int widthTwip
     setFixedSize(twipsSize(widthTwips, heightTwips));
     // The places and sizes are made for a small 8-point face, as in the main window.
     QFont small = font();
-    small.setPointSize(8);
+    small.setPointSizeF(scaledPoints(8));
     setFont(small);
 }
 

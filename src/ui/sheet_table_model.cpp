@@ -25,8 +25,10 @@ QVariant SheetTableModel::data(const QModelIndex& index, int role) const {
     const bool fixed = r < hl::Sheet::FixedRows || c < hl::Sheet::FixedCols;
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
             return QString::fromStdString(m_sheet.cellText(r, c));
+        case Qt::AccessibleTextRole:
+            // The blanks that place a cell's text are not read out.
+            return QString::fromStdString(m_sheet.cellText(r, c)).simplified();
         case Qt::BackgroundRole: {
             // A chosen row is painted cell by cell; other cells keep the grid's colours.
             const QColor marked =

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
 #include "font_fit.h"
 #include "twips.h"
 
@@ -88,6 +89,10 @@ SheetView::SheetView(SheetTableModel* model, QWidget* parent)
     setFocusProxy(m_body);
     setObjectName("Grid1");
     setAccessibleName(QCoreApplication::translate("Hourleaf", "Hourleaf"));
+    // Assistive technology sees one table, the body, under the grid's name;
+    // the header rows are its first rows there.
+    markDecorative(m_header);
+    m_body->setAccessibleName(accessibleName());
 }
 
 QTableView* SheetView::makeView() {

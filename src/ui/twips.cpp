@@ -2,14 +2,35 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace hl::ui {
 
-int twipsToPixels(int twips) {
+namespace {
+std::optional<LayoutScreen> g_screen;
+double g_fit = 1.0;
+
+double screenDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+}  // namespace
+
+LayoutScreen layoutScreen() {
+    if (g_screen) return *g_screen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return {screenDpi(), screen ? screen->availableGeometry() : QRect()};
+}
+
+void setLayoutScreen(std::optional<LayoutScreen> screen) {
+    g_screen = std::move(screen);
+    g_fit = 1.0;  // until a window fits itself to it
+}
+
+int twipsToPixels(int twips) {
+    const double dpi = g_screen ? g_screen->dpi : screenDpi();
+    return static_cast<int>(std::lround(twips * dpi * g_fit / 1440.0));
 }
 
 QSize twipsSize(int widthTwips, int heightTwips) {
@@ -17,7 +38,32 @@ QSize twipsSize(int widthTwips, int heightTwips) {
 }
 
 QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+    // Edges rounded, not sizes: boxes that meet in twips meet in pixels.
+    return QRect(QPoint(twipsToPixels(left), twipsToPixels(top)),
+                 QPoint(twipsToPixels(left + width) - 1, twipsToPixels(top + height) - 1));
 }
+
+double scaledPoints(double points) {
+    const double dpi = g_screen ? g_screen->dpi : screenDpi();
+    return points * g_fit * dpi / screenDpi();
+}
+
+double fittingScale(QSize windowTwips, double dpi, QSize frame, const QRect& available) {
+    if (available.isEmpty() || windowTwips.isEmpty() || dpi <= 0) return 1.0;
+    const double width = windowTwips.width() * dpi / 1440.0;
+    const double height = windowTwips.height() * dpi / 1440.0;
+    // A pixel to spare: each size is rounded to whole pixels.
+    const double room = std::min((available.width() - frame.width() - 1) / width,
+                                 (available.height() - frame.height() - 1) / height);
+    // Kept to thousandths, so that the same screen always gives the same layout.
+    return std::clamp(std::floor(room * 1000) / 1000, 0.1, 1.0);
+}
+
+void fitLayoutTo(QSize windowTwips, QSize frame) {
+    const LayoutScreen s = layoutScreen();
+    g_fit = fittingScale(windowTwips, s.dpi, frame, s.available);
+}
+
+double layoutFit() { return g_fit; }
 
 }  // namespace hl::ui

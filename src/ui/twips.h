@@ -1,14 +1,41 @@
 // Geometry in the program is given in twips (1/1440 inch); this is the one
-// place where it becomes pixels, at the screen's logical DPI.
+// place where it becomes pixels, at the screen's logical DPI times the
+// layout's fit factor: below 1 where the designed window would not fit the
+// screen's available area, and applied to the fonts too.
 #pragma once
 
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 namespace hl::ui {
 
 int twipsToPixels(int twips);
 QSize twipsSize(int widthTwips, int heightTwips);
 QRect twipsRect(int left, int top, int width, int height);
+
+// A font size in points as the layout draws it: scaled by the fit factor and
+// by the layout's DPI over the screen's (one unless a layout screen is set).
+double scaledPoints(double points);
+
+// The screen a layout is made for: its logical DPI and its available area.
+struct LayoutScreen {
+    double dpi = 96;
+    QRect available;
+};
+// Lays out for the given screen in place of the primary one; nullopt goes
+// back to the primary screen; either way the fit factor is 1 again. Tests use it to lay out for another DPI or
+// screen size.
+void setLayoutScreen(std::optional<LayoutScreen> screen);
+LayoutScreen layoutScreen();
+
+// The largest factor, at most 1, at which a window of the given size in
+// twips, with the frame the desktop adds round it (in pixels), fits the
+// available area at the given DPI.
+double fittingScale(QSize windowTwips, double dpi, QSize frame, const QRect& available);
+
+// Makes the factor the one at which the window fits the layout screen.
+void fitLayoutTo(QSize windowTwips, QSize frame);
+double layoutFit();
 
 }  // namespace hl::ui

@@ -10,6 +10,10 @@
 
 #include "support/fake_services.h"
 #include "ui/main_window.h"
+#include "ui/twips.h"
+
+// Failures show a QString as its text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace hl::test {
 
@@ -17,9 +21,15 @@ class WindowFixture : public ::testing::Test {
 protected:
     FormFixture fx;
     std::unique_ptr<hl::ui::MainWindow> window;
+    // The screen the window is laid out for: a large one at the test screen's
+    // DPI, so that the layout is the designed one unless a test says otherwise.
+    hl::ui::LayoutScreen screen{96, QRect(0, 0, 1920, 1040)};
+
+    ~WindowFixture() override { hl::ui::setLayoutScreen(std::nullopt); }
 
     // Settings are set on fx.settings before the window opens.
     void open() {
+        hl::ui::setLayoutScreen(screen);
         fx.form.load();
         window = std::make_unique<hl::ui::MainWindow>(fx.form);
         window->setPictureFolders({QStringLiteral(HOURLEAF_TEST_DATA_DIR "/../../data/icons")});
