@@ -23,7 +23,7 @@ namespace {
 
 using hl::ui::contrastRatio;
 
-enum class State { Start, StartPanel, Options, OpenedCard };
+enum class State { Start, StartPanel, Options, OpenedCard, CardAndEditor };
 
 class WindowLayoutTest : public hl::test::WindowFixture {
   protected:
@@ -39,6 +39,23 @@ class WindowLayoutTest : public hl::test::WindowFixture {
                 action("mnuOpt")->trigger();
                 ASSERT_TRUE(find("FrameOptions")->isVisible());
                 break;
+            case State::CardAndEditor: {
+                // A card of one row, the row clicked: the Time Editor.
+                QTest::mouseClick(find<QPushButton>("cmdstart"), Qt::LeftButton);
+                QTest::keyClicks(find("txtempl"), "Ann");
+                QTest::keyClick(find("txtempl"), Qt::Key_Return);
+                QTest::keyClick(find("TxtHlcdate"), Qt::Key_Return);
+                QTest::mouseClick(find<QPushButton>("CmdStartOK"), Qt::LeftButton);
+                for (auto [box, punch] : {std::pair{"txtin", "8a"}, std::pair{"txtout", "4p"}}) {
+                    QTest::keyClicks(find(box), punch);
+                    QTest::keyClick(find(box), Qt::Key_Return);
+                }
+                QTableView* body = window->grid()->bodyView();
+                const QRect r = body->visualRect(body->model()->index(3, 1));
+                QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, r.center());
+                ASSERT_TRUE(find("CmdEdit")->isVisible());
+                break;
+            }
             case State::OpenedCard: {
                 fx.dialogs.openAnswers.push_back(std::string(HOURLEAF_TEST_DATA_DIR "/crew12.hlc"));
                 action("mnuFileOpen")->trigger();
@@ -149,7 +166,8 @@ struct DpiCase {
 };
 
 std::string caseName(const DpiCase& c) {
-    static const char* const states[] = {"Start", "StartPanel", "Options", "OpenedCard"};
+    static const char* const states[] = {"Start", "StartPanel", "Options", "OpenedCard",
+                                         "CardAndEditor"};
     return std::to_string(static_cast<int>(c.dpi)) + "dpi_" + states[static_cast<int>(c.state)];
 }
 
@@ -177,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     DpisAndStates, WindowLayoutAtDpi,
     ::testing::Values(DpiCase{96, State::Start}, DpiCase{96, State::StartPanel},
                       DpiCase{96, State::Options}, DpiCase{96, State::OpenedCard},
+                      DpiCase{96, State::CardAndEditor}, DpiCase{192, State::CardAndEditor},
                       DpiCase{144, State::Start}, DpiCase{144, State::StartPanel},
                       DpiCase{144, State::Options}, DpiCase{144, State::OpenedCard},
                       DpiCase{192, State::Start}, DpiCase{192, State::StartPanel},
