@@ -130,6 +130,11 @@ class WindowLayoutTest : public hl::test::WindowFixture {
             QList<QWidget*> shown;
             for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (!c->isWindow() && c->isVisibleTo(window.get())) shown.push_back(c);
+            // Nothing is cut off by the edge of what holds it.
+            for (QWidget* c : shown)
+                EXPECT_TRUE(parent->rect().contains(c->geometry()))
+                    << where << " " << c->objectName().toStdString() << " out of "
+                    << parent->objectName().toStdString();
             for (int i = 0; i < shown.size(); ++i)
                 for (int j = i + 1; j < shown.size(); ++j) {
                     QWidget* a = shown[i];
