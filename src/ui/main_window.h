@@ -24,6 +24,7 @@ class QToolBar;
 namespace hl::ui {
 
 class AboutBox;
+class CardSummaryWindow;
 class PasswordCheckDialog;
 class PasswordSetDialog;
 class SheetTableModel;
@@ -163,6 +164,7 @@ class MainWindow : public QMainWindow {
     PasswordSetDialog* m_passwordSet = nullptr;
     PasswordCheckDialog* m_passwordCheck = nullptr;
     AboutBox* m_about = nullptr;
+    CardSummaryWindow* m_summary = nullptr;  // made when the model first opens it
     QStringList m_pictureFolders;
 };
 
