@@ -35,20 +35,17 @@ int decimalsOf(PayField f) {
     return kFactorDecimals;
 }
 
-const std::string& textOf(const PayFieldTexts& t, PayField f) {
+// The member of the texts that holds a field.
+std::string PayFieldTexts::*memberOf(PayField f) {
     switch (f) {
         case PayField::Rate:
-            return t.rate;
+            return &PayFieldTexts::rate;
         case PayField::OvertimeAfter:
-            return t.overtimeAfter;
+            return &PayFieldTexts::overtimeAfter;
         case PayField::OvertimeFactor:
             break;
     }
-    return t.overtimeFactor;
-}
-
-std::string& textOf(PayFieldTexts& t, PayField f) {
-    return const_cast<std::string&>(textOf(static_cast<const PayFieldTexts&>(t), f));
+    return &PayFieldTexts::overtimeFactor;
 }
 
 std::string reasonText(PayFieldCode code) {
@@ -144,7 +141,7 @@ PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale) {
     reading.accepted = true;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
         const PayField f = kFields[i];
-        const PayFieldResult r = readField(textOf(texts, f), f, locale);
+        const PayFieldResult r = readField(texts.*memberOf(f), f, locale);
         reading.reasons[i] = reasonText(r.code);
         if (!reading.reasons[i].empty()) {
             reading.accepted = false;
@@ -177,9 +174,9 @@ PayFieldTexts storedPayFields(const prefs::SettingsStore& store, const QLocale& 
         const PayField f = kFields[i];
         const PayFieldResult r = readPayField(stored[i], f, ".", "");
         if (r.code == PayFieldCode::Ok)
-            textOf(out, f) = plainNumber(r.value, decimalsOf(f), point);
+            out.*memberOf(f) = plainNumber(r.value, decimalsOf(f), point);
         else if (r.code == PayFieldCode::Empty)
-            textOf(out, f).clear();
+            (out.*memberOf(f)).clear();
         // A damaged stored value leaves the field at its default.
     }
     return out;
@@ -189,7 +186,7 @@ bool storePayFields(prefs::SettingsStore& store, const PayFieldTexts& texts,
                     const QLocale& locale) {
     std::vector<std::string> values;
     for (const PayField f : kFields) {
-        const PayFieldResult r = readField(textOf(texts, f), f, locale);
+        const PayFieldResult r = readField(texts.*memberOf(f), f, locale);
         if (r.code == PayFieldCode::Empty) {
             values.emplace_back();
             continue;

@@ -103,8 +103,11 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
         m_fields[i]->setObjectName(name);
         m_fields[i]->setMaxLength(32);
         m_reasons[i] = valueLabel(reasonName, row);
+        // A red that reads on the desktop's background, light or dark.
         QPalette warning = m_reasons[i]->palette();
-        warning.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x10));
+        const bool darkBackground = warning.color(QPalette::Window).lightness() < 128;
+        warning.setColor(QPalette::WindowText, darkBackground ? QColor(0xff, 0x8a, 0x80)
+                                                              : QColor(0xa0, 0x10, 0x10));
         m_reasons[i]->setPalette(warning);
         rowLayout->addWidget(m_fields[i]);
         rowLayout->addWidget(m_reasons[i], 1);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "prefs/settings_store.h"
 #include "support/card_fixture.h"
 
 namespace {
@@ -45,7 +46,8 @@ TEST(CardSummaryView, ListsEveryFilledRowWithWhatRoundingDid) {
     ASSERT_EQ(v.lines.size(), 3u);
     const auto& punch = v.lines[0];
     EXPECT_EQ(punch.row, "1");
-    EXPECT_EQ(punch.in, c.form.sheet.cellText(3, 1).substr(c.form.sheet.cellText(3, 1).find_first_not_of(' ')));
+    EXPECT_EQ(punch.in, "08:00");
+    EXPECT_EQ(punch.out, "16:20");
     EXPECT_EQ(punch.kind, "Punch");
     EXPECT_EQ(punch.paid, "8.25");
     EXPECT_EQ(punch.exact, "8:20");
@@ -185,6 +187,17 @@ TEST(CardSummaryView, PayTermsAreRememberedInTheirOwnSectionOnlyWhenTaken) {
     EXPECT_EQ(hl::form::storedPayFields(store, kGerman), (PayFieldTexts{"15,375", "40", "2"}));
     store.lists[hl::form::kPaySection] = {"", "forty", "1.25"};
     EXPECT_EQ(hl::form::storedPayFields(store), (PayFieldTexts{"", "40", "1.25"}));
+    // The real store keeps them apart from the settings, an empty rate included.
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("Hourleaf.conf").toStdString();
+    {
+        hl::prefs::QSettingsStore real(file);
+        ASSERT_TRUE(hl::form::storePayFields(real, {"", "38", "1.25"}));
+    }
+    hl::prefs::QSettingsStore reopened(file);
+    EXPECT_EQ(hl::form::storedPayFields(reopened), (PayFieldTexts{"", "38", "1.25"}));
+    EXPECT_EQ(reopened.get("Term2"), "");
+
     // A window opened again reads them.
     c.form.summaryClosed();
     c.form.cardSummaryClicked();
