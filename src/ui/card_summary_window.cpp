@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -122,7 +123,7 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
             m_perform([this, which, typed] { m_form.summaryPayFieldEdited(which, typed); });
         });
     }
-    m_pay = new QWidget(payBox);
+    m_pay = new QWidget(this);
     auto* payLines = new QFormLayout(m_pay);
     payLines->setContentsMargins(0, 0, 0, 0);
     const std::array<std::pair<hl::form::ShownText, const char*>, 5> payRows{
@@ -135,8 +136,12 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
         m_payValues[i] = valueLabel(payRows[i].second, m_pay);
         payLines->addRow(shown(payRows[i].first), m_payValues[i]);
     }
-    payForm->addRow(m_pay);
+    // The rows take whatever height is left.
+    m_totals->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    payBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(payBox);
+    m_pay->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addWidget(m_pay);
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const hl::form::ShownText& caption,
@@ -161,7 +166,9 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
     buttons->addStretch(1);
     button("summaryClose", texts::kCloseButton, [this] { close(); });
     layout->addLayout(buttons);
-    resize(640, 560);
+    // Sized by the text, so it scales with the desktop's font and resolution.
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 92, metrics.height() * 46);
 }
 
 void CardSummaryWindow::render() {
@@ -201,6 +208,7 @@ void CardSummaryWindow::fill(const hl::form::SummaryView& view) {
                                           : Qt::AlignRight | Qt::AlignVCenter);
         }
     }
+    if (view.figures) m_rows->resizeColumnsToContents();
     const std::array<const std::string*, 4> totals{&view.paidTotal, &view.paidTotalHm,
                                                    &view.exactTotalHm, &view.roundingTotal};
     for (std::size_t i = 0; i < totals.size(); ++i) m_totalValues[i]->setText(shown(*totals[i]));
@@ -215,6 +223,7 @@ void CardSummaryWindow::fill(const hl::form::SummaryView& view) {
         // Only a change from elsewhere is written, so the cursor stays where it is.
         if (m_fields[i]->text() != shown(*typed[i])) m_fields[i]->setText(shown(*typed[i]));
         m_reasons[i]->setText(shown(view.payReasons[i]));
+        m_fields[i]->setAccessibleDescription(shown(view.payReasons[i]));
     }
     m_pay->setVisible(view.payShown);
     const std::array<const std::string*, 5> pay{&view.regularHours, &view.overtimeHours,

@@ -43,7 +43,7 @@ class CardSummaryWindow : public QWidget {
     QLabel* m_checks = nullptr;
     std::array<QLineEdit*, 3> m_fields{};
     std::array<QLabel*, 3> m_reasons{};
-    QWidget* m_pay = nullptr;
+    QWidget* m_pay = nullptr;  // the pay lines, below the fields
     std::array<QLabel*, 5> m_payValues{};
     std::array<QPushButton*, 4> m_commands{};  // CSV, print, PDF; copy
 };

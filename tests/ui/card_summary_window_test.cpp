@@ -140,6 +140,7 @@ TEST_F(CardSummaryWindowTest, PayFieldsRefuseBadInputAtTheField) {
     factor->selectAll();
     QTest::keyClicks(factor, "0.5");
     EXPECT_EQ(text("summaryOvertimeFactorReason"), "Must be at least 1");
+    EXPECT_EQ(factor->accessibleDescription(), "Must be at least 1");  // read out with the field
     EXPECT_FALSE(find("summaryGrossPay")->isVisible());
     EXPECT_EQ(factor->text(), "0.5");  // left as typed, to be put right
     EXPECT_EQ(fx.settings.lists["CardSummaryPay"], (std::vector<std::string>{"20", "40", "1.5"}));
@@ -147,7 +148,7 @@ TEST_F(CardSummaryWindowTest, PayFieldsRefuseBadInputAtTheField) {
     factor->selectAll();
     QTest::keyClicks(factor, "2");
     EXPECT_EQ(text("summaryOvertimeFactorReason"), "");
-    EXPECT_EQ(text("summaryGrossPay").contains("200.00"), true) << text("summaryGrossPay").toStdString();
+    EXPECT_TRUE(text("summaryGrossPay").contains("200.00")) << text("summaryGrossPay").toStdString();
 }
 
 TEST_F(CardSummaryWindowTest, CsvExportWritesTheFileAndAFailureLeavesTheOldOne) {
