@@ -88,6 +88,22 @@ TEST(CardSummaryView, SaysWhyThereAreNoFigures) {
     EXPECT_EQ(v.notice, "There are no entries on this card yet.");
 }
 
+TEST(CardSummaryView, FollowsAnOpenedCard) {
+    hl::test::FormFixture fx;
+    fx.settings.save("RoundTotals", "41");  // another rounding than the card's
+    fx.form.load();
+    fx.form.openPath(HOURLEAF_TEST_DATA_DIR "/crew12.hlc");
+    ASSERT_TRUE(fx.form.viewingSavedCard());
+    const SummaryView v = fx.form.summaryView();
+    ASSERT_TRUE(v.figures) << v.notice;
+    ASSERT_EQ(v.lines.size(), 2u);
+    EXPECT_EQ(v.lines[0].in, "08:00a");
+    EXPECT_EQ(v.lines[1].paid, "4.50");
+    EXPECT_EQ(v.paidTotal, "8.50");  // the total the file stored, as the box shows it
+    EXPECT_EQ(v.exactTotalHm, "8:30");
+    EXPECT_EQ(v.verdict, "Rounding paid exactly the time worked on this card");
+}
+
 TEST(CardSummaryView, ChecksNameTheirRows) {
     StartedCard c("24");
     c.pair("9", "9");
