@@ -58,6 +58,7 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
     m_rows->verticalHeader()->hide();
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setAccessibleName(shown(texts::kSummaryTitle));
+    m_rows->installEventFilter(this);  // the copy key copies the whole summary there too
     layout->addWidget(m_rows, 1);
 
     m_totals = new QWidget(this);
@@ -154,6 +155,8 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
         return b;
     };
     m_commands[3] = button("summaryCopy", texts::kCopy, [this] { copyToClipboard(); });
+    // The desktop's copy key too; a pay field with the focus keeps it for its own text.
+    m_commands[3]->setShortcut(QKeySequence::Copy);
     m_commands[0] = button("summaryExportCsv", texts::kExportCsvButton, [this] {
         m_perform([this] { m_form.exportCsvClicked(); });
     });
@@ -240,6 +243,15 @@ void CardSummaryWindow::copyToClipboard() {
 void CardSummaryWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     m_perform([this] { m_form.summaryClosed(); });
+}
+
+bool CardSummaryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_rows && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyToClipboard();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CardSummaryWindow::keyPressEvent(QKeyEvent* event) {

@@ -100,6 +100,13 @@ TEST_F(CardSummaryWindowTest, FillsFromTheCardAndFollowsItsChanges) {
     EXPECT_TRUE(copied.startsWith("Row\tIN\tOUT\tKind\t")) << copied.toStdString();
     EXPECT_TRUE(copied.contains("\tPunch\t8.25\t8:20\t-5\n"));
 
+    QApplication::clipboard()->clear();
+    summary->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(summary));
+    rows()->setFocus();
+    QTest::keyClick(rows(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), copied);
+
     // Closed by its close box, it stays closed through later events.
     summary->close();
     EXPECT_FALSE(fx.form.summaryWindow.open);
