@@ -1092,5 +1092,217 @@
         <source>The export could not be saved: the file %1 could not be completed (%2).</source>
         <translation>No se ha podido guardar la exportación: no se ha podido completar el archivo %1 (%2).</translation>
     </message>
+    <message>
+        <source>Export to &amp;CSV…</source>
+        <translation>Exportar a &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Herramien&amp;tas</translation>
+    </message>
+    <message>
+        <source>Card &amp;Summary…</source>
+        <translation>&amp;Resumen de la tarjeta…</translation>
+    </message>
+    <message>
+        <source>Card Summary</source>
+        <translation>Resumen de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Finish the row edit first: the summary shows its figures once the row is done.</source>
+        <translation>Termine primero la edición de la fila: el resumen muestra sus cifras cuando la fila esté lista.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s total does not read as a number.</source>
+        <translation>El total de la tarjeta no se lee como un número.</translation>
+    </message>
+    <message>
+        <source>There are no entries on this card yet.</source>
+        <translation>Esta tarjeta aún no tiene entradas.</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Paid hours</source>
+        <translation>Horas pagadas</translation>
+    </message>
+    <message>
+        <source>Worked h:mm</source>
+        <translation>Trabajado h:mm</translation>
+    </message>
+    <message>
+        <source>Rounding minutes</source>
+        <translation>Minutos de redondeo</translation>
+    </message>
+    <message>
+        <source>Punch</source>
+        <translation>Marcaje</translation>
+    </message>
+    <message>
+        <source>Break addition</source>
+        <translation>Suma de descanso</translation>
+    </message>
+    <message>
+        <source>Break deduction</source>
+        <translation>Resta de descanso</translation>
+    </message>
+    <message>
+        <source>Open (no OUT yet)</source>
+        <translation>Abierta (aún sin SALIDA)</translation>
+    </message>
+    <message>
+        <source>Unreadable</source>
+        <translation>Ilegible</translation>
+    </message>
+    <message>
+        <source>Paid total</source>
+        <translation>Total pagado</translation>
+    </message>
+    <message>
+        <source>Paid total in h:mm</source>
+        <translation>Total pagado en h:mm</translation>
+    </message>
+    <message>
+        <source>Worked total in h:mm</source>
+        <translation>Total trabajado en h:mm</translation>
+    </message>
+    <message>
+        <source>Rounding difference in minutes</source>
+        <translation>Diferencia de redondeo en minutos</translation>
+    </message>
+    <message>
+        <source>Rounding paid %1 minutes more than worked on this card</source>
+        <translation>El redondeo pagó %1 minutos más de lo trabajado en esta tarjeta</translation>
+    </message>
+    <message>
+        <source>Rounding paid %1 minutes less than worked on this card</source>
+        <translation>El redondeo pagó %1 minutos menos de lo trabajado en esta tarjeta</translation>
+    </message>
+    <message>
+        <source>Rounding paid 1 minute more than worked on this card</source>
+        <translation>El redondeo pagó 1 minuto más de lo trabajado en esta tarjeta</translation>
+    </message>
+    <message>
+        <source>Rounding paid 1 minute less than worked on this card</source>
+        <translation>El redondeo pagó 1 minuto menos de lo trabajado en esta tarjeta</translation>
+    </message>
+    <message>
+        <source>Rounding paid exactly the time worked on this card</source>
+        <translation>El redondeo pagó exactamente el tiempo trabajado en esta tarjeta</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Comprobaciones</translation>
+    </message>
+    <message>
+        <source>Nothing to point out.</source>
+        <translation>Nada que señalar.</translation>
+    </message>
+    <message>
+        <source>Row %1: 24.00 hours from an IN and OUT that are equal (usually a typo)</source>
+        <translation>Fila %1: 24.00 horas por una ENTRADA y una SALIDA iguales (suele ser un error de tecleo)</translation>
+    </message>
+    <message>
+        <source>Row %1: longer than %2 hours</source>
+        <translation>Fila %1: más de %2 horas</translation>
+    </message>
+    <message>
+        <source>Row %1: the OUT is one minute before its IN</source>
+        <translation>Fila %1: la SALIDA es un minuto anterior a su ENTRADA</translation>
+    </message>
+    <message>
+        <source>The card&apos;s total is negative</source>
+        <translation>El total de la tarjeta es negativo</translation>
+    </message>
+    <message>
+        <source>Row %1: cells this program does not write; counted as the hours it pays</source>
+        <translation>Fila %1: celdas que este programa no escribe; se cuentan como las horas que paga</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Paga</translation>
+    </message>
+    <message>
+        <source>Hourly rate</source>
+        <translation>Tarifa por hora</translation>
+    </message>
+    <message>
+        <source>Overtime after (hours on the card)</source>
+        <translation>Horas extra a partir de (horas de la tarjeta)</translation>
+    </message>
+    <message>
+        <source>Overtime factor</source>
+        <translation>Factor de horas extra</translation>
+    </message>
+    <message>
+        <source>Regular hours</source>
+        <translation>Horas normales</translation>
+    </message>
+    <message>
+        <source>Overtime hours</source>
+        <translation>Horas extra</translation>
+    </message>
+    <message>
+        <source>Regular pay</source>
+        <translation>Paga normal</translation>
+    </message>
+    <message>
+        <source>Overtime pay</source>
+        <translation>Paga de horas extra</translation>
+    </message>
+    <message>
+        <source>Gross pay</source>
+        <translation>Paga bruta</translation>
+    </message>
+    <message>
+        <source>Not a number</source>
+        <translation>No es un número</translation>
+    </message>
+    <message>
+        <source>Must not be negative</source>
+        <translation>No puede ser negativo</translation>
+    </message>
+    <message>
+        <source>Must be at least 1</source>
+        <translation>Debe ser al menos 1</translation>
+    </message>
+    <message>
+        <source>Too large</source>
+        <translation>Demasiado grande</translation>
+    </message>
+    <message>
+        <source>Too many decimals</source>
+        <translation>Demasiados decimales</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Export to C&amp;SV…</source>
+        <translation>Exportar a C&amp;SV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>There are no entries on the Hourleaf to export.</source>
+        <translation>No hay entradas en el Hourleaf para exportar.</translation>
+    </message>
+    <message>
+        <source>Finish the row edit first, then export.</source>
+        <translation>Termine primero la edición de la fila y luego exporte.</translation>
+    </message>
 </context>
 </TS>

@@ -222,7 +222,8 @@ std::vector<MenuItem*> MainForm::menuItems() {
             &menus.edit,      &menus.undo,        &menus.redo,       &menus.options,
             &menus.settings,  &menus.reports,     &menus.smallFont,  &menus.largeFont,
             &menus.sounds,    &menus.soundsOn,    &menus.soundsOff,  &menus.help,
-            &menus.about,     &menus.helpContents};
+            &menus.about,     &menus.helpContents, &menus.exportCsv, &menus.tools,
+            &menus.cardSummary};
 }
 
 void MainForm::load() {

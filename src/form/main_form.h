@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "about_window.h"
+#include "card_summary_view.h"
 #include "controls.h"
 #include "documents/card_file.h"
 #include "engine/sheet.h"
@@ -280,6 +281,21 @@ public:
     void websiteClicked();
     void supportEmailClicked();
     void aboutExitClicked();
+
+    // --- the card summary window and the CSV export (form_summary.cpp) ---------
+    SummaryWindowState summaryWindow;
+    // Opens the summary window, or raises it when open; its pay fields are
+    // read from the store when it opens.
+    void cardSummaryClicked();
+    void summaryClosed();
+    // A pay field as typed: kept, and stored when every field is taken.
+    void summaryPayFieldEdited(PayField field, const std::string& text);
+    // The summary of the card on screen as it stands.
+    SummaryView summaryView() const;
+    void summaryPrintClicked();
+    void summaryExportPdfClicked();
+    // The card's rows as CSV through a save dialog; the row editor must be closed.
+    void exportCsvClicked();
 
     // --- the end of the program from outside (form_recovery.cpp) ---------------
     // The session is ending (the session manager asks for unsaved work): the

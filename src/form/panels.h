@@ -169,6 +169,7 @@ struct Menus {
     MenuItem eraseCard{"mnuWipe", QT_TRANSLATE_NOOP("Hourleaf", "&Erase Hourleaf")};
     MenuItem printCard{"mnuPrint", QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf")};
     MenuItem exportPdf{"mnuExportPdf", QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026")};
+    MenuItem exportCsv{"exportCsvItem", QT_TRANSLATE_NOOP("Hourleaf", "Export to &CSV\u2026")};
     MenuItem exit{"mnuFileExit", QT_TRANSLATE_NOOP("Hourleaf", "E&xit")};
     MenuItem edit{"editMenu", QT_TRANSLATE_NOOP("Hourleaf", "&Edit")};
     // Each names its step once there is one: "&Undo Break Deduction".
@@ -182,6 +183,9 @@ struct Menus {
     MenuItem sounds{"mnuSounds", QT_TRANSLATE_NOOP("Hourleaf", "Sounds")};
     MenuItem soundsOn{"mnuSoundsOn", QT_TRANSLATE_NOOP("Hourleaf", "On")};
     MenuItem soundsOff{"mnuSoundsOff", QT_TRANSLATE_NOOP("Hourleaf", "Off")};
+    // Between Settings and Help (handlers: form_summary.cpp).
+    MenuItem tools{"toolsMenu", QT_TRANSLATE_NOOP("Hourleaf", "&Tools")};
+    MenuItem cardSummary{"cardSummaryItem", QT_TRANSLATE_NOOP("Hourleaf", "Card &Summary\u2026")};
     // Alt+H belongs to the Hourleaf menu.
     MenuItem help{"mnuHelp", QT_TRANSLATE_NOOP("Hourleaf", "He&lp")};
     MenuItem about{"mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About")};

@@ -33,6 +33,7 @@
 
 #include "about_box.h"
 #include "accessibility.h"
+#include "card_summary_window.h"
 #include "colours.h"
 #include "key_codes.h"
 #include "line_breaks.h"
@@ -262,6 +263,8 @@ void MainWindow::renderWindows() {
     if (f.aboutWindow.loaded && !m_about) m_about = new AboutBox(f, run, m_pictureFolders, this);
     for (ModelDialog* d : std::initializer_list<ModelDialog*>{m_passwordSet, m_passwordCheck, m_about})
         if (d) d->render();
+    if (f.summaryWindow.open && !m_summary) m_summary = new CardSummaryWindow(f, run, this);
+    if (m_summary) m_summary->render();
 }
 
 void MainWindow::renderBinding(Binding& b) {

@@ -26,6 +26,7 @@ class QToolBar;
 namespace hl::ui {
 
 class AboutBox;
+class CardSummaryWindow;
 class PasswordCheckDialog;
 class PasswordSetDialog;
 class SheetTableModel;
@@ -177,6 +178,7 @@ class MainWindow : public QMainWindow {
     PasswordSetDialog* m_passwordSet = nullptr;
     PasswordCheckDialog* m_passwordCheck = nullptr;
     AboutBox* m_about = nullptr;
+    CardSummaryWindow* m_summary = nullptr;  // made when the model first opens it
     QStringList m_pictureFolders;
 };
 

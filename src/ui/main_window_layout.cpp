@@ -398,6 +398,7 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     addItem(file, f.menus.printCard, call(&MainForm::printClicked));
     addItem(file, f.menus.exportPdf, call(&MainForm::exportPdfClicked));
+    addItem(file, f.menus.exportCsv, call(&MainForm::exportCsvClicked));
     file->addSeparator();
     addItem(file, f.menus.exit, call(&MainForm::exitClicked));
 
@@ -460,6 +461,9 @@ void MainWindow::buildMenus() {
     QMenu* sounds = addMenu(settings, f.menus.sounds);
     addItem(sounds, f.menus.soundsOn, call(&MainForm::soundsOnClicked), true);
     addItem(sounds, f.menus.soundsOff, call(&MainForm::soundsOffClicked), true);
+
+    QMenu* tools = addMenu(nullptr, f.menus.tools);
+    addItem(tools, f.menus.cardSummary, call(&MainForm::cardSummaryClicked));
 
     QMenu* help = addMenu(nullptr, f.menus.help);
     addItem(help, f.menus.about, call(&MainForm::aboutClicked));

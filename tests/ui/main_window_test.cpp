@@ -383,7 +383,8 @@ TEST_F(CommandsTest, MenusCarryTheDesktopShortcutsAndTheEditMenu) {
 
     QStringList bar;
     for (QAction* a : window->menuBar()->actions()) bar << a->objectName();
-    EXPECT_EQ(bar, (QStringList{"mnuFile", "editMenu", "mnuOpt", "mnuSettings", "mnuHelp"}));
+    EXPECT_EQ(bar, (QStringList{"mnuFile", "editMenu", "mnuOpt", "mnuSettings", "toolsMenu",
+                              "mnuHelp"}));
     QStringList file;
     for (QAction* a : find<QMenu>("mnuFileMenu")->actions())
         if (!a->isSeparator()) file << a->objectName();

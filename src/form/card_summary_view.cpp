@@ -1,0 +1,394 @@
+#include "card_summary_view.h"
+
+#include <QString>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "prefs/settings_store.h"
+#include "summary_texts.h"
+
+namespace hl::form {
+
+namespace {
+
+std::string fill(const ShownText& pattern, const std::string& a, const std::string& b = {}) {
+    QString s = QString::fromStdString(std::string(pattern));
+    s = s.arg(QString::fromStdString(a));
+    if (!b.empty()) s = s.arg(QString::fromStdString(b));
+    return s.toStdString();
+}
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+constexpr std::array<PayField, 3> kFields{PayField::Rate, PayField::OvertimeAfter,
+                                          PayField::OvertimeFactor};
+
+int decimalsOf(PayField f) {
+    switch (f) {
+        case PayField::Rate:
+            return kRateDecimals;
+        case PayField::OvertimeAfter:
+            return kHoursDecimals;
+        case PayField::OvertimeFactor:
+            break;
+    }
+    return kFactorDecimals;
+}
+
+// The member of the texts that holds a field.
+std::string PayFieldTexts::*memberOf(PayField f) {
+    switch (f) {
+        case PayField::Rate:
+            return &PayFieldTexts::rate;
+        case PayField::OvertimeAfter:
+            return &PayFieldTexts::overtimeAfter;
+        case PayField::OvertimeFactor:
+            break;
+    }
+    return &PayFieldTexts::overtimeFactor;
+}
+
+std::string reasonText(PayFieldCode code) {
+    switch (code) {
+        case PayFieldCode::Ok:
+        case PayFieldCode::Empty:
+            return {};
+        case PayFieldCode::NotANumber:
+            return texts::kFieldNotANumber;
+        case PayFieldCode::Negative:
+            return texts::kFieldNegative;
+        case PayFieldCode::FactorBelowOne:
+            return texts::kFieldFactorBelowOne;
+        case PayFieldCode::TooLarge:
+            return texts::kFieldTooLarge;
+        case PayFieldCode::TooManyDecimals:
+            break;
+    }
+    return texts::kFieldTooManyDecimals;
+}
+
+PayFieldResult readField(const std::string& text, PayField f, const QLocale& locale) {
+    return readPayField(text, f, utf8(locale.decimalPoint()), utf8(locale.groupSeparator()));
+}
+
+// A value in its field's scale as a plain number: no group separator, no
+// trailing zeros after the point.
+std::string plainNumber(std::int64_t units, int decimals, const std::string& point) {
+    std::int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    std::string out = std::to_string(units / scale);
+    std::string fraction = std::to_string(units % scale);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) out += point + fraction;
+    return out;
+}
+
+std::string kindText(RowKind kind) {
+    switch (kind) {
+        case RowKind::Punch:
+            return texts::kKindPunch;
+        case RowKind::BreakAddition:
+            return texts::kKindBreakAddition;
+        case RowKind::BreakDeduction:
+            return texts::kKindBreakDeduction;
+        case RowKind::Open:
+            return texts::kKindOpen;
+        case RowKind::Unreadable:
+            break;
+    }
+    return texts::kKindUnreadable;
+}
+
+std::string checkText(const CheckFinding& c, int maxRowMinutes) {
+    const std::string row = std::to_string(c.entry);
+    switch (c.kind) {
+        case CheckKind::FullDayFromEqualPunches:
+            return fill(texts::kCheckFullDay, row);
+        case CheckKind::LongerThanMaximum:
+            return fill(texts::kCheckTooLong, row,
+                        maxRowMinutes % 60 == 0 ? std::to_string(maxRowMinutes / 60)
+                                                : hoursMinutesText(maxRowMinutes * 10));
+        case CheckKind::OutJustBeforeIn:
+            return fill(texts::kCheckOutBeforeIn, row);
+        case CheckKind::NegativeTotal:
+            return texts::kCheckNegativeTotal;
+        case CheckKind::UnreadableRow:
+            break;
+    }
+    return fill(texts::kCheckUnreadable, row);
+}
+
+std::string trimmed(const std::string& t) {
+    return QString::fromStdString(t).trimmed().toStdString();
+}
+
+std::string money(std::int64_t cents, const QLocale& locale) {
+    return utf8(locale.toCurrencyString(static_cast<double>(cents) / 100.0, QString(), 2));
+}
+
+std::string hoursInLocale(std::int64_t hundredths, const QLocale& locale) {
+    QString s = QString::fromStdString(hoursText(hundredths));
+    return utf8(s.replace(QLatin1Char('.'), locale.decimalPoint()));
+}
+
+}  // namespace
+
+PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale) {
+    PayReading reading;
+    PayTerms terms;
+    bool rateGiven = false;
+    reading.accepted = true;
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const PayField f = kFields[i];
+        const PayFieldResult r = readField(texts.*memberOf(f), f, locale);
+        reading.reasons[i] = reasonText(r.code);
+        if (!reading.reasons[i].empty()) {
+            reading.accepted = false;
+            continue;
+        }
+        if (r.code == PayFieldCode::Empty) continue;  // no rate, or the default
+        switch (f) {
+            case PayField::Rate:
+                terms.rate = r.value;
+                rateGiven = true;
+                break;
+            case PayField::OvertimeAfter:
+                terms.overtimeAfter = r.value;
+                break;
+            case PayField::OvertimeFactor:
+                terms.overtimeFactor = r.value;
+                break;
+        }
+    }
+    if (reading.accepted && rateGiven) reading.terms = terms;
+    return reading;
+}
+
+PayFieldTexts storedPayFields(const prefs::SettingsStore& store, const QLocale& locale) {
+    PayFieldTexts out;
+    const auto stored = store.readList(kPaySection, kPayKeyStem);
+    if (stored.size() != kFields.size()) return out;
+    const std::string point = utf8(locale.decimalPoint());
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const PayField f = kFields[i];
+        const PayFieldResult r = readPayField(stored[i], f, ".", "");
+        if (r.code == PayFieldCode::Ok)
+            out.*memberOf(f) = plainNumber(r.value, decimalsOf(f), point);
+        else if (r.code == PayFieldCode::Empty)
+            (out.*memberOf(f)).clear();
+        // A damaged stored value leaves the field at its default.
+    }
+    return out;
+}
+
+bool storePayFields(prefs::SettingsStore& store, const PayFieldTexts& texts,
+                    const QLocale& locale) {
+    std::vector<std::string> values;
+    for (const PayField f : kFields) {
+        const PayFieldResult r = readField(texts.*memberOf(f), f, locale);
+        if (r.code == PayFieldCode::Empty) {
+            values.emplace_back();
+            continue;
+        }
+        if (r.code != PayFieldCode::Ok) return false;
+        values.push_back(plainNumber(r.value, decimalsOf(f), "."));
+    }
+    if (store.readList(kPaySection, kPayKeyStem) == values) return true;
+    store.saveList(kPaySection, kPayKeyStem, values);
+    return true;
+}
+
+std::string roundingVerdictText(std::int64_t tenths) {
+    if (tenths == 0) return texts::kVerdictEven;
+    const std::int64_t size = std::llabs(tenths);
+    if (size == 10) return tenths > 0 ? texts::kVerdictOneMore : texts::kVerdictOneLess;
+    return fill(tenths > 0 ? texts::kVerdictMore : texts::kVerdictLess, minutesText(size));
+}
+
+std::array<std::string, 7> summaryColumnHeadings() {
+    return {texts::kColumnRow,  texts::kColumnIn,    texts::kColumnOut,     texts::kColumnKind,
+            texts::kColumnPaid, texts::kColumnExact, texts::kColumnRounding};
+}
+
+SummaryView buildSummaryView(const SummaryInput& in) {
+    SummaryView view;
+    const PayReading pay = readPayFields(in.pay, in.locale);
+    view.payReasons = pay.reasons;
+    if (in.editorOpen) {
+        view.notice = texts::kSummaryEditorOpen;
+        return view;
+    }
+    SummaryOptions options;
+    options.roundingMode = in.roundingMode;
+    options.shownTotal = in.totalText;
+    const CardSummary summary = summarizeCard(*in.sheet, options);
+    if (summary.status != SummaryStatus::Ready) {
+        view.notice = texts::kSummaryTotalUnreadable;
+        return view;
+    }
+    if (summary.rows.empty()) {
+        view.notice = texts::kSummaryNoRows;
+        return view;
+    }
+    view.figures = true;
+    for (const SummaryRow& r : summary.rows) {
+        SummaryLine line;
+        line.row = std::to_string(r.entry);
+        line.in = trimmed(r.in);
+        line.out = trimmed(r.out);
+        line.kind = kindText(r.kind);
+        if (r.kind != RowKind::Open) {
+            line.paid = r.paidText;
+            line.exact = hoursMinutesText(r.exactTenths);
+            line.rounding = minutesText(r.roundingTenths());
+        }
+        view.lines.push_back(std::move(line));
+    }
+    const SummaryTotals& t = summary.totals;
+    view.paidTotal = t.paidText;
+    view.paidTotalHm = hoursMinutesText(t.paidHundredths * 6);
+    view.exactTotalHm = hoursMinutesText(t.exactTenths);
+    view.roundingTotal = minutesText(t.roundingTenths());
+    view.verdict = roundingVerdictText(t.roundingTenths());
+    for (const CheckFinding& c : summary.checks)
+        view.checks.push_back(checkText(c, options.maxRowMinutes));
+    if (pay.terms) {
+        const PayFigures p = computePay(t.paidHundredths, *pay.terms);
+        view.payShown = true;
+        view.regularHours = hoursInLocale(p.regularHundredths, in.locale);
+        view.overtimeHours = hoursInLocale(p.overtimeHundredths, in.locale);
+        view.regularPay = money(p.regularCents, in.locale);
+        view.overtimePay = money(p.overtimeCents, in.locale);
+        view.grossPay = money(p.grossCents, in.locale);
+    }
+    return view;
+}
+
+namespace {
+
+// A tab or line break inside a cell would split it; a text a spreadsheet
+// would run as a formula gets an apostrophe in front.
+std::string cell(const std::string& text, bool fromCard) {
+    std::string out = text;
+    for (char& c : out)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    if (fromCard && !out.empty() && (out[0] == '=' || out[0] == '+' || out[0] == '-' ||
+                                     out[0] == '@'))
+        out.insert(0, 1, '\'');
+    return out;
+}
+
+void tabLine(std::string& out, std::initializer_list<std::string> cells) {
+    bool first = true;
+    for (const std::string& c : cells) {
+        if (!first) out += '\t';
+        out += c;
+        first = false;
+    }
+    out += '\n';
+}
+
+}  // namespace
+
+std::string summaryTabText(const SummaryView& view) {
+    std::string out;
+    if (!view.figures) {
+        tabLine(out, {cell(view.notice, false)});
+        return out;
+    }
+    const auto h = summaryColumnHeadings();
+    tabLine(out, {h[0], h[1], h[2], h[3], h[4], h[5], h[6]});
+    for (const SummaryLine& l : view.lines)
+        tabLine(out, {l.row, cell(l.in, true), cell(l.out, true), l.kind, l.paid, l.exact,
+                      l.rounding});
+    out += '\n';
+    tabLine(out, {texts::kTotalPaid, view.paidTotal});
+    tabLine(out, {texts::kTotalPaidHm, view.paidTotalHm});
+    tabLine(out, {texts::kTotalExact, view.exactTotalHm});
+    tabLine(out, {texts::kTotalRounding, view.roundingTotal});
+    tabLine(out, {view.verdict});
+    for (const std::string& c : view.checks) tabLine(out, {c});
+    if (view.payShown) {
+        out += '\n';
+        tabLine(out, {texts::kPayRegularHours, view.regularHours});
+        tabLine(out, {texts::kPayOvertimeHours, view.overtimeHours});
+        tabLine(out, {texts::kPayRegular, view.regularPay});
+        tabLine(out, {texts::kPayOvertime, view.overtimePay});
+        tabLine(out, {texts::kPayGross, view.grossPay});
+    }
+    return out;
+}
+
+std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::string& employee,
+                                           int lineHeightTwips) {
+    const int advance = lineHeightTwips > 0 ? lineHeightTwips : kSummaryPointSize * 24;
+    std::vector<docs::ReportPage> pages(1);
+    int y = docs::ReportTopTwips;
+    const auto put = [&](const std::string& text, int x, bool bold = false) {
+        pages.back().lines.push_back(
+            {text, docs::ReportLeftTwips + x, y, kSummaryPointSize, bold});
+    };
+    const auto next = [&] {
+        y += advance;
+        if (y > docs::ReportPageBreakTwips) {
+            pages.emplace_back();
+            y = docs::ReportTopTwips;
+        }
+    };
+    put(std::string(texts::kSummaryTitle) + " \u2014 " + employee, 0, true);
+    next();
+    next();
+    if (!view.figures) {
+        put(view.notice, 0);
+        return pages;
+    }
+    constexpr std::array<int, 7> columns{0, 700, 1900, 3100, 5000, 6300, 7600};
+    const auto h = summaryColumnHeadings();
+    for (std::size_t i = 0; i < h.size(); ++i) put(h[i], columns[i], true);
+    next();
+    for (const SummaryLine& l : view.lines) {
+        const std::array<const std::string*, 7> cells{&l.row,  &l.in,    &l.out,     &l.kind,
+                                                      &l.paid, &l.exact, &l.rounding};
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (!cells[i]->empty()) put(*cells[i], columns[i]);
+        next();
+    }
+    next();
+    const auto pair = [&](const std::string& label, const std::string& value) {
+        put(label, 0);
+        put(value, 5000);
+        next();
+    };
+    pair(texts::kTotalPaid, view.paidTotal);
+    pair(texts::kTotalPaidHm, view.paidTotalHm);
+    pair(texts::kTotalExact, view.exactTotalHm);
+    pair(texts::kTotalRounding, view.roundingTotal);
+    put(view.verdict, 0, true);
+    next();
+    next();
+    put(texts::kChecksHeading, 0, true);
+    next();
+    if (view.checks.empty()) {
+        put(texts::kNoFindings, 0);
+        next();
+    }
+    for (const std::string& c : view.checks) {
+        put(c, 0);
+        next();
+    }
+    if (view.payShown) {
+        next();
+        put(texts::kPayHeading, 0, true);
+        next();
+        pair(texts::kPayRegularHours, view.regularHours);
+        pair(texts::kPayOvertimeHours, view.overtimeHours);
+        pair(texts::kPayRegular, view.regularPay);
+        pair(texts::kPayOvertime, view.overtimePay);
+        pair(texts::kPayGross, view.grossPay);
+    }
+    if (pages.back().lines.empty()) pages.pop_back();
+    return pages;
+}
+
+}  // namespace hl::form

@@ -1,0 +1,102 @@
+// The card summary window's commands and the CSV export of the card.
+#include <QLocale>
+
+#include "card_summary_view.h"
+#include "documents/card_csv.h"
+#include "main_form.h"
+#include "summary_texts.h"
+#include "texts.h"
+
+namespace hl::form {
+
+void MainForm::cardSummaryClicked() {
+    if (!summaryWindow.open) summaryWindow.fields = storedPayFields(m_svc.settings);
+    summaryWindow.open = true;
+    ++summaryWindow.raiseCount;
+}
+
+void MainForm::summaryClosed() { summaryWindow.open = false; }
+
+void MainForm::summaryPayFieldEdited(PayField field, const std::string& text) {
+    PayFieldTexts& f = summaryWindow.fields;
+    switch (field) {
+        case PayField::Rate:
+            f.rate = text;
+            break;
+        case PayField::OvertimeAfter:
+            f.overtimeAfter = text;
+            break;
+        case PayField::OvertimeFactor:
+            f.overtimeFactor = text;
+            break;
+    }
+    storePayFields(m_svc.settings, f);
+}
+
+SummaryView MainForm::summaryView() const {
+    SummaryInput in;
+    in.sheet = &sheet;
+    in.totalText = total.hoursBox.text;
+    const int mode = roundingMode();
+    in.roundingMode = mode < 0 ? RoundMinute : mode;
+    in.editorOpen = editorOpen();
+    in.pay = summaryWindow.fields;
+    return buildSummaryView(in);
+}
+
+void MainForm::summaryPrintClicked() {
+    const SummaryView view = summaryView();
+    if (!view.figures) {
+        warn(view.notice);
+        return;
+    }
+    if (!m_svc.printer.hasDefaultPrinter()) {
+        warn(texts::kNoPrinter);
+        return;
+    }
+    const auto pages =
+        summaryPages(view, employee.name.text, m_svc.printer.lineHeightTwips(kSummaryPointSize));
+    const std::string error = m_svc.printer.print(pages);
+    if (!error.empty()) warn(std::string(texts::kPrintFailed) + error);
+}
+
+void MainForm::summaryExportPdfClicked() {
+    const SummaryView view = summaryView();
+    if (!view.figures) {
+        warn(view.notice);
+        return;
+    }
+    const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf");
+    if (!path) return;
+    const auto pages =
+        summaryPages(view, employee.name.text, m_svc.printer.lineHeightTwips(kSummaryPointSize));
+    const std::string error = m_svc.printer.exportPdf(pages, *path);
+    if (!error.empty()) warn(std::string(texts::kPdfFailed) + error);
+}
+
+void MainForm::exportCsvClicked() {
+    if (editorOpen()) {
+        warn(texts::kFinishEditFirst);
+        return;
+    }
+    SummaryOptions options;
+    const int mode = roundingMode();
+    options.roundingMode = mode < 0 ? RoundMinute : mode;
+    options.shownTotal = total.hoursBox.text;
+    const CardSummary summary = summarizeCard(sheet, options);
+    if (summary.status == SummaryStatus::Ready && summary.rows.empty()) {
+        warn(texts::kNothingToExport);
+        return;
+    }
+    const auto bytes = docs::cardCsv(sheet, summary, QLocale());
+    if (!bytes) {
+        warn(texts::kSummaryTotalUnreadable);
+        return;
+    }
+    const auto path = m_svc.dialogs.saveOtherFile(texts::kCsvFilter, "csv");
+    if (!path || path->empty()) return;
+    const auto written = docs::writeCsvFile(QString::fromStdString(*path), *bytes, saveFaults);
+    if (!written.ok) warn(written.reason.toStdString());
+}
+
+}  // namespace hl::form

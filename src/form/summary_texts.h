@@ -1,0 +1,98 @@
+// Texts of the card summary window and the CSV export, translated where used
+// (translate.h). Patterns take their numbers through %1 and %2.
+#pragma once
+
+#include "translate.h"
+
+namespace hl::form::texts {
+
+// Menus and the window.
+inline constexpr ShownText kSummaryTitle{QT_TRANSLATE_NOOP("Hourleaf", "Card Summary")};
+inline constexpr ShownText kSummaryEditorOpen{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Finish the row edit first: the summary shows its figures once the row is done.")};
+inline constexpr ShownText kSummaryTotalUnreadable{
+    QT_TRANSLATE_NOOP("Hourleaf", "The card's total does not read as a number.")};
+inline constexpr ShownText kSummaryNoRows{
+    QT_TRANSLATE_NOOP("Hourleaf", "There are no entries on this card yet.")};
+
+// Column headings.
+inline constexpr ShownText kColumnRow{QT_TRANSLATE_NOOP("Hourleaf", "Row")};
+inline constexpr ShownText kColumnIn{QT_TRANSLATE_NOOP("Hourleaf", "IN")};
+inline constexpr ShownText kColumnOut{QT_TRANSLATE_NOOP("Hourleaf", "OUT")};
+inline constexpr ShownText kColumnKind{QT_TRANSLATE_NOOP("Hourleaf", "Kind")};
+inline constexpr ShownText kColumnPaid{QT_TRANSLATE_NOOP("Hourleaf", "Paid hours")};
+inline constexpr ShownText kColumnExact{QT_TRANSLATE_NOOP("Hourleaf", "Worked h:mm")};
+inline constexpr ShownText kColumnRounding{QT_TRANSLATE_NOOP("Hourleaf", "Rounding minutes")};
+
+// Kinds of row.
+inline constexpr ShownText kKindPunch{QT_TRANSLATE_NOOP("Hourleaf", "Punch")};
+inline constexpr ShownText kKindBreakAddition{QT_TRANSLATE_NOOP("Hourleaf", "Break addition")};
+inline constexpr ShownText kKindBreakDeduction{QT_TRANSLATE_NOOP("Hourleaf", "Break deduction")};
+inline constexpr ShownText kKindOpen{QT_TRANSLATE_NOOP("Hourleaf", "Open (no OUT yet)")};
+inline constexpr ShownText kKindUnreadable{QT_TRANSLATE_NOOP("Hourleaf", "Unreadable")};
+
+// Totals.
+inline constexpr ShownText kTotalPaid{QT_TRANSLATE_NOOP("Hourleaf", "Paid total")};
+inline constexpr ShownText kTotalPaidHm{QT_TRANSLATE_NOOP("Hourleaf", "Paid total in h:mm")};
+inline constexpr ShownText kTotalExact{QT_TRANSLATE_NOOP("Hourleaf", "Worked total in h:mm")};
+inline constexpr ShownText kTotalRounding{
+    QT_TRANSLATE_NOOP("Hourleaf", "Rounding difference in minutes")};
+inline constexpr ShownText kVerdictMore{
+    QT_TRANSLATE_NOOP("Hourleaf", "Rounding paid %1 minutes more than worked on this card")};
+inline constexpr ShownText kVerdictLess{
+    QT_TRANSLATE_NOOP("Hourleaf", "Rounding paid %1 minutes less than worked on this card")};
+inline constexpr ShownText kVerdictOneMore{
+    QT_TRANSLATE_NOOP("Hourleaf", "Rounding paid 1 minute more than worked on this card")};
+inline constexpr ShownText kVerdictOneLess{
+    QT_TRANSLATE_NOOP("Hourleaf", "Rounding paid 1 minute less than worked on this card")};
+inline constexpr ShownText kVerdictEven{
+    QT_TRANSLATE_NOOP("Hourleaf", "Rounding paid exactly the time worked on this card")};
+
+// Checks.
+inline constexpr ShownText kChecksHeading{QT_TRANSLATE_NOOP("Hourleaf", "Checks")};
+inline constexpr ShownText kNoFindings{QT_TRANSLATE_NOOP("Hourleaf", "Nothing to point out.")};
+inline constexpr ShownText kCheckFullDay{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Row %1: 24.00 hours from an IN and OUT that are equal (usually a typo)")};
+inline constexpr ShownText kCheckTooLong{
+    QT_TRANSLATE_NOOP("Hourleaf", "Row %1: longer than %2 hours")};
+inline constexpr ShownText kCheckOutBeforeIn{
+    QT_TRANSLATE_NOOP("Hourleaf", "Row %1: the OUT is one minute before its IN")};
+inline constexpr ShownText kCheckNegativeTotal{
+    QT_TRANSLATE_NOOP("Hourleaf", "The card's total is negative")};
+inline constexpr ShownText kCheckUnreadable{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Row %1: cells this program does not write; counted as the hours it pays")};
+
+// Pay.
+inline constexpr ShownText kPayHeading{QT_TRANSLATE_NOOP("Hourleaf", "Pay")};
+inline constexpr ShownText kPayRate{QT_TRANSLATE_NOOP("Hourleaf", "Hourly rate")};
+inline constexpr ShownText kPayOvertimeAfter{
+    QT_TRANSLATE_NOOP("Hourleaf", "Overtime after (hours on the card)")};
+inline constexpr ShownText kPayFactor{QT_TRANSLATE_NOOP("Hourleaf", "Overtime factor")};
+inline constexpr ShownText kPayRegularHours{QT_TRANSLATE_NOOP("Hourleaf", "Regular hours")};
+inline constexpr ShownText kPayOvertimeHours{QT_TRANSLATE_NOOP("Hourleaf", "Overtime hours")};
+inline constexpr ShownText kPayRegular{QT_TRANSLATE_NOOP("Hourleaf", "Regular pay")};
+inline constexpr ShownText kPayOvertime{QT_TRANSLATE_NOOP("Hourleaf", "Overtime pay")};
+inline constexpr ShownText kPayGross{QT_TRANSLATE_NOOP("Hourleaf", "Gross pay")};
+inline constexpr ShownText kFieldNotANumber{QT_TRANSLATE_NOOP("Hourleaf", "Not a number")};
+inline constexpr ShownText kFieldNegative{QT_TRANSLATE_NOOP("Hourleaf", "Must not be negative")};
+inline constexpr ShownText kFieldFactorBelowOne{
+    QT_TRANSLATE_NOOP("Hourleaf", "Must be at least 1")};
+inline constexpr ShownText kFieldTooLarge{QT_TRANSLATE_NOOP("Hourleaf", "Too large")};
+inline constexpr ShownText kFieldTooManyDecimals{
+    QT_TRANSLATE_NOOP("Hourleaf", "Too many decimals")};
+
+// The window's buttons.
+inline constexpr ShownText kCopy{QT_TRANSLATE_NOOP("Hourleaf", "&Copy")};
+inline constexpr ShownText kExportCsvButton{QT_TRANSLATE_NOOP("Hourleaf", "Export to C&SV\u2026")};
+inline constexpr ShownText kPrintButton{QT_TRANSLATE_NOOP("Hourleaf", "&Print")};
+inline constexpr ShownText kExportPdfButton{QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026")};
+inline constexpr ShownText kCloseButton{QT_TRANSLATE_NOOP("Hourleaf", "Close")};
+
+// CSV export.
+inline constexpr ShownText kCsvFilter{QT_TRANSLATE_NOOP("Hourleaf", "CSV files (*.csv)")};
+inline constexpr ShownText kNothingToExport{
+    QT_TRANSLATE_NOOP("Hourleaf", "There are no entries on the Hourleaf to export.")};
+inline constexpr ShownText kFinishEditFirst{
+    QT_TRANSLATE_NOOP("Hourleaf", "Finish the row edit first, then export.")};
+
+}  // namespace hl::form::texts

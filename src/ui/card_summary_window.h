@@ -1,0 +1,52 @@
+// The card summary window: the model's summary of the card on screen, its pay
+// fields and its commands. Non-modal and one at a time; the main window
+// renders it after every event, so it follows the card.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "form/main_form.h"
+#include "model_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace hl::ui {
+
+class CardSummaryWindow : public QWidget {
+    Q_OBJECT
+  public:
+    CardSummaryWindow(hl::form::MainForm& form, Perform perform, QWidget* parent);
+
+    // Shows, hides and fills the window as the model says.
+    void render();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void fill(const hl::form::SummaryView& view);
+    void copyToClipboard();
+
+    hl::form::MainForm& m_form;
+    Perform m_perform;
+    int m_raised = 0;
+    QLabel* m_notice = nullptr;
+    QTableWidget* m_rows = nullptr;
+    QWidget* m_totals = nullptr;
+    std::array<QLabel*, 4> m_totalValues{};
+    QLabel* m_verdict = nullptr;
+    QLabel* m_checks = nullptr;
+    std::array<QLineEdit*, 3> m_fields{};
+    std::array<QLabel*, 3> m_reasons{};
+    QWidget* m_pay = nullptr;  // the pay lines, below the fields
+    std::array<QLabel*, 5> m_payValues{};
+    std::array<QPushButton*, 4> m_commands{};  // CSV, print, PDF; copy
+};
+
+}  // namespace hl::ui

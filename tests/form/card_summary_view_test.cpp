@@ -1,0 +1,327 @@
+#include "form/card_summary_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "prefs/settings_store.h"
+#include "support/card_fixture.h"
+
+namespace {
+
+using hl::form::PayFieldTexts;
+using hl::form::SummaryView;
+using hl::test::StartedCard;
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+
+SummaryView viewOf(const hl::form::MainForm& f, const PayFieldTexts& pay = {},
+                   const QLocale& locale = kUs) {
+    hl::form::SummaryInput in;
+    in.sheet = &f.sheet;
+    in.totalText = f.total.hoursBox.text;
+    in.roundingMode = f.roundingMode();
+    in.editorOpen = f.editorOpen();
+    in.pay = pay;
+    in.locale = locale;
+    return hl::form::buildSummaryView(in);
+}
+
+// 8:00 to 16:20 paid as 8.25 under quarter-hour rows, a 15-minute
+// deduction, and an IN still waiting for its OUT.
+struct QuarterHourCard : StartedCard {
+    QuarterHourCard() : StartedCard("24", "4") {
+        pair("8", "1620");
+        form.deductBreakRow();
+        in("17");
+    }
+};
+
+TEST(CardSummaryView, ListsEveryFilledRowWithWhatRoundingDid) {
+    QuarterHourCard c;
+    const SummaryView v = viewOf(c.form);
+    ASSERT_TRUE(v.figures) << v.notice;
+    ASSERT_EQ(v.lines.size(), 3u);
+    const auto& punch = v.lines[0];
+    EXPECT_EQ(punch.row, "1");
+    EXPECT_EQ(punch.in, "08:00");
+    EXPECT_EQ(punch.out, "16:20");
+    EXPECT_EQ(punch.kind, "Punch");
+    EXPECT_EQ(punch.paid, "8.25");
+    EXPECT_EQ(punch.exact, "8:20");
+    EXPECT_EQ(punch.rounding, "-5");
+    EXPECT_EQ(v.lines[1].kind, "Break deduction");
+    EXPECT_EQ(v.lines[1].exact, "-0:15");
+    EXPECT_EQ(v.lines[1].rounding, "0");
+    // The open IN is listed and counted nowhere.
+    EXPECT_EQ(v.lines[2].kind, "Open (no OUT yet)");
+    EXPECT_EQ(v.lines[2].paid, "");
+    EXPECT_EQ(v.lines[2].rounding, "");
+
+    EXPECT_EQ(v.paidTotal, c.form.total.hoursBox.text);
+    EXPECT_EQ(v.paidTotalHm, "8:00");
+    EXPECT_EQ(v.exactTotalHm, "8:05");
+    EXPECT_EQ(v.roundingTotal, "-5");
+    EXPECT_EQ(v.verdict, "Rounding paid 5 minutes less than worked on this card");
+    EXPECT_TRUE(v.checks.empty());
+    EXPECT_FALSE(v.payShown);  // no rate
+}
+
+TEST(CardSummaryView, SaysWhyThereAreNoFigures) {
+    StartedCard c("24");
+    c.pair("8", "12");
+    c.form.gridClicked(3);
+    ASSERT_TRUE(c.form.editorOpen());
+    SummaryView v = viewOf(c.form, {"20"});
+    EXPECT_FALSE(v.figures);
+    EXPECT_TRUE(v.lines.empty());
+    EXPECT_FALSE(v.payShown);
+    EXPECT_EQ(v.notice,
+              "Finish the row edit first: the summary shows its figures once the row is done.");
+    EXPECT_EQ(hl::form::summaryTabText(v), v.notice + "\n");
+
+    StartedCard empty("24");
+    v = viewOf(empty.form);
+    EXPECT_FALSE(v.figures);
+    EXPECT_EQ(v.notice, "There are no entries on this card yet.");
+}
+
+TEST(CardSummaryView, FollowsAnOpenedCard) {
+    hl::test::FormFixture fx;
+    fx.settings.save("RoundTotals", "41");  // another rounding than the card's
+    fx.form.load();
+    fx.form.openPath(HOURLEAF_TEST_DATA_DIR "/crew12.hlc");
+    ASSERT_TRUE(fx.form.viewingSavedCard());
+    const SummaryView v = fx.form.summaryView();
+    ASSERT_TRUE(v.figures) << v.notice;
+    ASSERT_EQ(v.lines.size(), 2u);
+    EXPECT_EQ(v.lines[0].in, "08:00a");
+    EXPECT_EQ(v.lines[1].paid, "4.50");
+    EXPECT_EQ(v.paidTotal, "8.50");  // the total the file stored, as the box shows it
+    EXPECT_EQ(v.exactTotalHm, "8:30");
+    EXPECT_EQ(v.verdict, "Rounding paid exactly the time worked on this card");
+}
+
+TEST(CardSummaryView, ChecksNameTheirRows) {
+    StartedCard c("24");
+    c.pair("9", "9");
+    c.pair("9", "859");
+    c.pair("6", "23");
+    const SummaryView v = viewOf(c.form);
+    EXPECT_EQ(v.checks,
+              (std::vector<std::string>{
+                  "Row 1: 24.00 hours from an IN and OUT that are equal (usually a typo)",
+                  "Row 2: the OUT is one minute before its IN", "Row 3: longer than 16 hours"}));
+}
+
+TEST(CardSummaryView, VerdictSentences) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "Rounding paid exactly the time worked on this card"},
+        {10, "Rounding paid 1 minute more than worked on this card"},
+        {-10, "Rounding paid 1 minute less than worked on this card"},
+        {-50, "Rounding paid 5 minutes less than worked on this card"},
+        {198, "Rounding paid 19.8 minutes more than worked on this card"},
+    };
+    for (const auto& [tenths, sentence] : cases)
+        EXPECT_EQ(hl::form::roundingVerdictText(tenths), sentence) << tenths;
+}
+
+TEST(CardSummaryView, PaySplitsAtTheThresholdInTheDesktopsCurrency) {
+    StartedCard c("24");
+    c.pair("8", "18");  // 10.00 hours
+    SummaryView v = viewOf(c.form, {"20", "8", "1.5"});
+    ASSERT_TRUE(v.payShown);
+    EXPECT_EQ(v.regularHours, "8.00");
+    EXPECT_EQ(v.overtimeHours, "2.00");
+    EXPECT_EQ(v.regularPay, "$160.00");
+    EXPECT_EQ(v.overtimePay, "$60.00");
+    EXPECT_EQ(v.grossPay, "$220.00");
+
+    // Typed and shown in the locale's own way; the defaults when left empty.
+    v = viewOf(c.form, {"12,345", "", ""}, kGerman);
+    ASSERT_TRUE(v.payShown);
+    EXPECT_EQ(v.regularHours, "10,00");
+    EXPECT_EQ(v.overtimeHours, "0,00");
+    EXPECT_EQ(v.grossPay, kGerman.toCurrencyString(123.45, QString(), 2).toStdString());
+    EXPECT_NE(v.grossPay.find("123,45"), std::string::npos);
+
+    // No rate, no pay lines.
+    EXPECT_FALSE(viewOf(c.form, {"", "8", "1.5"}).payShown);
+}
+
+TEST(CardSummaryView, RefusedPayFieldsSayWhyAndComputeNothing) {
+    struct Case {
+        PayFieldTexts texts;
+        std::size_t field;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"abc", "40", "1.5"}, 0, "Not a number"},
+        {{"-5", "40", "1.5"}, 0, "Must not be negative"},
+        {{"99999999999", "40", "1.5"}, 0, "Too large"},
+        {{"20", "-1", "1.5"}, 1, "Must not be negative"},
+        {{"20", "2401", "1.5"}, 1, "Too large"},
+        {{"20", "40", "0.5"}, 2, "Must be at least 1"},
+        {{"20", "40", "x1"}, 2, "Not a number"},
+        {{"20", "40", "11"}, 2, "Too large"},
+        {{"20.12345", "40", "1.5"}, 0, "Too many decimals"},
+    };
+    StartedCard c("24");
+    c.pair("8", "18");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.texts.rate + "|" + k.texts.overtimeAfter + "|" + k.texts.overtimeFactor);
+        const SummaryView v = viewOf(c.form, k.texts);
+        EXPECT_FALSE(v.payShown);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(v.payReasons[i], i == k.field ? k.reason : "") << i;
+        EXPECT_TRUE(v.figures);  // the hours are still shown
+    }
+}
+
+TEST(CardSummaryView, PayTermsAreRememberedInTheirOwnSectionOnlyWhenTaken) {
+    StartedCard c("24");
+    auto& store = c.settings;
+    const auto settingsBefore = store.values;
+    // Nothing stored: the defaults.
+    EXPECT_EQ(hl::form::storedPayFields(store), (PayFieldTexts{"", "40", "1.5"}));
+
+    c.form.cardSummaryClicked();
+    c.form.summaryPayFieldEdited(hl::PayField::Rate, "15.375");
+    c.form.summaryPayFieldEdited(hl::PayField::OvertimeFactor, "2");
+    EXPECT_EQ(store.lists.at(hl::form::kPaySection),
+              (std::vector<std::string>{"15.375", "40", "2"}));
+    // Refused input is never stored, and the last good terms stay.
+    c.form.summaryPayFieldEdited(hl::PayField::OvertimeFactor, "0.9");
+    c.form.summaryPayFieldEdited(hl::PayField::Rate, "lots");
+    EXPECT_EQ(store.lists.at(hl::form::kPaySection),
+              (std::vector<std::string>{"15.375", "40", "2"}));
+    EXPECT_EQ(store.values, settingsBefore);  // the settings' own section untouched
+
+    // Shown in the desktop's form when read back; a damaged value keeps its default.
+    EXPECT_EQ(hl::form::storedPayFields(store, kGerman), (PayFieldTexts{"15,375", "40", "2"}));
+    store.lists[hl::form::kPaySection] = {"", "forty", "1.25"};
+    EXPECT_EQ(hl::form::storedPayFields(store), (PayFieldTexts{"", "40", "1.25"}));
+    // The real store keeps them apart from the settings, an empty rate included.
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("Hourleaf.conf").toStdString();
+    {
+        hl::prefs::QSettingsStore real(file);
+        ASSERT_TRUE(hl::form::storePayFields(real, {"", "38", "1.25"}));
+    }
+    hl::prefs::QSettingsStore reopened(file);
+    EXPECT_EQ(hl::form::storedPayFields(reopened), (PayFieldTexts{"", "38", "1.25"}));
+    EXPECT_EQ(reopened.get("Term2"), "");
+
+    // A window opened again reads them.
+    c.form.summaryClosed();
+    c.form.cardSummaryClicked();
+    EXPECT_EQ(c.form.summaryWindow.fields, (PayFieldTexts{"", "40", "1.25"}));
+}
+
+TEST(CardSummaryView, CopyIsTabSeparatedAndDefusesCardTexts) {
+    QuarterHourCard c;
+    std::string tsv = hl::form::summaryTabText(viewOf(c.form, {"20"}));
+    EXPECT_EQ(tsv.substr(0, tsv.find('\n')),
+              "Row\tIN\tOUT\tKind\tPaid hours\tWorked h:mm\tRounding minutes");
+    EXPECT_NE(tsv.find("\tPunch\t8.25\t8:20\t-5\n"), std::string::npos) << tsv;
+    EXPECT_NE(tsv.find("Rounding difference in minutes\t-5\n"), std::string::npos);
+    EXPECT_NE(tsv.find("Gross pay\t$160.00\n"), std::string::npos) << tsv;
+
+    // A foreign file's cells: a formula-like text gets an apostrophe, a tab
+    // inside a cell cannot split it.
+    hl::Sheet s;
+    s.setCellText(3, 1, "=HYPERLINK(\"x\")");
+    s.setCellText(3, 2, "a\tb");
+    s.setCellText(3, 3, "  1.00");
+    hl::form::SummaryInput in;
+    in.sheet = &s;
+    tsv = hl::form::summaryTabText(hl::form::buildSummaryView(in));
+    EXPECT_NE(tsv.find("1\t'=HYPERLINK(\"x\")\ta b\tUnreadable\t1.00\t"), std::string::npos)
+        << tsv;
+}
+
+TEST(CardSummaryView, PrintsAndExportsTheSummaryThroughThePrinter) {
+    QuarterHourCard c;
+    c.form.summaryPrintClicked();
+    ASSERT_EQ(c.printer.printed.size(), 1u);
+    std::vector<std::string> texts;
+    for (const auto& page : c.printer.printed[0])
+        for (const auto& line : page.lines) texts.push_back(line.text);
+    EXPECT_EQ(texts.front(), "Card Summary \u2014 Crew 12");
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "Rounding paid 5 minutes less than worked on this card"),
+              texts.end());
+
+    c.dialogs.saveAnswers.push_back("/tmp/summary.pdf");
+    c.form.summaryExportPdfClicked();
+    EXPECT_EQ(c.printer.pdfPaths, (std::vector<std::string>{"/tmp/summary.pdf"}));
+
+    // No printer, or the editor open: said, nothing printed.
+    c.printer.installed = false;
+    c.form.summaryPrintClicked();
+    EXPECT_EQ(c.printer.printed.size(), 2u);  // the print and the PDF
+    EXPECT_NE(c.dialogs.last().find("No printer"), std::string::npos);
+    c.printer.installed = true;
+    c.out("18");  // the open IN done, so a row can be selected
+    c.form.gridClicked(3);
+    ASSERT_TRUE(c.form.editorOpen());
+    c.form.summaryPrintClicked();
+    EXPECT_EQ(c.printer.printed.size(), 2u);
+    EXPECT_EQ(c.dialogs.last(),
+              "Finish the row edit first: the summary shows its figures once the row is done.");
+}
+
+TEST(CardSummaryView, LongSummariesBreakIntoPages) {
+    StartedCard c("24");
+    for (int k = 0; k < 40; ++k) c.pair("8", "9");
+    const auto pages = hl::form::summaryPages(viewOf(c.form), "Crew 12", 300);
+    ASSERT_GT(pages.size(), 1u);
+    for (const auto& page : pages)
+        for (const auto& line : page.lines) EXPECT_LE(line.yTwips, hl::docs::ReportPageBreakTwips);
+}
+
+TEST(CardCsvExport, WritesTheCardAndRefusesWhatItCannotExport) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("card.csv").toStdString();
+    QuarterHourCard c;
+
+    c.dialogs.saveAnswers.push_back(path);
+    c.form.exportCsvClicked();
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF" "Employee,Tabulation Date,Row"));
+    EXPECT_TRUE(written.contains("Crew 12,"));
+    EXPECT_TRUE(written.contains(",Punch,"));
+    EXPECT_TRUE(c.dialogs.shown.empty());
+
+    // A failed save says so and leaves the old file whole.
+    c.pair("18", "19");
+    for (int step = 1; step <= 4; ++step) {
+        c.form.saveFaults.failAtStep = step;
+        c.dialogs.saveAnswers.push_back(path);
+        const auto shownBefore = c.dialogs.shown.size();
+        c.form.exportCsvClicked();
+        EXPECT_EQ(c.dialogs.shown.size(), shownBefore + 1) << step;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), written) << step;
+        file.close();
+    }
+    c.form.saveFaults = {};
+
+    // The editor open, or an empty card: said, no dialog asked.
+    c.form.gridClicked(3);
+    ASSERT_TRUE(c.form.editorOpen());
+    c.form.exportCsvClicked();
+    EXPECT_EQ(c.dialogs.last(), "Finish the row edit first, then export.");
+    StartedCard empty("24");
+    empty.dialogs.saveAnswers.push_back(path);
+    empty.form.exportCsvClicked();
+    EXPECT_EQ(empty.dialogs.last(), "There are no entries on the Hourleaf to export.");
+    EXPECT_EQ(empty.dialogs.saveAnswers.size(), 1u);
+}
+
+}  // namespace

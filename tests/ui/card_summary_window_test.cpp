@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "form/key_codes.h"
+#include "ui/window_fixture.h"
+
+namespace {
+
+class CardSummaryWindowTest : public hl::test::WindowFixture {
+  protected:
+    // A card on the 24-hour clock, rows rounded to the quarter hour.
+    void openWithCard() {
+        fx.settings.save("clockformat", "24");
+        fx.settings.save("RoundTotals", "4");
+        open();
+        window->perform([this] {
+            fx.form.startClicked();
+            fx.form.startPanel.employeeBox.text = "Crew 12";
+            fx.form.employeeKeyPress('\r');
+            fx.form.startOkClicked();
+        });
+        ASSERT_TRUE(fx.form.sheet.isCardStarted());
+    }
+    void punch(const char* in, const char* out) {
+        window->perform([&] {
+            fx.form.punch.inBox.text = in;
+            fx.form.punchInKeyDown(hl::form::keys::kEnter);
+            fx.form.punch.outBox.text = out;
+            fx.form.punchOutKeyDown(hl::form::keys::kEnter);
+        });
+    }
+    QWidget* openSummary() {
+        action("cardSummaryItem")->trigger();
+        QWidget* w = find("cardSummaryWindow");
+        EXPECT_TRUE(w && w->isVisible());
+        return w;
+    }
+    QString text(const char* name) { return find<QLabel>(name)->text(); }
+    QTableWidget* rows() { return find<QTableWidget>("summaryRows"); }
+};
+
+TEST_F(CardSummaryWindowTest, ToolsMenuSitsBetweenSettingsAndHelpAndCsvFollowsPdf) {
+    open();
+    QStringList bar;
+    for (QAction* a : window->menuBar()->actions()) bar << a->objectName();
+    const auto tools = bar.indexOf("toolsMenu");
+    ASSERT_GE(tools, 1);
+    EXPECT_EQ(bar[tools - 1], "mnuSettings");
+    EXPECT_EQ(bar[tools + 1], "mnuHelp");
+    EXPECT_EQ(action("toolsMenu")->text(), "&Tools");
+    EXPECT_EQ(action("cardSummaryItem")->text(), QString::fromUtf8("Card &Summary\u2026"));
+    EXPECT_EQ(find<QMenu>("toolsMenuMenu")->actions().size(), 1);
+
+    QStringList file;
+    for (QAction* a : find<QMenu>("mnuFileMenu")->actions())
+        if (!a->isSeparator()) file << a->objectName();
+    const auto pdf = file.indexOf("mnuExportPdf");
+    ASSERT_GE(pdf, 0);
+    EXPECT_EQ(file.value(pdf + 1), "exportCsvItem");
+    EXPECT_EQ(file.value(pdf + 2), "mnuFileExit");
+}
+
+TEST_F(CardSummaryWindowTest, FillsFromTheCardAndFollowsItsChanges) {
+    openWithCard();
+    punch("8", "1620");
+    QWidget* summary = openSummary();
+    ASSERT_EQ(rows()->rowCount(), 1);
+    EXPECT_EQ(rows()->item(0, 0)->text(), "1");
+    EXPECT_EQ(rows()->item(0, 3)->text(), "Punch");
+    EXPECT_EQ(rows()->item(0, 4)->text(), "8.25");
+    EXPECT_EQ(rows()->item(0, 5)->text(), "8:20");
+    EXPECT_EQ(rows()->item(0, 6)->text(), "-5");
+    EXPECT_EQ(text("summaryPaidTotal"), QString::fromStdString(fx.form.total.hoursBox.text));
+    EXPECT_EQ(text("summaryVerdict"), "Rounding paid 5 minutes less than worked on this card");
+    EXPECT_EQ(text("summaryChecks"), "Nothing to point out.");
+
+    // The main window's next event brings the new row in.
+    punch("13", "1310");
+    ASSERT_EQ(rows()->rowCount(), 2);
+    EXPECT_EQ(rows()->item(1, 5)->text(), "0:10");
+    EXPECT_EQ(text("summaryExactTotal"), "8:30");
+
+    // One window at a time: the command raises the same one.
+    action("cardSummaryItem")->trigger();
+    EXPECT_EQ(window->findChildren<QWidget*>("cardSummaryWindow").size(), 1);
+
+    // Copy puts tab-separated cells on the clipboard.
+    QTest::mouseClick(find<QPushButton>("summaryCopy", summary), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("Row\tIN\tOUT\tKind\t")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("\tPunch\t8.25\t8:20\t-5\n"));
+
+    QApplication::clipboard()->clear();
+    summary->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(summary));
+    rows()->setFocus();
+    QTest::keyClick(rows(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), copied);
+
+    // Closed by its close box, it stays closed through later events.
+    summary->close();
+    EXPECT_FALSE(fx.form.summaryWindow.open);
+    punch("14", "15");
+    EXPECT_FALSE(summary->isVisible());
+}
+
+TEST_F(CardSummaryWindowTest, AsksToFinishTheRowEditFirst) {
+    openWithCard();
+    punch("8", "12");
+    openSummary();
+    window->perform([this] { fx.form.gridClicked(3); });
+    ASSERT_TRUE(fx.form.editorOpen());
+    EXPECT_TRUE(find("summaryNotice")->isVisible());
+    EXPECT_EQ(text("summaryNotice"),
+              "Finish the row edit first: the summary shows its figures once the row is done.");
+    EXPECT_FALSE(rows()->isVisible());
+    EXPECT_FALSE(find<QPushButton>("summaryCopy")->isEnabled());
+
+    window->perform([this] { fx.form.escapePressed(); });
+    EXPECT_FALSE(find("summaryNotice")->isVisible());
+    EXPECT_TRUE(rows()->isVisible());
+}
+
+TEST_F(CardSummaryWindowTest, PayFieldsRefuseBadInputAtTheField) {
+    openWithCard();
+    punch("8", "18");
+    openSummary();
+    auto* rate = find<QLineEdit>("summaryRate");
+    EXPECT_FALSE(find("summaryGrossPay")->isVisible());  // no rate yet
+
+    QTest::keyClicks(rate, "20");
+    EXPECT_TRUE(find("summaryGrossPay")->isVisible());
+    EXPECT_EQ(text("summaryRateReason"), "");
+    EXPECT_EQ(fx.settings.lists["CardSummaryPay"], (std::vector<std::string>{"20", "40", "1.5"}));
+
+    auto* factor = find<QLineEdit>("summaryOvertimeFactor");
+    factor->selectAll();
+    QTest::keyClicks(factor, "0.5");
+    EXPECT_EQ(text("summaryOvertimeFactorReason"), "Must be at least 1");
+    EXPECT_EQ(factor->accessibleDescription(), "Must be at least 1");  // read out with the field
+    EXPECT_FALSE(find("summaryGrossPay")->isVisible());
+    EXPECT_EQ(factor->text(), "0.5");  // left as typed, to be put right
+    EXPECT_EQ(fx.settings.lists["CardSummaryPay"], (std::vector<std::string>{"20", "40", "1.5"}));
+
+    factor->selectAll();
+    QTest::keyClicks(factor, "2");
+    EXPECT_EQ(text("summaryOvertimeFactorReason"), "");
+    EXPECT_TRUE(text("summaryGrossPay").contains("200.00")) << text("summaryGrossPay").toStdString();
+}
+
+TEST_F(CardSummaryWindowTest, CsvExportWritesTheFileAndAFailureLeavesTheOldOne) {
+    openWithCard();
+    punch("8", "16");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("crew.csv");
+    fx.dialogs.saveAnswers.push_back(path.toStdString());
+    action("exportCsvItem")->trigger();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray first = file.readAll();
+    file.close();
+    EXPECT_TRUE(first.contains("Crew 12,"));
+    EXPECT_TRUE(first.contains(",Punch,"));
+
+    punch("17", "18");
+    fx.form.saveFaults.failAtStep = 4;  // the rename
+    fx.dialogs.saveAnswers.push_back(path.toStdString());
+    openSummary();
+    QTest::mouseClick(find<QPushButton>("summaryExportCsv"), Qt::LeftButton);
+    EXPECT_FALSE(fx.dialogs.last().empty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), first);
+}
+
+}  // namespace
