@@ -112,10 +112,11 @@ int runSummary(const QStringList& arguments, const docs::CrewOptions& crew, std:
                std::FILE* err) {
     docs::CrewCsv csv(crew);
     docs::CrewTotals totals;
+    docs::CrewSummarizer summarizer(crew);
     bool written = write(out, csv.header());
     // Line by line: nothing is kept but the totals and the files seen.
     docs::forEachCrewInput(arguments, [&](const docs::CrewInput& input) {
-        const docs::CrewLine line = docs::summarizeCrewInput(input, crew);
+        const docs::CrewLine line = summarizer.input(input);
         totals.add(line);
         if (line.kind == docs::CrewLineKind::Refused)
             print(err, line.path + QStringLiteral(": ") + line.reason + u'\n');

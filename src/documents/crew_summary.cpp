@@ -14,7 +14,6 @@
 
 #include "card_csv.h"
 #include "card_file.h"
-#include "engine/sheet.h"
 
 namespace hl::docs {
 
@@ -75,6 +74,12 @@ void CrewTotals::add(const CrewLine& line) {
 }
 
 CrewLine summarizeCrewCard(const QString& path, const CrewOptions& options) {
+    return CrewSummarizer(options).card(path);
+}
+
+CrewLine CrewSummarizer::card(const QString& path) {
+    const CrewOptions& options = m_options;
+    Sheet& sheet = m_sheet;
     CrewLine line;
     line.path = path;
     const DecodeResult read = readCardFile(path);
@@ -83,7 +88,6 @@ CrewLine summarizeCrewCard(const QString& path, const CrewOptions& options) {
         line.reason = read.reason;
         return line;
     }
-    Sheet sheet;
     sheet.load(read.cells);
     line.employee = sheet.cellText(1, 3);
     line.tabulationDate = csvTabulationDate(sheet, options.locale);
@@ -149,7 +153,11 @@ void forEachCrewInput(const QStringList& arguments,
 }
 
 CrewLine summarizeCrewInput(const CrewInput& input, const CrewOptions& options) {
-    if (input.refusal.isEmpty()) return summarizeCrewCard(input.path, options);
+    return CrewSummarizer(options).input(input);
+}
+
+CrewLine CrewSummarizer::input(const CrewInput& input) {
+    if (input.refusal.isEmpty()) return card(input.path);
     CrewLine line;
     line.path = input.path;
     line.reason = input.refusal;

@@ -11,11 +11,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "csv_writer.h"
 #include "engine/card_summary.h"
 #include "engine/hour_math.h"
 #include "engine/pay_figures.h"
+#include "engine/sheet.h"
 
 namespace hl::docs {
 
@@ -71,6 +73,22 @@ struct CrewTotals {
 // refusal of the reader (not a regular file, too large, not a card,
 // unreadable) gives a Refused line with the reader's reason.
 CrewLine summarizeCrewCard(const QString& path, const CrewOptions& options);
+
+struct CrewInput;
+
+// The same for card after card, loading each into one sheet kept for the
+// whole run rather than made anew for every card.
+class CrewSummarizer {
+public:
+    explicit CrewSummarizer(CrewOptions options) : m_options(std::move(options)) {}
+    CrewLine card(const QString& path);
+    // A refusal as a Refused line, a file as card().
+    CrewLine input(const CrewInput& input);
+
+private:
+    CrewOptions m_options;
+    Sheet m_sheet;
+};
 
 // What the arguments name, in order. A folder gives the .hlc files directly
 // in it (any case of the suffix, hidden names and subfolders left out),
