@@ -164,6 +164,24 @@ CrewLine CrewSummarizer::input(const CrewInput& input) {
     return line;
 }
 
+CrewSummary summarizeCrew(const QStringList& arguments, const CrewOptions& options) {
+    CrewSummary summary;
+    CrewSummarizer summarizer(options);
+    forEachCrewInput(arguments, [&](const CrewInput& input) {
+        summary.lines.push_back(summarizer.input(input));
+        summary.totals.add(summary.lines.back());
+    });
+    return summary;
+}
+
+std::string crewCsv(const CrewSummary& summary, const CrewOptions& options) {
+    CrewCsv csv(options);
+    std::string bytes = csv.header();
+    for (const CrewLine& line : summary.lines) bytes += csv.line(line);
+    bytes += csv.total(summary.totals);
+    return bytes;
+}
+
 std::string fixedText(std::int64_t value, int scale, int minDecimals) {
     const bool negative = value < 0;
     std::uint64_t magnitude =

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "csv_writer.h"
 #include "engine/card_summary.h"
@@ -128,6 +129,17 @@ private:
     CrewOptions m_options;
     CsvWriter m_csv;
 };
+
+// The whole crew at once, for a window's list and its export: every line in
+// the order forEachCrewInput gives, and the totals.
+struct CrewSummary {
+    std::vector<CrewLine> lines;
+    CrewTotals totals;
+};
+CrewSummary summarizeCrew(const QStringList& arguments, const CrewOptions& options);
+
+// The crew CSV of a whole summary: the same bytes `hourleaf --summary` writes.
+std::string crewCsv(const CrewSummary& summary, const CrewOptions& options);
 
 // Text of a fixed-point amount with at least `minDecimals` decimals and
 // trailing zeros beyond them dropped: (153750, 4, 2) gives "15.375".

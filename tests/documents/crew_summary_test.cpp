@@ -26,23 +26,13 @@ void copyFixture(const char* name, const QString& to) {
     ASSERT_TRUE(QFile::copy(crewFixture(name), to)) << name;
 }
 
-struct CrewRun {
-    std::vector<CrewLine> lines;
-    CrewTotals totals;
-};
-
-CrewRun summarize(const QStringList& arguments, const CrewOptions& options = {}) {
-    CrewRun run;
-    hl::docs::forEachCrewInput(arguments, [&](const CrewInput& input) {
-        run.lines.push_back(hl::docs::summarizeCrewInput(input, options));
-        run.totals.add(run.lines.back());
-    });
-    return run;
+hl::docs::CrewSummary summarize(const QStringList& arguments, const CrewOptions& options = {}) {
+    return hl::docs::summarizeCrew(arguments, options);
 }
 
 TEST(CrewSummary, FolderGivesItsCardsDirectlyInItSortedByName) {
     const QString folder = doctest::dataPath("crew");
-    const CrewRun run = summarize({folder});
+    const hl::docs::CrewSummary run = summarize({folder});
     QStringList names;
     for (const CrewLine& line : run.lines) names << line.path.mid(folder.size() + 1);
     // No subfolder (not even one named like a card), no other suffix; upper
@@ -52,6 +42,20 @@ TEST(CrewSummary, FolderGivesItsCardsDirectlyInItSortedByName) {
     ASSERT_EQ(run.lines.size(), 6u);
     EXPECT_EQ(run.lines[5].kind, CrewLineKind::Refused);
     EXPECT_FALSE(run.lines[5].reason.isEmpty());
+}
+
+// The window's export and the command line write the same bytes.
+TEST(CrewSummary, WholeCsvIsTheCommandLinesExpectedFile) {
+    CrewOptions options;
+    options.rate = 10'0000;
+    const QString folder = doctest::dataPath("crew");
+    const std::string csv = hl::docs::crewCsv(summarize({folder}, options), options);
+    QByteArray expected = doctest::readData("crew_summary.csv");
+    ASSERT_FALSE(expected.isEmpty());
+    // The expected file names the folder as "crew", relative to tests/data.
+    expected.replace(",crew/", "," + QFile::encodeName(folder) + '/');
+    expected.replace(",\"crew/", ",\"" + QFile::encodeName(folder) + '/');
+    EXPECT_EQ(csv, expected.toStdString());
 }
 
 TEST(CrewSummary, OneCardsFigures) {
@@ -148,7 +152,7 @@ TEST(CrewSummary, AFolderThatCannotBeListedIsRefused) {
     const QString locked = dir.filePath("locked");
     ASSERT_TRUE(QDir().mkdir(locked));
     ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
-    const CrewRun run = summarize({locked});
+    const hl::docs::CrewSummary run = summarize({locked});
     ::chmod(QFile::encodeName(locked).constData(), 0700);
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_EQ(run.lines[0].kind, CrewLineKind::Refused);
