@@ -27,6 +27,12 @@ void print(std::FILE* stream, const QString& text) {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
+// A refusal on standard error: the file, then why, unless the reason names
+// the file already.
+void printRefusal(std::FILE* err, const QString& path, const QString& reason) {
+    print(err, (reason.contains(path) ? reason : path + QStringLiteral(": ") + reason) + u'\n');
+}
+
 int usageError(std::FILE* err, const QString& why) {
     print(err, QStringLiteral("hourleaf: ") + why + u'\n');
     std::fputs(kUsage, err);
@@ -119,7 +125,7 @@ int runSummary(const QStringList& arguments, const docs::CrewOptions& crew, std:
         const docs::CrewLine line = summarizer.input(input);
         totals.add(line);
         if (line.kind == docs::CrewLineKind::Refused)
-            print(err, line.path + QStringLiteral(": ") + line.reason + u'\n');
+            printRefusal(err, line.path, line.reason);
         else if (line.kind == docs::CrewLineKind::NoFigures)
             print(err, line.path + QStringLiteral(": no figures: the total is not a number\n"));
         written = write(out, csv.line(line)) && written;
@@ -132,7 +138,7 @@ int runCardCsv(const QString& path, const docs::CrewOptions& crew, std::FILE* ou
                std::FILE* err) {
     const docs::DecodeResult read = docs::readCardFile(path);
     if (!read.ok) {
-        print(err, path + QStringLiteral(": ") + read.reason + u'\n');
+        printRefusal(err, path, read.reason);
         return 1;
     }
     Sheet sheet;

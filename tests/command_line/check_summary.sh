@@ -61,6 +61,12 @@ expect_status $status 1 "a named pipe among the files"
 grep -q 'named pipe' "$tmp/err" || fail "the pipe's reason is not given: $(cat "$tmp/err")"
 [ "$(grep -c '^Card,' "$tmp/out")" -eq 1 ] || fail "the other card was not summarized after the pipe"
 
+# Output that cannot be written (a full disk) is a failed run, not a success.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --summary crew/a_regular.hlc \
+  >/dev/full 2>"$tmp/err"
+expect_status $? 1 "output to a full disk"
+grep -q 'writing the output failed' "$tmp/err" || fail "a failed write is not reported: $(cat "$tmp/err")"
+
 # An empty folder: a total line of zeros, nothing refused.
 mkdir "$tmp/empty"
 run --summary "$tmp/empty"
