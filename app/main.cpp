@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "command_line_summary.h"
 #include "form/main_form.h"
 #include "form/translations.h"
 #include "prefs/cues.h"
@@ -77,16 +78,24 @@ int main(int argc, char** argv) {
         "Lists the help, sounds, pictures and sound module the program uses, each found or "
         "missing, and exits (with status 1 when one is missing).");
     parser.addOption(selfCheckOption);
-    parser.addPositionalArgument("file", "An Hourleaf file (.hlc) to open at start.", "[file]");
+    const hl::app::CommandLineOptions summaryOptions = hl::app::addSummaryOptions(parser);
+    parser.addPositionalArgument(
+        "file",
+        "An Hourleaf file (.hlc) to open at start; with --summary, the cards and folders of "
+        "cards to summarize.",
+        "[file]");
     // --help and --version answer before any window system is needed.
     QStringList rawArgs;
     for (int i = 0; i < argc; ++i) rawArgs << QString::fromLocal8Bit(argv[i]);
-    parser.parse(rawArgs);
+    const bool parsed = parser.parse(rawArgs);
     if (parser.isSet(helpOption) || parser.isSet(versionOption) || rawArgs.contains("--help-all")) {
         QCoreApplication core(argc, argv);
         parser.process(core);  // prints and exits
         return 0;
     }
+    // The summaries run without any window system, sound or settings.
+    if (hl::app::wantsCommandLineRun(parser, summaryOptions, rawArgs))
+        return hl::app::runCommandLine(parser, parsed, summaryOptions, stdout, stderr);
     if (parser.isSet(selfCheckOption)) {
         QCoreApplication core(argc, argv);
         QTextStream out(stdout);

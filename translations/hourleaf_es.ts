@@ -56,6 +56,10 @@
         <translation>No se ha podido leer el archivo %1 (%2).</translation>
     </message>
     <message>
+        <source>The folder %1 could not be read (%2).</source>
+        <translation>No se ha podido leer la carpeta %1 (%2).</translation>
+    </message>
+    <message>
         <source>simulated fault</source>
         <translation>fallo simulado</translation>
     </message>

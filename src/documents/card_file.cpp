@@ -7,8 +7,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace hl::docs {
 
@@ -165,10 +168,11 @@ DecodeResult refuseFile(QString reason) {
 }
 
 std::string decodeCell(const char* begin, const char* end) {
-    std::string out;
-    out.reserve(static_cast<size_t>(end - begin));
-    for (const char* p = begin; p != end; ++p)
-        appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(*p)));
+    // Most cells are plain ASCII, the same bytes in both encodings.
+    const char* p = begin;
+    while (p != end && static_cast<unsigned char>(*p) < 0x80) ++p;
+    std::string out(begin, p);
+    for (; p != end; ++p) appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(*p)));
     return out;
 }
 
@@ -228,18 +232,28 @@ DecodeResult decodeCard(const QByteArray& bytes) {
     if (!tail.isEmpty() && tail != "\r\n" && tail != "\n" && tail != "\r")
         return refuseFile(notACard(shown(kTrailingData)));
 
-    const QByteArray sheet = bytes.mid(1, close - 1);
-    const QList<QByteArray> rows = sheet.split('\r');
-    if (rows.size() != CardRows) return refuseFile(notACard(shown(kRowCount).arg(rows.size())));
-    for (qsizetype r = 0; r < rows.size(); ++r)
-        if (rows[r].count('\t') != CardCols - 1)
+    // The rows as spans of the bytes between the quotes: no copies, as a
+    // crew summary reads thousands of cards.
+    const std::string_view sheet(bytes.constData() + 1, static_cast<size_t>(close - 1));
+    std::vector<std::string_view> rows;
+    rows.reserve(static_cast<size_t>(CardRows));
+    for (size_t from = 0;;) {
+        const size_t cr = sheet.find('\r', from);
+        rows.push_back(sheet.substr(from, cr == std::string_view::npos ? cr : cr - from));
+        if (cr == std::string_view::npos) break;
+        from = cr + 1;
+    }
+    if (rows.size() != static_cast<size_t>(CardRows))
+        return refuseFile(notACard(shown(kRowCount).arg(rows.size())));
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (std::count(rows[r].begin(), rows[r].end(), '\t') != CardCols - 1)
             return refuseFile(notACard(shown(kCellCount).arg(r + 1)));
 
     DecodeResult result;
     result.cells.resize(static_cast<size_t>(CardRows));
     for (int r = 0; r < CardRows; ++r) {
-        const QByteArray& row = rows[r];
-        const char* p = row.constData();
+        const std::string_view row = rows[static_cast<size_t>(r)];
+        const char* p = row.data();
         const char* end = p + row.size();
         for (int c = 0; c < CardCols; ++c) {
             const char* stop = p;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace hl::docs {
 
@@ -25,6 +26,9 @@ public:
 
     const std::string& bytes() const { return m_bytes; }
     std::string take() { return std::move(m_bytes); }
+    // The bytes written so far, leaving the writer empty: for writing a long
+    // CSV out line by line.
+    std::string takeSoFar() { return std::exchange(m_bytes, std::string()); }
 
 private:
     void separate();

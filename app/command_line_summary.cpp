@@ -1,0 +1,224 @@
+#include "command_line_summary.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <string>
+#include <string_view>
+
+#include "documents/card_csv.h"
+#include "documents/card_file.h"
+#include "documents/crew_summary.h"
+#include "engine/card_summary.h"
+#include "engine/pay_figures.h"
+#include "engine/sheet.h"
+
+namespace hl::app {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: hourleaf --summary [--rate R] [--overtime-after H] [--overtime-factor F]\n"
+    "                [--rounding minute|row-quarter|total-quarter] FILE|FOLDER...\n"
+    "       hourleaf --csv FILE [--rounding minute|row-quarter|total-quarter]\n"
+    "       hourleaf --help\n";
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+// A refusal on standard error: the file, then why, unless the reason names
+// the file already.
+void printRefusal(std::FILE* err, const QString& path, const QString& reason) {
+    print(err, (reason.contains(path) ? reason : path + QStringLiteral(": ") + reason) + u'\n');
+}
+
+int usageError(std::FILE* err, const QString& why) {
+    print(err, QStringLiteral("hourleaf: ") + why + u'\n');
+    std::fputs(kUsage, err);
+    return 2;
+}
+
+bool write(std::FILE* out, std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+}
+
+// The output is the result: a failed write (a full disk) must not pass for
+// a finished run.
+int finish(std::FILE* out, std::FILE* err, bool written, int status) {
+    if (std::fflush(out) != 0 || std::ferror(out) || !written) {
+        std::fputs("hourleaf: writing the output failed\n", err);
+        return 1;
+    }
+    return status;
+}
+
+const char* payFieldWhy(PayFieldCode code) {
+    switch (code) {
+        case PayFieldCode::Ok:
+            break;
+        case PayFieldCode::Empty:
+            return "a number is needed";
+        case PayFieldCode::NotANumber:
+            return "not a number (write it like 15.50)";
+        case PayFieldCode::Negative:
+            return "below zero";
+        case PayFieldCode::FactorBelowOne:
+            return "below 1";
+        case PayFieldCode::TooLarge:
+            return "too large";
+        case PayFieldCode::TooManyDecimals:
+            return "too many decimals";
+    }
+    return "";
+}
+
+struct Parsed {
+    docs::CrewOptions crew;
+    QString error;  // non-empty: a usage error
+};
+
+Parsed readOptions(const QCommandLineParser& parser, const CommandLineOptions& o) {
+    Parsed p;
+    p.crew.locale = QLocale::system();
+    // Typed on a command line: "." is the decimal point and there is no group
+    // separator, so "15,5" is refused rather than read as 155.
+    const auto field = [&](const QCommandLineOption& option, PayField which,
+                           std::int64_t& target) {
+        if (!parser.isSet(option) || !p.error.isEmpty()) return;
+        const QString text = parser.value(option);
+        const PayFieldResult r = readPayField(text.toStdString(), which, ".", "");
+        if (r.code == PayFieldCode::Ok)
+            target = r.value;
+        else
+            p.error = QStringLiteral("--%1 %2: %3")
+                          .arg(option.names().first(), text, QLatin1String(payFieldWhy(r.code)));
+    };
+    std::int64_t rate = 0;
+    field(o.rate, PayField::Rate, rate);
+    if (parser.isSet(o.rate)) p.crew.rate = rate;
+    field(o.overtimeAfter, PayField::OvertimeAfter, p.crew.overtimeAfter);
+    field(o.overtimeFactor, PayField::OvertimeFactor, p.crew.overtimeFactor);
+    if (parser.isSet(o.rounding) && p.error.isEmpty()) {
+        const QString mode = parser.value(o.rounding);
+        if (mode == u"minute")
+            p.crew.roundingMode = RoundMinute;
+        else if (mode == u"row-quarter")
+            p.crew.roundingMode = RoundRowQuarter;
+        else if (mode == u"total-quarter")
+            p.crew.roundingMode = RoundTotalQuarter;
+        else
+            p.error = QStringLiteral("--rounding %1: not one of minute, row-quarter, total-quarter")
+                          .arg(mode);
+    }
+    return p;
+}
+
+int runSummary(const QStringList& arguments, const docs::CrewOptions& crew, std::FILE* out,
+               std::FILE* err) {
+    docs::CrewCsv csv(crew);
+    docs::CrewTotals totals;
+    docs::CrewSummarizer summarizer(crew);
+    bool written = write(out, csv.header());
+    // Line by line: nothing is kept but the totals and the files seen.
+    docs::forEachCrewInput(arguments, [&](const docs::CrewInput& input) {
+        const docs::CrewLine line = summarizer.input(input);
+        totals.add(line);
+        if (line.kind == docs::CrewLineKind::Refused)
+            printRefusal(err, line.path, line.reason);
+        else if (line.kind == docs::CrewLineKind::NoFigures)
+            print(err, line.path + QStringLiteral(": no figures: the total is not a number\n"));
+        written = write(out, csv.line(line)) && written;
+    });
+    written = write(out, csv.total(totals)) && written;
+    return finish(out, err, written, totals.refused > 0 ? 1 : 0);
+}
+
+int runCardCsv(const QString& path, const docs::CrewOptions& crew, std::FILE* out,
+               std::FILE* err) {
+    const docs::DecodeResult read = docs::readCardFile(path);
+    if (!read.ok) {
+        printRefusal(err, path, read.reason);
+        return 1;
+    }
+    Sheet sheet;
+    sheet.load(read.cells);
+    hl::SummaryOptions options;
+    options.roundingMode = crew.roundingMode;
+    options.shownTotal = sheet.cellText(Sheet::SpareRow, 3);
+    const auto bytes = docs::cardCsv(sheet, summarizeCard(sheet, options), crew.locale);
+    if (!bytes) {
+        print(err, path + QStringLiteral(": no figures: the total is not a number\n"));
+        return 1;
+    }
+    return finish(out, err, write(out, *bytes), 0);
+}
+
+}  // namespace
+
+CommandLineOptions addSummaryOptions(QCommandLineParser& parser) {
+    CommandLineOptions o{
+        QCommandLineOption(
+            "summary",
+            "Writes the crew summary of the cards named (a folder: the .hlc files directly in "
+            "it) as CSV to standard output: one line per card with its hours and pay, a line "
+            "with the reason for each file refused, and the crew's total. Needs no display. "
+            "Exit status 0 when every file was read, 1 when some were refused, 2 for a usage "
+            "error."),
+        QCommandLineOption("csv",
+                           "Writes the rows of one card as CSV to standard output and exits.",
+                           "file"),
+        QCommandLineOption("rate", "With --summary: the hourly rate, e.g. 15.50.", "R"),
+        QCommandLineOption(
+            "overtime-after",
+            "With --summary: hours of a card paid at the plain rate (default 40).", "H"),
+        QCommandLineOption("overtime-factor",
+                           "With --summary: the overtime rate as a multiple of the rate "
+                           "(default 1.5).",
+                           "F"),
+        QCommandLineOption("rounding",
+                           "For a card saved without its total: the rounding that works it out, "
+                           "minute (default), row-quarter or total-quarter. A saved total is "
+                           "taken as it stands.",
+                           "mode"),
+    };
+    for (const QCommandLineOption* option :
+         {&o.summary, &o.csv, &o.rate, &o.overtimeAfter, &o.overtimeFactor, &o.rounding})
+        parser.addOption(*option);
+    return o;
+}
+
+bool wantsCommandLineRun(const QCommandLineParser& parser, const CommandLineOptions& o,
+                         const QStringList& rawArguments) {
+    for (const QCommandLineOption* option :
+         {&o.summary, &o.csv, &o.rate, &o.overtimeAfter, &o.overtimeFactor, &o.rounding}) {
+        if (parser.isSet(*option)) return true;
+        const QString name = QStringLiteral("--") + option->names().first();
+        for (const QString& argument : rawArguments.mid(1))
+            if (argument == name || argument.startsWith(name + u'=')) return true;
+    }
+    return false;
+}
+
+int runCommandLine(const QCommandLineParser& parser, bool parsed, const CommandLineOptions& o,
+                   std::FILE* out, std::FILE* err) {
+    if (!parsed) return usageError(err, parser.errorText());
+    const bool summary = parser.isSet(o.summary);
+    const bool csv = parser.isSet(o.csv);
+    const QStringList arguments = parser.positionalArguments();
+    if (summary && csv) return usageError(err, QStringLiteral("--summary and --csv go apart"));
+    if (!summary && !csv) return usageError(err, QStringLiteral("--summary or --csv is needed"));
+    if (csv && (parser.isSet(o.rate) || parser.isSet(o.overtimeAfter) ||
+                parser.isSet(o.overtimeFactor)))
+        return usageError(err, QStringLiteral("pay options go with --summary"));
+    if (csv && !arguments.isEmpty())
+        return usageError(err, QStringLiteral("--csv takes one file"));
+    if (summary && arguments.isEmpty())
+        return usageError(err, QStringLiteral("--summary needs files or folders"));
+    const Parsed p = readOptions(parser, o);
+    if (!p.error.isEmpty()) return usageError(err, p.error);
+    if (csv) return runCardCsv(parser.value(o.csv), p.crew, out, err);
+    return runSummary(arguments, p.crew, out, err);
+}
+
+}  // namespace hl::app

@@ -1,0 +1,79 @@
+// Writes a crew of generated cards for the command-line summary benchmark:
+// COUNT cards of 20 to 100 rows of 24-hour punches, each with its Elapsed
+// cells and stored total as the program writes them, saved by the card
+// writer. The same seed gives the same crew.
+//
+//   make_crew_cards FOLDER COUNT
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "documents/card_file.h"
+#include "engine/card_summary.h"
+
+namespace {
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// Hundredths as the Elapsed cell shows them: no leading zero below one hour.
+std::string elapsedText(std::int64_t hundredths) {
+    std::string text = hl::hoursText(hundredths);
+    if (text.starts_with("0.")) text.erase(0, 1);
+    return text;
+}
+
+hl::docs::CardCells makeCard(int index, std::mt19937& random) {
+    hl::docs::CardCells cells(hl::docs::CardRows);
+    cells[0] = {"", "Date Tabulated:", "Date Tabulated:", "March,05,1999"};
+    cells[1] = {"", "          Employee:", "          Employee:",
+                "Worker " + std::to_string(index + 1)};
+    cells[2] = {"ROW", "     IN", "   OUT", "   Elapsed Hours"};
+    const int rows = std::uniform_int_distribution<int>(20, 100)(random);
+    std::uniform_int_distribution<int> startMinute(6 * 60, 10 * 60);
+    std::uniform_int_distribution<int> length(30, 9 * 60);
+    std::int64_t total = 0;
+    for (int r = 0; r < 100; ++r) {
+        auto& row = cells[static_cast<size_t>(r + 3)];
+        row[0] = " # " + std::to_string(r + 1);
+        if (r >= rows) continue;
+        const int in = startMinute(random);
+        const int out = in + length(random);
+        const std::int64_t paid = ((out - in) * 100 + 30) / 60;  // to the nearest hundredth
+        total += paid;
+        row[1] = twoDigits(in / 60) + ':' + twoDigits(in % 60);
+        row[2] = twoDigits(out / 60) + ':' + twoDigits(out % 60);
+        const std::string elapsed = elapsedText(paid);
+        row[3] = std::string(17 - elapsed.size(), ' ') + elapsed;
+    }
+    cells[103] = {"", "", "", elapsedText(total)};
+    return cells;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_crew_cards FOLDER COUNT\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const int count = std::atoi(argv[2]);
+    if (!folder.exists() || count < 0) {
+        std::fprintf(stderr, "make_crew_cards: no folder %s or a bad count\n", argv[1]);
+        return 2;
+    }
+    std::mt19937 random(20261213);
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder.filePath(QStringLiteral("card%1.hlc").arg(i, 5, 10, QChar(u'0')));
+        const hl::docs::WriteResult written = hl::docs::writeCardFile(path, makeCard(i, random));
+        if (!written.ok) {
+            std::fprintf(stderr, "make_crew_cards: %s\n", qPrintable(written.reason));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,276 @@
+#include "crew_summary.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "card_csv.h"
+#include "card_file.h"
+
+namespace hl::docs {
+
+namespace {
+
+const char* const kFolderCannotList =
+    QT_TRANSLATE_NOOP("Hourleaf", "The folder %1 could not be read (%2).");
+
+bool hasCardSuffix(std::string_view name) {
+    constexpr std::string_view suffix = ".hlc";
+    if (name.size() <= suffix.size()) return false;
+    const std::string_view tail = name.substr(name.size() - suffix.size());
+    return std::equal(tail.begin(), tail.end(), suffix.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+    });
+}
+
+// Names of the card files directly in a folder, sorted by their bytes, so the
+// order is the same whatever the locale. Empty reason when listed.
+std::pair<std::vector<std::string>, QString> listCardNames(const QByteArray& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return {names, QString::fromLocal8Bit(std::strerror(errno))};
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (!name.starts_with('.') && hasCardSuffix(name)) names.emplace_back(name);
+        errno = 0;
+    }
+    const int listError = errno;
+    ::closedir(dir);
+    if (listError != 0) return {{}, QString::fromLocal8Bit(std::strerror(listError))};
+    std::sort(names.begin(), names.end());
+    return {names, QString()};
+}
+
+}  // namespace
+
+void CrewTotals::add(const CrewLine& line) {
+    switch (line.kind) {
+        case CrewLineKind::Refused:
+            ++refused;
+            return;
+        case CrewLineKind::NoFigures:
+            ++noFigures;
+            return;
+        case CrewLineKind::Card:
+            break;
+    }
+    ++cards;
+    filledRows += line.filledRows;
+    paidHundredths += line.paidHundredths;
+    exactTenths += line.exactTenths;
+    regularHundredths += line.pay.regularHundredths;
+    overtimeHundredths += line.pay.overtimeHundredths;
+    grossCents += line.pay.grossCents;
+    findings += line.findings;
+}
+
+CrewLine summarizeCrewCard(const QString& path, const CrewOptions& options) {
+    return CrewSummarizer(options).card(path);
+}
+
+CrewLine CrewSummarizer::card(const QString& path) {
+    const CrewOptions& options = m_options;
+    Sheet& sheet = m_sheet;
+    CrewLine line;
+    line.path = path;
+    const DecodeResult read = readCardFile(path);
+    if (!read.ok) {
+        line.kind = CrewLineKind::Refused;
+        line.reason = read.reason;
+        return line;
+    }
+    sheet.load(read.cells);
+    line.employee = sheet.cellText(1, 3);
+    line.tabulationDate = csvTabulationDate(sheet, options.locale);
+    SummaryOptions summaryOptions;
+    summaryOptions.roundingMode = options.roundingMode;
+    summaryOptions.shownTotal = sheet.cellText(Sheet::SpareRow, 3);
+    const CardSummary summary = summarizeCard(sheet, summaryOptions);
+    if (summary.status != SummaryStatus::Ready) {
+        line.kind = CrewLineKind::NoFigures;
+        return line;
+    }
+    line.kind = CrewLineKind::Card;
+    line.filledRows = static_cast<int>(summary.rows.size());
+    line.paidHundredths = summary.totals.paidHundredths;
+    line.exactTenths = summary.totals.exactTenths;
+    line.findings = static_cast<int>(summary.checks.size());
+    PayTerms terms;
+    terms.rate = options.rate.value_or(0);
+    terms.overtimeAfter = options.overtimeAfter;
+    terms.overtimeFactor = options.overtimeFactor;
+    line.pay = computePay(line.paidHundredths, terms);
+    return line;
+}
+
+void forEachCrewInput(const QStringList& arguments,
+                      const std::function<void(const CrewInput&)>& visit) {
+    std::set<std::pair<dev_t, ino_t>> seenFiles;
+    std::set<QString> seenUnstated;  // names that do not stat: once each
+    const auto offer = [&](const QString& path, const struct stat* st) {
+        const bool first = st ? seenFiles.emplace(st->st_dev, st->st_ino).second
+                              : seenUnstated.insert(path).second;
+        if (first) visit(CrewInput{path, QString()});
+    };
+    for (const QString& argument : arguments) {
+        const QByteArray native = QFile::encodeName(argument);
+        struct stat st {};
+        if (::stat(native.constData(), &st) != 0) {
+            offer(argument, nullptr);  // the reader says why
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            offer(argument, &st);
+            continue;
+        }
+        auto [names, reason] = listCardNames(native);
+        if (!reason.isEmpty()) {
+            visit(CrewInput{argument, QCoreApplication::translate("Hourleaf", kFolderCannotList)
+                                          .arg(argument, reason)});
+            continue;
+        }
+        const QString prefix = argument.endsWith(u'/') ? argument : argument + u'/';
+        for (const std::string& name : names) {
+            const QString path = prefix + QFile::decodeName(QByteArray::fromStdString(name));
+            struct stat entry {};
+            if (::stat(QFile::encodeName(path).constData(), &entry) != 0) {
+                offer(path, nullptr);  // a dangling link: refused with its reason
+                continue;
+            }
+            if (S_ISDIR(entry.st_mode)) continue;  // subfolders are not looked into
+            offer(path, &entry);
+        }
+    }
+}
+
+CrewLine summarizeCrewInput(const CrewInput& input, const CrewOptions& options) {
+    return CrewSummarizer(options).input(input);
+}
+
+CrewLine CrewSummarizer::input(const CrewInput& input) {
+    if (input.refusal.isEmpty()) return card(input.path);
+    CrewLine line;
+    line.path = input.path;
+    line.reason = input.refusal;
+    return line;
+}
+
+CrewSummary summarizeCrew(const QStringList& arguments, const CrewOptions& options) {
+    CrewSummary summary;
+    CrewSummarizer summarizer(options);
+    forEachCrewInput(arguments, [&](const CrewInput& input) {
+        summary.lines.push_back(summarizer.input(input));
+        summary.totals.add(summary.lines.back());
+    });
+    return summary;
+}
+
+std::string crewCsv(const CrewSummary& summary, const CrewOptions& options) {
+    CrewCsv csv(options);
+    std::string bytes = csv.header();
+    for (const CrewLine& line : summary.lines) bytes += csv.line(line);
+    bytes += csv.total(summary.totals);
+    return bytes;
+}
+
+std::string fixedText(std::int64_t value, int scale, int minDecimals) {
+    const bool negative = value < 0;
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t unit = 1;
+    for (int i = 0; i < scale; ++i) unit *= 10;
+    std::string fraction = std::to_string(magnitude % unit);
+    fraction.insert(0, static_cast<size_t>(scale) - fraction.size(), '0');
+    while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0')
+        fraction.pop_back();
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / unit);
+    if (!fraction.empty()) text += '.' + fraction;
+    return text;
+}
+
+CrewCsv::CrewCsv(const CrewOptions& options) : m_options(options) {
+    m_csv.takeSoFar();  // the byte-order mark comes with the header only
+}
+
+std::string CrewCsv::header() {
+    for (const char* column : kCrewCsvColumns) m_csv.field(column);
+    m_csv.endLine();
+    return std::string(kUtf8Bom) + m_csv.takeSoFar();
+}
+
+void CrewCsv::payTerms() {
+    if (m_options.rate)
+        m_csv.field(fixedText(*m_options.rate, kRateDecimals, 2));
+    else
+        m_csv.field("");
+    m_csv.field(hoursText(m_options.overtimeAfter));
+    m_csv.field(fixedText(m_options.overtimeFactor, kFactorDecimals, 2));
+}
+
+std::string CrewCsv::line(const CrewLine& line) {
+    const bool figures = line.kind == CrewLineKind::Card;
+    m_csv.field(line.kind == CrewLineKind::Refused ? "Refused" : "Card");
+    m_csv.textField(line.path.toStdString());
+    m_csv.textField(line.employee);
+    m_csv.textField(line.tabulationDate);
+    if (figures) {
+        m_csv.field(std::to_string(line.filledRows));
+        m_csv.field(hoursText(line.paidHundredths));
+        m_csv.field(hoursMinutesText(line.paidHundredths * 6));
+        m_csv.field(hoursMinutesText(line.exactTenths));
+        m_csv.field(minutesText(line.roundingTenths()));
+        m_csv.field(hoursText(line.pay.regularHundredths));
+        m_csv.field(hoursText(line.pay.overtimeHundredths));
+    } else {
+        for (int k = 0; k < 7; ++k) m_csv.field("");
+    }
+    payTerms();
+    m_csv.field(figures && m_options.rate ? fixedText(line.pay.grossCents, 2, 2) : "");
+    m_csv.field(figures ? std::to_string(line.findings) : "");
+    switch (line.kind) {
+        case CrewLineKind::Refused:
+            m_csv.textField(line.reason.toStdString());
+            break;
+        case CrewLineKind::NoFigures:
+            m_csv.field("No figures: the total is not a number");
+            break;
+        case CrewLineKind::Card:
+            m_csv.field("");
+            break;
+    }
+    m_csv.endLine();
+    return m_csv.takeSoFar();
+}
+
+std::string CrewCsv::total(const CrewTotals& t) {
+    m_csv.field("Total");
+    m_csv.field("");
+    m_csv.field("");
+    m_csv.field("");
+    m_csv.field(std::to_string(t.filledRows));
+    m_csv.field(hoursText(t.paidHundredths));
+    m_csv.field(hoursMinutesText(t.paidHundredths * 6));
+    m_csv.field(hoursMinutesText(t.exactTenths));
+    m_csv.field(minutesText(t.roundingTenths()));
+    m_csv.field(hoursText(t.regularHundredths));
+    m_csv.field(hoursText(t.overtimeHundredths));
+    payTerms();
+    m_csv.field(m_options.rate ? fixedText(t.grossCents, 2, 2) : "");
+    m_csv.field(std::to_string(t.findings));
+    m_csv.field(std::to_string(t.cards) + " with figures, " + std::to_string(t.noFigures) +
+                " without figures, " + std::to_string(t.refused) + " refused");
+    m_csv.endLine();
+    return m_csv.takeSoFar();
+}
+
+}  // namespace hl::docs

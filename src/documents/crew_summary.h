@@ -1,0 +1,148 @@
+// A crew's cards summarized together: one line per card file (or the reason
+// it was refused) and the crew's totals, as CSV for payroll programs. Built
+// on the single-card summary and pay figures. Lines are made one at a time,
+// so a caller can stream them: memory does not grow with the crew.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "csv_writer.h"
+#include "engine/card_summary.h"
+#include "engine/hour_math.h"
+#include "engine/pay_figures.h"
+#include "engine/sheet.h"
+
+namespace hl::docs {
+
+struct CrewOptions {
+    // Money per hour in ten-thousandths; none: no pay figures, only hours.
+    std::optional<std::int64_t> rate;
+    std::int64_t overtimeAfter = 40'00;    // hundredths of an hour
+    std::int64_t overtimeFactor = 1'5000;  // ten-thousandths
+    // Used only for a card saved without its total: the total is then worked
+    // out from the rows under this mode. A card's stored total is taken as
+    // it stands.
+    int roundingMode = RoundMinute;
+    QLocale locale = QLocale::c();  // reads the tabulation date's month name
+};
+
+enum class CrewLineKind {
+    Card,       // read, with figures
+    NoFigures,  // read, but its total is not a number (saved with the row editor open)
+    Refused,    // not read: see reason
+};
+
+struct CrewLine {
+    CrewLineKind kind = CrewLineKind::Refused;
+    QString path;    // as reached: the argument, or the folder joined with the name
+    QString reason;  // why a file was refused
+    std::string employee;
+    std::string tabulationDate;  // yyyy-mm-dd when it reads as a date
+    int filledRows = 0;
+    std::int64_t paidHundredths = 0;
+    std::int64_t exactTenths = 0;
+    PayFigures pay;
+    int findings = 0;  // the summary's check findings
+    std::int64_t roundingTenths() const { return paidHundredths * 6 - exactTenths; }
+};
+
+struct CrewTotals {
+    int cards = 0;  // read, with figures
+    int noFigures = 0;
+    int refused = 0;
+    // Sums over the cards with figures; a refused card adds nothing.
+    std::int64_t filledRows = 0;
+    std::int64_t paidHundredths = 0;
+    std::int64_t exactTenths = 0;
+    std::int64_t regularHundredths = 0;
+    std::int64_t overtimeHundredths = 0;
+    std::int64_t grossCents = 0;
+    std::int64_t findings = 0;
+    std::int64_t roundingTenths() const { return paidHundredths * 6 - exactTenths; }
+    void add(const CrewLine& line);
+};
+
+// Reads one card file through the checked reader and summarizes it. Every
+// refusal of the reader (not a regular file, too large, not a card,
+// unreadable) gives a Refused line with the reader's reason.
+CrewLine summarizeCrewCard(const QString& path, const CrewOptions& options);
+
+struct CrewInput;
+
+// The same for card after card, loading each into one sheet kept for the
+// whole run rather than made anew for every card.
+class CrewSummarizer {
+public:
+    explicit CrewSummarizer(CrewOptions options) : m_options(std::move(options)) {}
+    CrewLine card(const QString& path);
+    // A refusal as a Refused line, a file as card().
+    CrewLine input(const CrewInput& input);
+
+private:
+    CrewOptions m_options;
+    Sheet m_sheet;
+};
+
+// What the arguments name, in order. A folder gives the .hlc files directly
+// in it (any case of the suffix, hidden names and subfolders left out),
+// sorted by the bytes of their names; anything else is passed on as named,
+// for the reader to accept or refuse. The same file reached twice (same
+// device and inode) comes once. A folder that cannot be listed comes as a
+// refusal.
+struct CrewInput {
+    QString path;
+    QString refusal;  // non-empty: refused before reading
+};
+void forEachCrewInput(const QStringList& arguments,
+                      const std::function<void(const CrewInput&)>& visit);
+
+// Summarizes an input: a refusal as a Refused line, a file as summarizeCrewCard.
+CrewLine summarizeCrewInput(const CrewInput& input, const CrewOptions& options);
+
+// The crew CSV's columns, in order. English, data, never translated.
+inline constexpr const char* kCrewCsvColumns[] = {
+    "Kind",           "File",           "Employee",          "Tabulation Date", "Filled Rows",
+    "Paid Hours",     "Paid h:mm",      "Exact h:mm",        "Rounding Minutes", "Regular Hours",
+    "Overtime Hours", "Rate",           "Overtime After",    "Overtime Factor", "Gross Pay",
+    "Check Findings", "Note"};
+
+// The crew CSV in pieces, for streaming: the header (with the byte-order
+// mark), then one line per card, then the total line; each piece stands alone. Same conventions as the
+// card CSV: RFC 4180, CR LF, "." as the decimal point.
+class CrewCsv {
+public:
+    explicit CrewCsv(const CrewOptions& options);
+    std::string header();
+    std::string line(const CrewLine& line);
+    std::string total(const CrewTotals& totals);
+
+private:
+    void payTerms();
+    CrewOptions m_options;
+    CsvWriter m_csv;
+};
+
+// The whole crew at once, for a window's list and its export: every line in
+// the order forEachCrewInput gives, and the totals.
+struct CrewSummary {
+    std::vector<CrewLine> lines;
+    CrewTotals totals;
+};
+CrewSummary summarizeCrew(const QStringList& arguments, const CrewOptions& options);
+
+// The crew CSV of a whole summary: the same bytes `hourleaf --summary` writes.
+std::string crewCsv(const CrewSummary& summary, const CrewOptions& options);
+
+// Text of a fixed-point amount with at least `minDecimals` decimals and
+// trailing zeros beyond them dropped: (153750, 4, 2) gives "15.375".
+std::string fixedText(std::int64_t value, int scale, int minDecimals);
+
+}  // namespace hl::docs
