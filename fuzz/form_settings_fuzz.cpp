@@ -42,6 +42,8 @@ class QuietDialogs : public hl::form::Dialogs {
     }
     std::optional<std::string> saveFile(const std::string&) override { return std::nullopt; }
     std::optional<std::string> openFile() override { return std::nullopt; }
+    std::vector<std::string> openFiles() override { return {}; }
+    std::optional<std::string> chooseFolder() override { return std::nullopt; }
     std::optional<std::string> saveOtherFile(const std::string&, const std::string&) override {
         return std::nullopt;
     }

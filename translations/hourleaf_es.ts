@@ -1308,5 +1308,65 @@
         <source>Finish the row edit first, then export.</source>
         <translation>Termine primero la edición de la fila y luego exporte.</translation>
     </message>
+    <message>
+        <source>Summarize &amp;Cards…</source>
+        <translation>Resumir &amp;tarjetas…</translation>
+    </message>
+    <message>
+        <source>Crew Summary</source>
+        <translation>Resumen del equipo</translation>
+    </message>
+    <message>
+        <source>Choose C&amp;ards…</source>
+        <translation>Elegir t&amp;arjetas…</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Folder…</source>
+        <translation>Elegir car&amp;peta…</translation>
+    </message>
+    <message>
+        <source>Choose cards, or a folder whose cards are to be summarized together.</source>
+        <translation>Elija tarjetas, o una carpeta cuyas tarjetas se resumirán juntas.</translation>
+    </message>
+    <message>
+        <source>Reading the cards…</source>
+        <translation>Leyendo las tarjetas…</translation>
+    </message>
+    <message>
+        <source>%1 with figures, %2 without figures, %3 refused</source>
+        <translation>%1 con cifras, %2 sin cifras, %3 rechazadas</translation>
+    </message>
+    <message>
+        <source>Crew total</source>
+        <translation>Total del equipo</translation>
+    </message>
+    <message>
+        <source>Correct the pay fields first.</source>
+        <translation>Corrija primero los campos de pago.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Tabulation date</source>
+        <translation>Fecha de tabulación</translation>
+    </message>
+    <message>
+        <source>Filled rows</source>
+        <translation>Filas llenas</translation>
+    </message>
+    <message>
+        <source>Paid h:mm</source>
+        <translation>Pagado h:mm</translation>
+    </message>
+    <message>
+        <source>Check findings</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,14 @@ std::pair<std::vector<std::string>, QString> listCardNames(const QByteArray& fol
     return {names, QString()};
 }
 
+PayTerms payTermsOf(const CrewOptions& options) {
+    PayTerms terms;
+    terms.rate = options.rate.value_or(0);
+    terms.overtimeAfter = options.overtimeAfter;
+    terms.overtimeFactor = options.overtimeFactor;
+    return terms;
+}
+
 }  // namespace
 
 void CrewTotals::add(const CrewLine& line) {
@@ -104,11 +112,7 @@ CrewLine CrewSummarizer::card(const QString& path) {
     line.paidHundredths = summary.totals.paidHundredths;
     line.exactTenths = summary.totals.exactTenths;
     line.findings = static_cast<int>(summary.checks.size());
-    PayTerms terms;
-    terms.rate = options.rate.value_or(0);
-    terms.overtimeAfter = options.overtimeAfter;
-    terms.overtimeFactor = options.overtimeFactor;
-    line.pay = computePay(line.paidHundredths, terms);
+    line.pay = computePay(line.paidHundredths, payTermsOf(options));
     return line;
 }
 
@@ -172,6 +176,32 @@ CrewSummary summarizeCrew(const QStringList& arguments, const CrewOptions& optio
         summary.totals.add(summary.lines.back());
     });
     return summary;
+}
+
+std::optional<CrewSummary> summarizeCrew(
+    const QStringList& arguments, const CrewOptions& options,
+    const std::function<bool(std::size_t done, std::size_t count)>& progress) {
+    std::vector<CrewInput> inputs;
+    forEachCrewInput(arguments, [&](const CrewInput& input) { inputs.push_back(input); });
+    if (!progress(0, inputs.size())) return std::nullopt;
+    CrewSummary summary;
+    summary.lines.reserve(inputs.size());
+    CrewSummarizer summarizer(options);
+    for (const CrewInput& input : inputs) {
+        summary.lines.push_back(summarizer.input(input));
+        summary.totals.add(summary.lines.back());
+        if (!progress(summary.lines.size(), inputs.size())) return std::nullopt;
+    }
+    return summary;
+}
+
+void repriceCrew(CrewSummary& summary, const CrewOptions& options) {
+    const PayTerms terms = payTermsOf(options);
+    summary.totals = CrewTotals();
+    for (CrewLine& line : summary.lines) {
+        if (line.kind == CrewLineKind::Card) line.pay = computePay(line.paidHundredths, terms);
+        summary.totals.add(line);
+    }
 }
 
 std::string crewCsv(const CrewSummary& summary, const CrewOptions& options) {

@@ -138,6 +138,17 @@ struct CrewSummary {
 };
 CrewSummary summarizeCrew(const QStringList& arguments, const CrewOptions& options);
 
+// The same, telling `progress` how many cards are done of how many (the
+// folders are listed first); nullopt once `progress` returns false. For a
+// reader off the window's thread, which the window can call off.
+std::optional<CrewSummary> summarizeCrew(
+    const QStringList& arguments, const CrewOptions& options,
+    const std::function<bool(std::size_t done, std::size_t count)>& progress);
+
+// The pay figures and totals worked out again under other terms, without
+// reading the cards again.
+void repriceCrew(CrewSummary& summary, const CrewOptions& options);
+
 // The crew CSV of a whole summary: the same bytes `hourleaf --summary` writes.
 std::string crewCsv(const CrewSummary& summary, const CrewOptions& options);
 

@@ -123,16 +123,22 @@ std::string trimmed(const std::string& t) {
     return QString::fromStdString(t).trimmed().toStdString();
 }
 
-std::string money(std::int64_t cents, const QLocale& locale) {
-    return utf8(locale.toCurrencyString(static_cast<double>(cents) / 100.0, QString(), 2));
-}
+std::string money(std::int64_t cents, const QLocale& locale) { return localMoneyText(cents, locale); }
 
 std::string hoursInLocale(std::int64_t hundredths, const QLocale& locale) {
-    QString s = QString::fromStdString(hoursText(hundredths));
-    return utf8(s.replace(QLatin1Char('.'), locale.decimalPoint()));
+    return localHoursText(hundredths, locale);
 }
 
 }  // namespace
+
+std::string localMoneyText(std::int64_t cents, const QLocale& locale) {
+    return utf8(locale.toCurrencyString(static_cast<double>(cents) / 100.0, QString(), 2));
+}
+
+std::string localHoursText(std::int64_t hundredths, const QLocale& locale) {
+    QString s = QString::fromStdString(hoursText(hundredths));
+    return utf8(s.replace(QLatin1Char('.'), locale.decimalPoint()));
+}
 
 PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale) {
     PayReading reading;
@@ -161,6 +167,7 @@ PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale) {
                 break;
         }
     }
+    reading.values = terms;
     if (reading.accepted && rateGiven) reading.terms = terms;
     return reading;
 }
@@ -290,6 +297,8 @@ void tabLine(std::string& out, std::initializer_list<std::string> cells) {
 }
 
 }  // namespace
+
+std::string tabCell(const std::string& text, bool fromCard) { return cell(text, fromCard); }
 
 std::string summaryTabText(const SummaryView& view) {
     std::string out;

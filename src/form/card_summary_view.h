@@ -41,6 +41,7 @@ struct PayReading {
     std::array<std::string, 3> reasons;  // rate, overtime after, factor
     bool accepted = false;                // no field refused
     std::optional<PayTerms> terms;        // accepted and a rate given
+    PayTerms values;  // the fields taken, defaults where empty or refused; rate 0 when none
 };
 PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale = QLocale());
 
@@ -100,6 +101,15 @@ std::string summaryTabText(const SummaryView& view);
 std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::string& employee,
                                            int lineHeightTwips);
 inline constexpr int kSummaryPointSize = 9;
+
+// An amount of hours in hundredths with the locale's decimal point, and money
+// in cents in the locale's form without a currency sign.
+std::string localHoursText(std::int64_t hundredths, const QLocale& locale);
+std::string localMoneyText(std::int64_t cents, const QLocale& locale);
+
+// A cell of the tab-separated copy: tabs and line breaks made spaces, and
+// with fromCard, a text a spreadsheet would run as a formula defused.
+std::string tabCell(const std::string& text, bool fromCard);
 
 // The verdict sentence for a rounding difference in tenths of a minute.
 std::string roundingVerdictText(std::int64_t tenths);

@@ -223,7 +223,7 @@ std::vector<MenuItem*> MainForm::menuItems() {
             &menus.settings,  &menus.reports,     &menus.smallFont,  &menus.largeFont,
             &menus.sounds,    &menus.soundsOn,    &menus.soundsOff,  &menus.help,
             &menus.about,     &menus.helpContents, &menus.exportCsv, &menus.tools,
-            &menus.cardSummary};
+            &menus.cardSummary, &menus.summarizeCards};
 }
 
 void MainForm::load() {

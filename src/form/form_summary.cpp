@@ -10,7 +10,9 @@
 namespace hl::form {
 
 void MainForm::cardSummaryClicked() {
-    if (!summaryWindow.open) summaryWindow.fields = storedPayFields(m_svc.settings);
+    // The crew window shares the pay fields: open, it holds them as typed.
+    if (!summaryWindow.open && !crewWindow.open)
+        summaryWindow.fields = storedPayFields(m_svc.settings);
     summaryWindow.open = true;
     ++summaryWindow.raiseCount;
 }
@@ -31,6 +33,7 @@ void MainForm::summaryPayFieldEdited(PayField field, const std::string& text) {
             break;
     }
     storePayFields(m_svc.settings, f);
+    ++crewWindow.revision;
 }
 
 SummaryView MainForm::summaryView() const {

@@ -14,6 +14,7 @@
 #include "about_window.h"
 #include "card_summary_view.h"
 #include "controls.h"
+#include "crew_summary_view.h"
 #include "documents/card_file.h"
 #include "engine/sheet.h"
 #include "modal_watch.h"
@@ -296,6 +297,27 @@ public:
     void summaryExportPdfClicked();
     // The card's rows as CSV through a save dialog; the row editor must be closed.
     void exportCsvClicked();
+
+    // --- the crew summary window: many cards' figures (form_crew.cpp) ---------
+    CrewWindowState crewWindow;
+    // Opens the crew window, or raises it when open.
+    void summarizeCardsClicked();
+    // Ask for cards or a folder; the window then reads what was chosen off its
+    // thread, with crewReadOptions(), and hands the result to crewRead.
+    void crewChooseCardsClicked();
+    void crewChooseFolderClicked();
+    docs::CrewOptions crewReadOptions() const;
+    void crewRead(docs::CrewSummary summary);
+    void crewSortChanged(int column, bool ascending);
+    // The crew as shown: sorted, priced at the pay fields (shared with the
+    // card summary window).
+    CrewView crewView() const;
+    // Opens the card of the summary's line `index` as Open does, its questions first.
+    void crewLineActivated(std::size_t index);
+    void crewExportCsvClicked();
+    void crewPrintClicked();
+    void crewExportPdfClicked();
+    void crewClosed();
 
     // --- the end of the program from outside (form_recovery.cpp) ---------------
     // The session is ending (the session manager asks for unsaved work): the

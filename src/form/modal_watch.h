@@ -33,6 +33,14 @@ class ModalWatch : public Dialogs {
         Open open(m_open);
         return m_inner.openFile();
     }
+    std::vector<std::string> openFiles() override {
+        Open open(m_open);
+        return m_inner.openFiles();
+    }
+    std::optional<std::string> chooseFolder() override {
+        Open open(m_open);
+        return m_inner.chooseFolder();
+    }
     std::optional<std::string> saveOtherFile(const std::string& filter,
                                              const std::string& suffix) override {
         Open open(m_open);

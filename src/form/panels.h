@@ -186,6 +186,9 @@ struct Menus {
     // Between Settings and Help (handlers: form_summary.cpp).
     MenuItem tools{"toolsMenu", QT_TRANSLATE_NOOP("Hourleaf", "&Tools")};
     MenuItem cardSummary{"cardSummaryItem", QT_TRANSLATE_NOOP("Hourleaf", "Card &Summary\u2026")};
+    // Handlers: form_crew.cpp.
+    MenuItem summarizeCards{"summarizeCardsItem",
+                            QT_TRANSLATE_NOOP("Hourleaf", "Summarize &Cards\u2026")};
     // Alt+H belongs to the Hourleaf menu.
     MenuItem help{"mnuHelp", QT_TRANSLATE_NOOP("Hourleaf", "He&lp")};
     MenuItem about{"mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About")};

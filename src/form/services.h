@@ -51,6 +51,10 @@ public:
     // before overwriting; open needs an existing file. nullopt when cancelled.
     virtual std::optional<std::string> saveFile(const std::string& suggestedName) = 0;
     virtual std::optional<std::string> openFile() = 0;
+    // Several cards at once (multiple selection); empty when cancelled.
+    virtual std::vector<std::string> openFiles() = 0;
+    // An existing folder; nullopt when cancelled.
+    virtual std::optional<std::string> chooseFolder() = 0;
     // A save dialog for another kind of file (PDF export).
     virtual std::optional<std::string> saveOtherFile(const std::string& filter,
                                                      const std::string& suffix) = 0;

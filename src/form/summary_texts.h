@@ -95,4 +95,25 @@ inline constexpr ShownText kNothingToExport{
 inline constexpr ShownText kFinishEditFirst{
     QT_TRANSLATE_NOOP("Hourleaf", "Finish the row edit first, then export.")};
 
+// The crew summary window.
+inline constexpr ShownText kCrewTitle{QT_TRANSLATE_NOOP("Hourleaf", "Crew Summary")};
+inline constexpr ShownText kCrewChooseCards{QT_TRANSLATE_NOOP("Hourleaf", "Choose C&ards\u2026")};
+inline constexpr ShownText kCrewChooseFolder{QT_TRANSLATE_NOOP("Hourleaf", "Choose &Folder\u2026")};
+inline constexpr ShownText kCrewNothingChosen{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Choose cards, or a folder whose cards are to be summarized together.")};
+inline constexpr ShownText kCrewReading{QT_TRANSLATE_NOOP("Hourleaf", "Reading the cards\u2026")};
+inline constexpr ShownText kCrewCounts{QT_TRANSLATE_NOOP(
+    "Hourleaf", "%1 with figures, %2 without figures, %3 refused")};
+inline constexpr ShownText kCancelButton{QT_TRANSLATE_NOOP("Hourleaf", "Cancel")};
+inline constexpr ShownText kCrewTotal{QT_TRANSLATE_NOOP("Hourleaf", "Crew total")};
+inline constexpr ShownText kCrewPayRefused{
+    QT_TRANSLATE_NOOP("Hourleaf", "Correct the pay fields first.")};
+inline constexpr ShownText kCrewColumnFile{QT_TRANSLATE_NOOP("Hourleaf", "File")};
+inline constexpr ShownText kCrewColumnEmployee{QT_TRANSLATE_NOOP("Hourleaf", "Employee")};
+inline constexpr ShownText kCrewColumnDate{QT_TRANSLATE_NOOP("Hourleaf", "Tabulation date")};
+inline constexpr ShownText kCrewColumnRows{QT_TRANSLATE_NOOP("Hourleaf", "Filled rows")};
+inline constexpr ShownText kCrewColumnPaidHm{QT_TRANSLATE_NOOP("Hourleaf", "Paid h:mm")};
+inline constexpr ShownText kCrewColumnFindings{QT_TRANSLATE_NOOP("Hourleaf", "Check findings")};
+inline constexpr ShownText kCrewColumnNote{QT_TRANSLATE_NOOP("Hourleaf", "Note")};
+
 }  // namespace hl::form::texts

@@ -34,6 +34,7 @@
 #include "about_box.h"
 #include "accessibility.h"
 #include "card_summary_window.h"
+#include "crew_summary_window.h"
 #include "colours.h"
 #include "key_codes.h"
 #include "line_breaks.h"
@@ -265,6 +266,8 @@ void MainWindow::renderWindows() {
         if (d) d->render();
     if (f.summaryWindow.open && !m_summary) m_summary = new CardSummaryWindow(f, run, this);
     if (m_summary) m_summary->render();
+    if (f.crewWindow.open && !m_crew) m_crew = new CrewSummaryWindow(f, run, this);
+    if (m_crew) m_crew->render();
 }
 
 void MainWindow::renderBinding(Binding& b) {

@@ -27,6 +27,7 @@ namespace hl::ui {
 
 class AboutBox;
 class CardSummaryWindow;
+class CrewSummaryWindow;
 class PasswordCheckDialog;
 class PasswordSetDialog;
 class SheetTableModel;
@@ -179,6 +180,7 @@ class MainWindow : public QMainWindow {
     PasswordCheckDialog* m_passwordCheck = nullptr;
     AboutBox* m_about = nullptr;
     CardSummaryWindow* m_summary = nullptr;  // made when the model first opens it
+    CrewSummaryWindow* m_crew = nullptr;     // the same
     QStringList m_pictureFolders;
 };
 

@@ -464,6 +464,7 @@ void MainWindow::buildMenus() {
 
     QMenu* tools = addMenu(nullptr, f.menus.tools);
     addItem(tools, f.menus.cardSummary, call(&MainForm::cardSummaryClicked));
+    addItem(tools, f.menus.summarizeCards, call(&MainForm::summarizeCardsClicked));
 
     QMenu* help = addMenu(nullptr, f.menus.help);
     addItem(help, f.menus.about, call(&MainForm::aboutClicked));

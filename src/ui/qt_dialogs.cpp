@@ -169,6 +169,30 @@ std::optional<std::string> QtDialogs::openFile() {
     return dialog.selectedFiles().first().toStdString();
 }
 
+std::vector<std::string> QtDialogs::openFiles() {
+    QFileDialog dialog(parent());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilter(hourleafFilter());
+    shareIcons(dialog);
+    std::vector<std::string> chosen;
+    if (dialog.exec() != QDialog::Accepted) return chosen;
+    for (const QString& file : dialog.selectedFiles()) chosen.push_back(file.toStdString());
+    return chosen;
+}
+
+std::optional<std::string> QtDialogs::chooseFolder() {
+    QFileDialog dialog(parent());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    shareIcons(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
 std::optional<hl::form::Colour> QtDialogs::pickColour(hl::form::Colour initial) {
     QColor start = toQColor(initial, QApplication::palette());
     if (!start.isValid()) start = Qt::white;

@@ -26,6 +26,8 @@ class QtDialogs : public hl::form::Dialogs {
                                         bool masked, const std::string& forbidden) override;
     std::optional<std::string> saveFile(const std::string& suggestedName) override;
     std::optional<std::string> openFile() override;
+    std::vector<std::string> openFiles() override;
+    std::optional<std::string> chooseFolder() override;
     std::optional<std::string> saveOtherFile(const std::string& filter,
                                              const std::string& suffix) override;
     std::optional<hl::form::Colour> pickColour(hl::form::Colour initial) override;

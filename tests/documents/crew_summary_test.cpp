@@ -196,6 +196,42 @@ TEST(CrewCsv, LinesQuoteOddFileNamesAndKeepTheSameColumns) {
               "\"1 with figures, 0 without figures, 1 refused\"\r\n");
 }
 
+// The window's reader: progress from 0 of n to n of n, the same lines as in one
+// go, called off at any point; a summary read without a rate and repriced
+// matches one read with the rate.
+TEST(CrewSummary, ReadWithProgressCanBeCalledOffAndRepriced) {
+    const QStringList folder{doctest::dataPath("crew")};
+    std::vector<std::pair<std::size_t, std::size_t>> seen;
+    auto read = hl::docs::summarizeCrew(folder, {}, [&](std::size_t done, std::size_t count) {
+        seen.emplace_back(done, count);
+        return true;
+    });
+    ASSERT_TRUE(read);
+    ASSERT_EQ(seen.size(), 7u);
+    EXPECT_EQ(seen.front(), std::make_pair(std::size_t{0}, std::size_t{6}));
+    EXPECT_EQ(seen.back(), std::make_pair(std::size_t{6}, std::size_t{6}));
+
+    CrewOptions priced;
+    priced.rate = 12'5000;
+    priced.overtimeAfter = 8'00;
+    priced.overtimeFactor = 2'0000;
+    hl::docs::repriceCrew(*read, priced);
+    EXPECT_EQ(hl::docs::crewCsv(*read, priced),
+              hl::docs::crewCsv(summarize(folder, priced), priced));
+    EXPECT_GT(read->totals.grossCents, 0);
+    EXPECT_GT(read->totals.overtimeHundredths, 0);
+
+    for (const std::size_t stopAt : {std::size_t{0}, std::size_t{3}}) {
+        std::size_t calls = 0;
+        const auto called = hl::docs::summarizeCrew(folder, {}, [&](std::size_t done, std::size_t) {
+            ++calls;
+            return done < stopAt;
+        });
+        EXPECT_FALSE(called) << stopAt;
+        EXPECT_EQ(calls, stopAt + 1) << stopAt;
+    }
+}
+
 TEST(CrewCsv, WithoutARateThePayColumnsAreEmpty) {
     hl::docs::CrewCsv csv(CrewOptions{});
     EXPECT_EQ(csv.header().find(hl::docs::kUtf8Bom), 0u);

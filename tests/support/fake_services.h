@@ -60,6 +60,14 @@ public:
     std::optional<std::string> openFile() override {
         return pop(openAnswers, std::optional<std::string>());
     }
+    std::deque<std::vector<std::string>> openManyAnswers;
+    std::vector<std::string> openFiles() override {
+        return pop(openManyAnswers, std::vector<std::string>());
+    }
+    std::deque<std::optional<std::string>> folderAnswers;
+    std::optional<std::string> chooseFolder() override {
+        return pop(folderAnswers, std::optional<std::string>());
+    }
     std::optional<std::string> saveOtherFile(const std::string&, const std::string&) override {
         return pop(saveAnswers, std::optional<std::string>());
     }

@@ -59,7 +59,10 @@ TEST_F(CardSummaryWindowTest, ToolsMenuSitsBetweenSettingsAndHelpAndCsvFollowsPd
     EXPECT_EQ(bar[tools + 1], "mnuHelp");
     EXPECT_EQ(action("toolsMenu")->text(), "&Tools");
     EXPECT_EQ(action("cardSummaryItem")->text(), QString::fromUtf8("Card &Summary\u2026"));
-    EXPECT_EQ(find<QMenu>("toolsMenuMenu")->actions().size(), 1);
+    QStringList toolItems;
+    for (QAction* a : find<QMenu>("toolsMenuMenu")->actions()) toolItems << a->objectName();
+    EXPECT_EQ(toolItems, (QStringList{"cardSummaryItem", "summarizeCardsItem"}));
+    EXPECT_EQ(action("summarizeCardsItem")->text(), QString::fromUtf8("Summarize &Cards\u2026"));
 
     QStringList file;
     for (QAction* a : find<QMenu>("mnuFileMenu")->actions())

@@ -1,0 +1,113 @@
+// The crew summary window's commands: choosing the cards, the list as shown,
+// opening a card from it, and its copy, CSV, print and PDF.
+#include <QLocale>
+#include <QStringList>
+
+#include "crew_summary_view.h"
+#include "documents/card_csv.h"
+#include "main_form.h"
+#include "summary_texts.h"
+#include "texts.h"
+
+namespace hl::form {
+
+void MainForm::summarizeCardsClicked() {
+    // The pay fields are the card summary window's: open, it holds them as typed.
+    if (!crewWindow.open && !summaryWindow.open)
+        summaryWindow.fields = storedPayFields(m_svc.settings);
+    crewWindow.open = true;
+    ++crewWindow.raiseCount;
+    ++crewWindow.revision;
+}
+
+void MainForm::crewClosed() { crewWindow.open = false; }
+
+void MainForm::crewChooseCardsClicked() {
+    std::vector<std::string> files = m_svc.dialogs.openFiles();
+    if (files.empty()) return;
+    crewWindow.sources = std::move(files);
+    ++crewWindow.readRequest;
+}
+
+void MainForm::crewChooseFolderClicked() {
+    const auto folder = m_svc.dialogs.chooseFolder();
+    if (!folder || folder->empty()) return;
+    crewWindow.sources = {*folder};
+    ++crewWindow.readRequest;
+}
+
+docs::CrewOptions MainForm::crewReadOptions() const {
+    docs::CrewOptions options;
+    const int mode = roundingMode();
+    options.roundingMode = mode < 0 ? RoundMinute : mode;
+    options.locale = QLocale();
+    return options;
+}
+
+void MainForm::crewRead(docs::CrewSummary summary) {
+    crewWindow.summary = std::move(summary);
+    ++crewWindow.revision;
+}
+
+void MainForm::crewSortChanged(int column, bool ascending) {
+    crewWindow.sortColumn = column;
+    crewWindow.ascending = ascending;
+    ++crewWindow.revision;
+}
+
+CrewView MainForm::crewView() const {
+    static const docs::CrewSummary none;
+    return buildCrewView(crewWindow.summary ? *crewWindow.summary : none, crewReadOptions(),
+                         summaryWindow.fields, crewWindow.sortColumn, crewWindow.ascending);
+}
+
+void MainForm::crewLineActivated(std::size_t index) {
+    if (!crewWindow.summary || index >= crewWindow.summary->lines.size()) return;
+    openFromList(crewWindow.summary->lines[index].path.toStdString(), false);
+}
+
+void MainForm::crewExportCsvClicked() {
+    if (!crewWindow.summary) return;
+    const CrewView view = crewView();
+    if (!view.options) {
+        warn(texts::kCrewPayRefused);
+        return;
+    }
+    const std::string bytes = docs::crewCsv(crewAsShown(*crewWindow.summary, view), *view.options);
+    const auto path = m_svc.dialogs.saveOtherFile(texts::kCsvFilter, "csv");
+    if (!path || path->empty()) return;
+    const auto written = docs::writeCsvFile(QString::fromStdString(*path), bytes, saveFaults);
+    if (!written.ok) warn(written.reason.toStdString());
+}
+
+void MainForm::crewPrintClicked() {
+    if (!crewWindow.summary) return;
+    const CrewView view = crewView();
+    if (!view.options) {
+        warn(texts::kCrewPayRefused);
+        return;
+    }
+    if (!m_svc.printer.hasDefaultPrinter()) {
+        warn(texts::kNoPrinter);
+        return;
+    }
+    const std::string error =
+        m_svc.printer.print(crewPages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)));
+    if (!error.empty()) warn(std::string(texts::kPrintFailed) + error);
+}
+
+void MainForm::crewExportPdfClicked() {
+    if (!crewWindow.summary) return;
+    const CrewView view = crewView();
+    if (!view.options) {
+        warn(texts::kCrewPayRefused);
+        return;
+    }
+    const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf");
+    if (!path) return;
+    const std::string error = m_svc.printer.exportPdf(
+        crewPages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)), *path);
+    if (!error.empty()) warn(std::string(texts::kPdfFailed) + error);
+}
+
+}  // namespace hl::form

@@ -1,0 +1,343 @@
+#include "crew_summary_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <functional>
+#include <tuple>
+#include <utility>
+
+#include "documents/crew_summary.h"
+#include "form/summary_texts.h"
+
+namespace hl::ui {
+
+using hl::form::MainForm;
+namespace texts = hl::form::texts;
+
+namespace {
+
+QString shown(const std::string& text) { return QString::fromStdString(text); }
+QString shown(const hl::form::ShownText& text) { return shown(std::string(text)); }
+
+bool textColumn(int column) {
+    return column == hl::form::kCrewFile || column == hl::form::kCrewEmployee ||
+           column == hl::form::kCrewDate || column == hl::form::kCrewNote;
+}
+
+// Progress reaches the window at most this often, counted in cards.
+constexpr std::size_t kProgressStep = 16;
+
+}  // namespace
+
+CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_form(form), m_perform(std::move(perform)) {
+    setObjectName("crewSummaryWindow");
+    setWindowTitle(shown(texts::kCrewTitle));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* choose = new QHBoxLayout;
+    const auto chooseButton = [&](const char* name, const hl::form::ShownText& caption,
+                                  void (MainForm::*handler)()) {
+        auto* b = new QPushButton(shown(caption), this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { m_perform([this, handler] { (m_form.*handler)(); }); });
+        choose->addWidget(b);
+    };
+    chooseButton("crewChooseCards", texts::kCrewChooseCards, &MainForm::crewChooseCardsClicked);
+    chooseButton("crewChooseFolder", texts::kCrewChooseFolder, &MainForm::crewChooseFolderClicked);
+    choose->addStretch(1);
+    layout->addLayout(choose);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName("crewStatus");
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+
+    m_lines = new QTableWidget(0, hl::form::kCrewColumnCount, this);
+    m_lines->setObjectName("crewLines");
+    QStringList headings;
+    for (const std::string& h : hl::form::crewColumnHeadings()) headings << shown(h);
+    m_lines->setHorizontalHeaderLabels(headings);
+    m_lines->verticalHeader()->hide();
+    m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lines->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lines->setAccessibleName(shown(texts::kCrewTitle));
+    m_lines->installEventFilter(this);  // the copy key copies the whole list there too
+    QHeaderView* header = m_lines->horizontalHeader();
+    // The model sorts, so the crew's total stays the last line.
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setResizeContentsPrecision(200);
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                m_perform([this, column, order] {
+                    m_form.crewSortChanged(column, order == Qt::AscendingOrder);
+                });
+            });
+    connect(m_lines, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        const QTableWidgetItem* item = m_lines->item(row, 0);
+        if (!item || !item->data(Qt::UserRole).isValid()) return;  // the total
+        const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
+        m_perform([this, index] { m_form.crewLineActivated(index); });
+    });
+    layout->addWidget(m_lines, 1);
+
+    auto* payBox = new QGroupBox(shown(texts::kPayHeading), this);
+    payBox->setObjectName("crewPayBox");
+    auto* payForm = new QFormLayout(payBox);
+    const std::array<std::tuple<hl::form::ShownText, const char*, const char*, hl::PayField>, 3>
+        fields{{{texts::kPayRate, "crewRate", "crewRateReason", hl::PayField::Rate},
+                {texts::kPayOvertimeAfter, "crewOvertimeAfter", "crewOvertimeAfterReason",
+                 hl::PayField::OvertimeAfter},
+                {texts::kPayFactor, "crewOvertimeFactor", "crewOvertimeFactorReason",
+                 hl::PayField::OvertimeFactor}}};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto& [caption, name, reasonName, field] = fields[i];
+        auto* row = new QWidget(payBox);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        m_fields[i] = new QLineEdit(row);
+        m_fields[i]->setObjectName(name);
+        m_fields[i]->setMaxLength(32);
+        m_reasons[i] = new QLabel(row);
+        m_reasons[i]->setObjectName(reasonName);
+        m_reasons[i]->setTextFormat(Qt::PlainText);
+        QPalette warning = m_reasons[i]->palette();
+        const bool darkBackground = warning.color(QPalette::Window).lightness() < 128;
+        warning.setColor(QPalette::WindowText, darkBackground ? QColor(0xff, 0x8a, 0x80)
+                                                              : QColor(0xa0, 0x10, 0x10));
+        m_reasons[i]->setPalette(warning);
+        rowLayout->addWidget(m_fields[i]);
+        rowLayout->addWidget(m_reasons[i], 1);
+        auto* label = new QLabel(shown(caption), payBox);
+        label->setBuddy(m_fields[i]);
+        m_fields[i]->setAccessibleName(shown(caption));
+        payForm->addRow(label, row);
+        const hl::PayField which = field;
+        connect(m_fields[i], &QLineEdit::textEdited, this, [this, which](const QString& text) {
+            const std::string typed = text.toStdString();
+            m_perform([this, which, typed] { m_form.summaryPayFieldEdited(which, typed); });
+        });
+    }
+    payBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addWidget(payBox);
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const char* name, const hl::form::ShownText& caption,
+                            std::function<void()> act) {
+        auto* b = new QPushButton(shown(caption), this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, std::move(act));
+        buttons->addWidget(b);
+        return b;
+    };
+    m_commands[0] = button("crewCopy", texts::kCopy, [this] { copyToClipboard(); });
+    m_commands[0]->setShortcut(QKeySequence::Copy);
+    m_commands[1] = button("crewExportCsv", texts::kExportCsvButton, [this] {
+        m_perform([this] { m_form.crewExportCsvClicked(); });
+    });
+    m_commands[2] = button("crewPrint", texts::kPrintButton, [this] {
+        m_perform([this] { m_form.crewPrintClicked(); });
+    });
+    m_commands[3] = button("crewExportPdf", texts::kExportPdfButton, [this] {
+        m_perform([this] { m_form.crewExportPdfClicked(); });
+    });
+    buttons->addStretch(1);
+    button("crewClose", texts::kCloseButton, [this] { close(); });
+    layout->addLayout(buttons);
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 150, metrics.height() * 36);
+}
+
+CrewSummaryWindow::~CrewSummaryWindow() { stopReading(); }
+
+void CrewSummaryWindow::render() {
+    const auto& state = m_form.crewWindow;
+    if (!state.open) {
+        stopReading();
+        if (isVisible()) hide();
+        return;
+    }
+    if (state.readRequest != m_readStarted) {
+        m_readStarted = state.readRequest;
+        startReading();
+    }
+    if (state.revision != m_filled) {
+        m_filled = state.revision;
+        fill(m_form.crewView());
+    }
+    if (!isVisible()) show();
+    if (state.raiseCount != m_raised) {
+        m_raised = state.raiseCount;
+        raise();
+        activateWindow();
+    }
+}
+
+void CrewSummaryWindow::startReading() {
+    stopReading();
+    QStringList arguments;
+    for (const std::string& s : m_form.crewWindow.sources) arguments << shown(s);
+    const hl::docs::CrewOptions options = m_form.crewReadOptions();
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto result = std::make_shared<std::optional<hl::docs::CrewSummary>>();
+    m_stop = stop;
+
+    m_progress = new QProgressDialog(shown(texts::kCrewReading), shown(texts::kCancelButton), 0, 0, this);
+    m_progress->setObjectName("crewProgress");
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    // Shown only when reading takes longer than a moment.
+    m_progress->setMinimumDuration(500);
+    connect(m_progress, &QProgressDialog::canceled, this, [stop] { stop->store(true); });
+    m_status->setText(shown(texts::kCrewReading));
+    m_status->show();
+
+    QThread* thread = QThread::create([this, arguments, options, stop, result] {
+        *result = hl::docs::summarizeCrew(
+            arguments, options, [this, stop](std::size_t done, std::size_t count) {
+                if (done == 0 || done == count || done % kProgressStep == 0) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, stop, done, count] {
+                            if (stop != m_stop || !m_progress) return;  // an earlier reading
+                            m_progress->setMaximum(static_cast<int>(count));
+                            m_progress->setValue(static_cast<int>(done));
+                        },
+                        Qt::QueuedConnection);
+                }
+                return !stop->load();
+            });
+    });
+    m_thread = thread;
+    connect(thread, &QThread::finished, this, [this, thread, stop, result] {
+        // Not the thread any more once stopped: stopReading has deleted it.
+        if (stop != m_stop) return;  // stopped, and deleted, by stopReading
+        m_thread = nullptr;
+        thread->deleteLater();
+        if (m_progress) m_progress->deleteLater();
+        m_progress = nullptr;
+        if (!*result || stop->load()) {
+            m_filled = -1;  // the status line shows the list as it was
+            render();
+            return;
+        }
+        m_perform([this, result] { m_form.crewRead(std::move(**result)); });
+    });
+    thread->start();
+}
+
+void CrewSummaryWindow::stopReading() {
+    if (!m_thread) return;
+    m_stop->store(true);
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_stop.reset();
+    if (m_progress) m_progress->deleteLater();
+    m_progress = nullptr;
+    m_filled = -1;
+}
+
+void CrewSummaryWindow::fill(const hl::form::CrewView& view) {
+    const bool listed = m_form.crewWindow.summary.has_value();
+    m_status->setText(reading() ? shown(texts::kCrewReading) : shown(texts::kCrewNothingChosen));
+    m_status->setVisible(reading() || !listed);
+    m_lines->setUpdatesEnabled(false);
+    const int count = listed ? static_cast<int>(view.lines.size()) + 1 : 0;
+    m_lines->setRowCount(count);
+    QFont bold = m_lines->font();
+    bold.setBold(true);
+    const auto put = [&](int r, const hl::form::CrewCells& cells, bool total) {
+        for (int c = 0; c < hl::form::kCrewColumnCount; ++c) {
+            QTableWidgetItem* item = m_lines->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                m_lines->setItem(r, c, item);
+            }
+            item->setText(shown(cells[static_cast<std::size_t>(c)]));
+            item->setTextAlignment(textColumn(c) ? Qt::AlignLeft | Qt::AlignVCenter
+                                                 : Qt::AlignRight | Qt::AlignVCenter);
+            item->setFont(total ? bold : m_lines->font());
+        }
+    };
+    for (int r = 0; r + 1 < count; ++r) {
+        const auto& line = view.lines[static_cast<std::size_t>(r)];
+        put(r, line.cells, false);
+        m_lines->item(r, 0)->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(line.index));
+    }
+    if (count > 0) {
+        put(count - 1, view.totals, true);
+        m_lines->item(count - 1, 0)->setData(Qt::UserRole, QVariant());
+        m_lines->resizeColumnsToContents();
+    }
+    m_lines->setUpdatesEnabled(true);
+    {
+        QHeaderView* header = m_lines->horizontalHeader();
+        const QSignalBlocker quiet(header);
+        header->setSortIndicator(m_form.crewWindow.sortColumn, m_form.crewWindow.ascending
+                                                                  ? Qt::AscendingOrder
+                                                                  : Qt::DescendingOrder);
+    }
+
+    const auto& f = m_form.summaryWindow.fields;
+    const std::array<const std::string*, 3> typed{&f.rate, &f.overtimeAfter, &f.overtimeFactor};
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (m_fields[i]->text() != shown(*typed[i])) m_fields[i]->setText(shown(*typed[i]));
+        m_reasons[i]->setText(shown(view.payReasons[i]));
+        m_fields[i]->setAccessibleDescription(shown(view.payReasons[i]));
+    }
+    for (QPushButton* b : m_commands) b->setEnabled(listed && view.options.has_value());
+}
+
+void CrewSummaryWindow::copyToClipboard() {
+    if (!m_form.crewWindow.summary) return;
+    const hl::form::CrewView view = m_form.crewView();
+    if (!view.options) return;
+    QApplication::clipboard()->setText(shown(hl::form::crewTabText(view)));
+}
+
+void CrewSummaryWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    stopReading();
+    m_perform([this] { m_form.crewClosed(); });
+}
+
+bool CrewSummaryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_lines && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        copyToClipboard();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CrewSummaryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace hl::ui

@@ -1,0 +1,64 @@
+// The crew summary window: many cards' figures side by side, read off the
+// window's thread. Non-modal and one at a time; the main window renders it
+// after every event, and it fills its list again only when the model's list
+// has changed.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "form/main_form.h"
+#include "model_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressDialog;
+class QPushButton;
+class QTableWidget;
+class QThread;
+
+namespace hl::ui {
+
+class CrewSummaryWindow : public QWidget {
+    Q_OBJECT
+  public:
+    CrewSummaryWindow(hl::form::MainForm& form, Perform perform, QWidget* parent);
+    ~CrewSummaryWindow() override;
+
+    // Shows, hides and fills the window as the model says; starts reading
+    // when new cards were chosen.
+    void render();
+    // Whether cards are being read now.
+    bool reading() const { return m_thread != nullptr; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void startReading();
+    void stopReading();
+    void fill(const hl::form::CrewView& view);
+    void copyToClipboard();
+
+    hl::form::MainForm& m_form;
+    Perform m_perform;
+    int m_raised = 0;
+    int m_filled = -1;  // the model's revision the list shows
+    int m_readStarted = 0;
+    QLabel* m_status = nullptr;
+    QTableWidget* m_lines = nullptr;
+    std::array<QLineEdit*, 3> m_fields{};
+    std::array<QLabel*, 3> m_reasons{};
+    std::array<QPushButton*, 4> m_commands{};  // copy, CSV, print, PDF
+    // The reader and its stop flag, shared with the thread.
+    QThread* m_thread = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_stop;
+    QPointer<QProgressDialog> m_progress;
+};
+
+}  // namespace hl::ui

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "form/crew_summary_view.h"
+#include "ui/window_fixture.h"
+
+namespace {
+
+using hl::form::kCrewFile;
+using hl::form::kCrewGross;
+using hl::form::kCrewNote;
+using hl::form::kCrewPaid;
+
+const QString kCrewFolder = QStringLiteral(HOURLEAF_TEST_DATA_DIR "/crew");
+
+class CrewSummaryWindowTest : public hl::test::WindowFixture {
+  protected:
+    QWidget* openCrew() {
+        action("summarizeCardsItem")->trigger();
+        QWidget* w = find("crewSummaryWindow");
+        EXPECT_TRUE(w && w->isVisible());
+        return w;
+    }
+    // Chooses through the button and waits for the reader off the window's thread.
+    void readChosen(const char* button) {
+        fx.form.crewWindow.summary.reset();
+        QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+        QDeadlineTimer deadline(10'000);
+        while (!fx.form.crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
+        ASSERT_TRUE(fx.form.crewWindow.summary.has_value());
+    }
+    QTableWidget* lines() { return find<QTableWidget>("crewLines"); }
+    QStringList column(int c) {
+        QStringList out;
+        for (int r = 0; r < lines()->rowCount(); ++r) out << lines()->item(r, c)->text();
+        return out;
+    }
+};
+
+// The folder's cards (its subfolder and other files left out) with the broken
+// one's reason; sorted by paid hours, the refused line last and the total
+// kept below; the exported CSV is the command line's, line for line, in the
+// order shown.
+TEST_F(CrewSummaryWindowTest, FolderListsSortsAndExportsItsCards) {
+    open();
+    openCrew();
+    fx.dialogs.folderAnswers.push_back(kCrewFolder.toStdString());
+    readChosen("crewChooseFolder");
+    EXPECT_EQ(column(kCrewFile),
+              (QStringList{"G_UPPER.HLC", "a_regular.hlc", "b_overtime.hlc",
+                           "c, \"quoted\" name.hlc", "d_no_total.hlc", "e_broken.hlc",
+                           "Crew total"}));
+    EXPECT_EQ(lines()->item(5, kCrewNote)->text(),
+              "The file is not an Hourleaf card: it does not begin with a double quote.");
+    EXPECT_EQ(lines()->item(5, kCrewPaid)->text(), "");
+    EXPECT_EQ(lines()->item(6, kCrewPaid)->text(), "82.99");
+    EXPECT_EQ(lines()->item(6, kCrewNote)->text(), "5 with figures, 0 without figures, 1 refused");
+    // No rate yet: no gross pay.
+    EXPECT_EQ(lines()->item(6, kCrewGross)->text(), "");
+
+    lines()->horizontalHeader()->setSortIndicator(kCrewPaid, Qt::DescendingOrder);
+    EXPECT_EQ(column(kCrewFile),
+              (QStringList{"b_overtime.hlc", "c, \"quoted\" name.hlc", "a_regular.hlc",
+                           "G_UPPER.HLC", "d_no_total.hlc", "e_broken.hlc", "Crew total"}));
+    lines()->horizontalHeader()->setSortIndicator(kCrewPaid, Qt::AscendingOrder);
+    EXPECT_EQ(column(kCrewFile).first(), "e_broken.hlc");
+    EXPECT_EQ(column(kCrewFile).last(), "Crew total");
+
+    // A refused pay field says why and holds the exports back.
+    auto* rate = find<QLineEdit>("crewRate");
+    QTest::keyClicks(rate, "ten");
+    EXPECT_EQ(find<QLabel>("crewRateReason")->text(), "Not a number");
+    EXPECT_FALSE(find<QPushButton>("crewExportCsv")->isEnabled());
+    rate->selectAll();
+    QTest::keyClicks(rate, "10");
+    EXPECT_EQ(find<QLabel>("crewRateReason")->text(), "");
+    ASSERT_TRUE(find<QPushButton>("crewExportCsv")->isEnabled());
+    EXPECT_EQ(lines()->item(6, kCrewGross)->text(), "854.90");
+
+    lines()->horizontalHeader()->setSortIndicator(kCrewPaid, Qt::DescendingOrder);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("crew.csv");
+    fx.dialogs.saveAnswers.push_back(path.toStdString());
+    QTest::mouseClick(find<QPushButton>("crewExportCsv"), Qt::LeftButton);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> written = file.readAll().split('\n');
+
+    QFile expectedFile(QStringLiteral(HOURLEAF_TEST_DATA_DIR "/crew_summary.csv"));
+    ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
+    QByteArray expectedBytes = expectedFile.readAll();
+    expectedBytes.replace(",crew/", "," + QFile::encodeName(kCrewFolder) + '/');
+    expectedBytes.replace(",\"crew/", ",\"" + QFile::encodeName(kCrewFolder) + '/');
+    const QList<QByteArray> expected = expectedBytes.split('\n');
+    // Header, six cards, the total, and the empty piece after the last CR LF.
+    ASSERT_EQ(expected.size(), 9);
+    ASSERT_EQ(written.size(), 9);
+    // The expected file's lines are in the folder's order: G, a, b, c, d, e.
+    const std::array<int, 9> shownOrder{0, 3, 4, 2, 1, 5, 6, 7, 8};
+    for (std::size_t i = 0; i < shownOrder.size(); ++i)
+        EXPECT_EQ(written[static_cast<qsizetype>(i)], expected[shownOrder[i]]) << i;
+}
+
+// Chosen cards: one reached twice counts once, a missing one gets its line
+// with the reader's reason; a double-click opens a card as Open does.
+TEST_F(CrewSummaryWindowTest, ChosenCardsCountOnceAndADoubleClickOpensOne) {
+    open();
+    openCrew();
+    const std::string card = (kCrewFolder + "/a_regular.hlc").toStdString();
+    fx.dialogs.openManyAnswers.push_back(
+        {card, (kCrewFolder + "/./a_regular.hlc").toStdString(),
+         (kCrewFolder + "/missing.hlc").toStdString()});
+    readChosen("crewChooseCards");
+    ASSERT_EQ(lines()->rowCount(), 3);
+    EXPECT_EQ(column(kCrewFile), (QStringList{"a_regular.hlc", "missing.hlc", "Crew total"}));
+    EXPECT_FALSE(lines()->item(1, kCrewNote)->text().isEmpty());
+    EXPECT_EQ(lines()->item(2, kCrewNote)->text(), "1 with figures, 0 without figures, 1 refused");
+
+    // The total line opens nothing; a card's line opens it for viewing.
+    const auto doubleClick = [this](int row) {
+        const QRect cell = lines()->visualItemRect(lines()->item(row, 1));
+        // Apart by more than the double-click time, so two are not taken for more clicks.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(lines()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(lines()->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    doubleClick(2);
+    EXPECT_FALSE(fx.form.viewingSavedCard());
+    doubleClick(0);
+    EXPECT_TRUE(fx.form.viewingSavedCard());
+    EXPECT_EQ(fx.form.sheet.cellText(1, 3), "Crew 12");
+}
+
+// Closing the window while it reads stops the reader; nothing it read is listed.
+TEST_F(CrewSummaryWindowTest, ClosingWhileReadingCallsTheReadingOff) {
+    open();
+    QWidget* crew = openCrew();
+    fx.dialogs.folderAnswers.push_back(kCrewFolder.toStdString());
+    QTest::mouseClick(find<QPushButton>("crewChooseFolder"), Qt::LeftButton);
+    crew->close();
+    QTest::qWait(50);
+    EXPECT_FALSE(fx.form.crewWindow.open);
+    EXPECT_FALSE(fx.form.crewWindow.summary.has_value());
+    EXPECT_FALSE(crew->isVisible());
+}
+
+}  // namespace
