@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 
+#include "form/main_form.h"
 #include "prefs/settings_store.h"
 #include "support/card_fixture.h"
 
@@ -322,6 +324,48 @@ TEST(CardCsvExport, WritesTheCardAndRefusesWhatItCannotExport) {
     empty.form.exportCsvClicked();
     EXPECT_EQ(empty.dialogs.last(), "There are no entries on the Hourleaf to export.");
     EXPECT_EQ(empty.dialogs.saveAnswers.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The crew folder read as the window reads it, then copied and printed.
+TEST(CrewSummaryView, CopyDefusesCardTextsAndPagesCarryEveryLine) {
+    hl::test::FormFixture fx;
+    fx.form.load();
+    fx.form.summarizeCardsClicked();
+    fx.form.crewRead(hl::docs::summarizeCrew({HOURLEAF_TEST_DATA_DIR "/crew"},
+                                             fx.form.crewReadOptions()));
+    // An employee named like a formula is defused; the headings are not.
+    const std::string copy = hl::form::crewTabText(fx.form.crewView());
+    EXPECT_EQ(copy.rfind("File\tEmployee\t", 0), 0u);
+    EXPECT_NE(copy.find("d_no_total.hlc\t'=SUM(A1)\t"), std::string::npos);
+    EXPECT_EQ(copy.find("\t=SUM"), std::string::npos);
+
+    fx.form.summaryPayFieldEdited(hl::PayField::Rate, "10");
+    fx.form.crewPrintClicked();
+    ASSERT_EQ(fx.printer.printed.size(), 1u);
+    std::vector<std::string> texts;
+    for (const auto& page : fx.printer.printed[0])
+        for (const auto& line : page.lines) texts.push_back(line.text);
+    const auto has = [&](const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    EXPECT_TRUE(has("Crew Summary"));
+    EXPECT_TRUE(has("b_overtime.hlc"));
+    EXPECT_TRUE(has("The file is not an Hourleaf card: it does not begin with a double quote."));
+    EXPECT_TRUE(has("Crew total"));
+    EXPECT_TRUE(has("854.90"));
+    EXPECT_TRUE(has("5 with figures, 0 without figures, 1 refused"));
+
+    // A refused pay field: said, nothing printed or written.
+    fx.form.summaryPayFieldEdited(hl::PayField::OvertimeFactor, "0.5");
+    fx.form.crewPrintClicked();
+    fx.form.crewExportPdfClicked();
+    EXPECT_EQ(fx.printer.printed.size(), 1u);
+    EXPECT_TRUE(fx.printer.pdfPaths.empty());
+    EXPECT_EQ(fx.dialogs.last(), "Correct the pay fields first.");
 }
 
 }  // namespace
