@@ -204,7 +204,8 @@ void CrewSummaryWindow::startReading() {
 
     m_progress = new QProgressDialog(shown(texts::kCrewReading), shown(texts::kCancelButton), 0, 0, this);
     m_progress->setObjectName("crewProgress");
-    m_progress->setWindowModality(Qt::WindowModal);
+    // Not modal: a modal one runs the event loop inside setValue, where the
+    // reader's end could delete it under its own feet.
     m_progress->setAutoClose(false);
     m_progress->setAutoReset(false);
     // Shown only when reading takes longer than a moment.

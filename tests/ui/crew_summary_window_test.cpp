@@ -6,12 +6,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "form/crew_summary_view.h"
+#include "ui/crew_summary_window.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -141,12 +143,30 @@ TEST_F(CrewSummaryWindowTest, ChosenCardsCountOnceAndADoubleClickOpensOne) {
     EXPECT_EQ(fx.form.sheet.cellText(1, 3), "Crew 12");
 }
 
-// Closing the window while it reads stops the reader; nothing it read is listed.
-TEST_F(CrewSummaryWindowTest, ClosingWhileReadingCallsTheReadingOff) {
+// Cancel in the progress box, or closing the window, while it reads stops the
+// reader; nothing it read is listed.
+TEST_F(CrewSummaryWindowTest, CancelOrClosingWhileReadingCallsTheReadingOff) {
     open();
-    QWidget* crew = openCrew();
+    auto* crew = qobject_cast<hl::ui::CrewSummaryWindow*>(openCrew());
+    ASSERT_NE(crew, nullptr);
     fx.dialogs.folderAnswers.push_back(kCrewFolder.toStdString());
     QTest::mouseClick(find<QPushButton>("crewChooseFolder"), Qt::LeftButton);
+    ASSERT_TRUE(crew->reading());
+    auto* progress = find<QProgressDialog>("crewProgress", crew);
+    ASSERT_NE(progress, nullptr);
+    auto* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), "Cancel");
+    cancel->click();
+    QDeadlineTimer deadline(10'000);
+    while (crew->reading() && !deadline.hasExpired()) QTest::qWait(10);
+    EXPECT_FALSE(crew->reading());
+    EXPECT_FALSE(fx.form.crewWindow.summary.has_value());
+    EXPECT_EQ(find<QTableWidget>("crewLines")->rowCount(), 0);
+
+    fx.dialogs.folderAnswers.push_back(kCrewFolder.toStdString());
+    QTest::mouseClick(find<QPushButton>("crewChooseFolder"), Qt::LeftButton);
+    ASSERT_TRUE(crew->reading());
     crew->close();
     QTest::qWait(50);
     EXPECT_FALSE(fx.form.crewWindow.open);
