@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "form/summary_texts.h"
+#include "summary_widgets.h"
 
 namespace hl::ui {
 
@@ -27,8 +28,8 @@ namespace texts = hl::form::texts;
 
 namespace {
 
-QString shown(const std::string& text) { return QString::fromStdString(text); }
-QString shown(const hl::form::ShownText& text) { return shown(std::string(text)); }
+QString shown(const std::string& text) { return shownText(text); }
+QString shown(const hl::form::ShownText& text) { return shownText(text); }
 
 QLabel* valueLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -87,43 +88,7 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
     totals->addRow(m_checks);
     layout->addWidget(m_totals);
 
-    auto* payBox = new QGroupBox(shown(texts::kPayHeading), this);
-    payBox->setObjectName("summaryPayBox");
-    auto* payForm = new QFormLayout(payBox);
-    const std::array<std::tuple<hl::form::ShownText, const char*, const char*, hl::PayField>, 3>
-        fields{{{texts::kPayRate, "summaryRate", "summaryRateReason", hl::PayField::Rate},
-                {texts::kPayOvertimeAfter, "summaryOvertimeAfter", "summaryOvertimeAfterReason",
-                 hl::PayField::OvertimeAfter},
-                {texts::kPayFactor, "summaryOvertimeFactor", "summaryOvertimeFactorReason",
-                 hl::PayField::OvertimeFactor}}};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto& [caption, name, reasonName, field] = fields[i];
-        auto* row = new QWidget(payBox);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        m_fields[i] = new QLineEdit(row);
-        m_fields[i]->setObjectName(name);
-        m_fields[i]->setMaxLength(32);
-        m_reasons[i] = valueLabel(reasonName, row);
-        // A red that reads on the desktop's background, light or dark.
-        QPalette warning = m_reasons[i]->palette();
-        const bool darkBackground = warning.color(QPalette::Window).lightness() < 128;
-        warning.setColor(QPalette::WindowText, darkBackground ? QColor(0xff, 0x8a, 0x80)
-                                                              : QColor(0xa0, 0x10, 0x10));
-        m_reasons[i]->setPalette(warning);
-        rowLayout->addWidget(m_fields[i]);
-        rowLayout->addWidget(m_reasons[i], 1);
-        auto* label = new QLabel(shown(caption), payBox);
-        label->setBuddy(m_fields[i]);
-        m_fields[i]->setAccessibleName(shown(caption));
-        payForm->addRow(label, row);
-        const hl::PayField which = field;
-        QLineEdit* edit = m_fields[i];
-        connect(edit, &QLineEdit::textEdited, this, [this, which](const QString& text) {
-            const std::string typed = text.toStdString();
-            m_perform([this, which, typed] { m_form.summaryPayFieldEdited(which, typed); });
-        });
-    }
+    m_payFields = new PayFieldsBox(m_form, m_perform, "summary", this);
     m_pay = new QWidget(this);
     auto* payLines = new QFormLayout(m_pay);
     payLines->setContentsMargins(0, 0, 0, 0);
@@ -139,20 +104,14 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
     }
     // The rows take whatever height is left.
     m_totals->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    payBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    layout->addWidget(payBox);
+    layout->addWidget(m_payFields);
     m_pay->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(m_pay);
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const hl::form::ShownText& caption,
                             std::function<void()> act) {
-        auto* b = new QPushButton(shown(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, std::move(act));
-        buttons->addWidget(b);
-        return b;
+        return addCommandButton(buttons, this, name, caption, std::move(act));
     };
     m_commands[3] = button("summaryCopy", texts::kCopy, [this] { copyToClipboard(); });
     // The desktop's copy key too; a pay field with the focus keeps it for its own text.
@@ -220,14 +179,7 @@ void CardSummaryWindow::fill(const hl::form::SummaryView& view) {
     for (const std::string& c : view.checks) checks << shown(c);
     m_checks->setText(checks.isEmpty() ? shown(texts::kNoFindings) : checks.join('\n'));
 
-    const auto& f = m_form.summaryWindow.fields;
-    const std::array<const std::string*, 3> typed{&f.rate, &f.overtimeAfter, &f.overtimeFactor};
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        // Only a change from elsewhere is written, so the cursor stays where it is.
-        if (m_fields[i]->text() != shown(*typed[i])) m_fields[i]->setText(shown(*typed[i]));
-        m_reasons[i]->setText(shown(view.payReasons[i]));
-        m_fields[i]->setAccessibleDescription(shown(view.payReasons[i]));
-    }
+    m_payFields->render(view.payReasons);
     m_pay->setVisible(view.payShown);
     const std::array<const std::string*, 5> pay{&view.regularHours, &view.overtimeHours,
                                                 &view.regularPay, &view.overtimePay,

@@ -16,6 +16,8 @@ class QTableWidget;
 
 namespace hl::ui {
 
+class PayFieldsBox;
+
 class CardSummaryWindow : public QWidget {
     Q_OBJECT
   public:
@@ -42,8 +44,7 @@ class CardSummaryWindow : public QWidget {
     std::array<QLabel*, 4> m_totalValues{};
     QLabel* m_verdict = nullptr;
     QLabel* m_checks = nullptr;
-    std::array<QLineEdit*, 3> m_fields{};
-    std::array<QLabel*, 3> m_reasons{};
+    PayFieldsBox* m_payFields = nullptr;
     QWidget* m_pay = nullptr;  // the pay lines, below the fields
     std::array<QLabel*, 5> m_payValues{};
     std::array<QPushButton*, 4> m_commands{};  // CSV, print, PDF; copy

@@ -22,6 +22,7 @@
 
 #include "documents/crew_summary.h"
 #include "form/summary_texts.h"
+#include "summary_widgets.h"
 
 namespace hl::ui {
 
@@ -30,8 +31,8 @@ namespace texts = hl::form::texts;
 
 namespace {
 
-QString shown(const std::string& text) { return QString::fromStdString(text); }
-QString shown(const hl::form::ShownText& text) { return shown(std::string(text)); }
+QString shown(const std::string& text) { return shownText(text); }
+QString shown(const hl::form::ShownText& text) { return shownText(text); }
 
 bool textColumn(int column) {
     return column == hl::form::kCrewFile || column == hl::form::kCrewEmployee ||
@@ -100,55 +101,13 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
     });
     layout->addWidget(m_lines, 1);
 
-    auto* payBox = new QGroupBox(shown(texts::kPayHeading), this);
-    payBox->setObjectName("crewPayBox");
-    auto* payForm = new QFormLayout(payBox);
-    const std::array<std::tuple<hl::form::ShownText, const char*, const char*, hl::PayField>, 3>
-        fields{{{texts::kPayRate, "crewRate", "crewRateReason", hl::PayField::Rate},
-                {texts::kPayOvertimeAfter, "crewOvertimeAfter", "crewOvertimeAfterReason",
-                 hl::PayField::OvertimeAfter},
-                {texts::kPayFactor, "crewOvertimeFactor", "crewOvertimeFactorReason",
-                 hl::PayField::OvertimeFactor}}};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto& [caption, name, reasonName, field] = fields[i];
-        auto* row = new QWidget(payBox);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        m_fields[i] = new QLineEdit(row);
-        m_fields[i]->setObjectName(name);
-        m_fields[i]->setMaxLength(32);
-        m_reasons[i] = new QLabel(row);
-        m_reasons[i]->setObjectName(reasonName);
-        m_reasons[i]->setTextFormat(Qt::PlainText);
-        QPalette warning = m_reasons[i]->palette();
-        const bool darkBackground = warning.color(QPalette::Window).lightness() < 128;
-        warning.setColor(QPalette::WindowText, darkBackground ? QColor(0xff, 0x8a, 0x80)
-                                                              : QColor(0xa0, 0x10, 0x10));
-        m_reasons[i]->setPalette(warning);
-        rowLayout->addWidget(m_fields[i]);
-        rowLayout->addWidget(m_reasons[i], 1);
-        auto* label = new QLabel(shown(caption), payBox);
-        label->setBuddy(m_fields[i]);
-        m_fields[i]->setAccessibleName(shown(caption));
-        payForm->addRow(label, row);
-        const hl::PayField which = field;
-        connect(m_fields[i], &QLineEdit::textEdited, this, [this, which](const QString& text) {
-            const std::string typed = text.toStdString();
-            m_perform([this, which, typed] { m_form.summaryPayFieldEdited(which, typed); });
-        });
-    }
-    payBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    layout->addWidget(payBox);
+    m_payFields = new PayFieldsBox(m_form, m_perform, "crew", this);
+    layout->addWidget(m_payFields);
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const hl::form::ShownText& caption,
                             std::function<void()> act) {
-        auto* b = new QPushButton(shown(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, std::move(act));
-        buttons->addWidget(b);
-        return b;
+        return addCommandButton(buttons, this, name, caption, std::move(act));
     };
     m_commands[0] = button("crewCopy", texts::kCopy, [this] { copyToClipboard(); });
     m_commands[0]->setShortcut(QKeySequence::Copy);
@@ -301,13 +260,7 @@ void CrewSummaryWindow::fill(const hl::form::CrewView& view) {
                                                                   : Qt::DescendingOrder);
     }
 
-    const auto& f = m_form.summaryWindow.fields;
-    const std::array<const std::string*, 3> typed{&f.rate, &f.overtimeAfter, &f.overtimeFactor};
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (m_fields[i]->text() != shown(*typed[i])) m_fields[i]->setText(shown(*typed[i]));
-        m_reasons[i]->setText(shown(view.payReasons[i]));
-        m_fields[i]->setAccessibleDescription(shown(view.payReasons[i]));
-    }
+    m_payFields->render(view.payReasons);
     for (QPushButton* b : m_commands) b->setEnabled(listed && view.options.has_value());
 }
 

@@ -22,6 +22,8 @@ class QThread;
 
 namespace hl::ui {
 
+class PayFieldsBox;
+
 class CrewSummaryWindow : public QWidget {
     Q_OBJECT
   public:
@@ -52,8 +54,7 @@ class CrewSummaryWindow : public QWidget {
     int m_readStarted = 0;
     QLabel* m_status = nullptr;
     QTableWidget* m_lines = nullptr;
-    std::array<QLineEdit*, 3> m_fields{};
-    std::array<QLabel*, 3> m_reasons{};
+    PayFieldsBox* m_payFields = nullptr;
     std::array<QPushButton*, 4> m_commands{};  // copy, CSV, print, PDF
     // The reader and its stop flag, shared with the thread.
     QThread* m_thread = nullptr;

@@ -1,0 +1,84 @@
+#include "summary_widgets.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <utility>
+
+#include "form/summary_texts.h"
+
+namespace hl::ui {
+
+namespace texts = hl::form::texts;
+
+QString shownText(const std::string& text) { return QString::fromStdString(text); }
+QString shownText(const hl::form::ShownText& text) { return shownText(std::string(text)); }
+
+PayFieldsBox::PayFieldsBox(hl::form::MainForm& form, Perform perform, const QString& namePrefix,
+                           QWidget* parent)
+    : QGroupBox(shownText(texts::kPayHeading), parent), m_form(form) {
+    setObjectName(namePrefix + "PayBox");
+    auto* payForm = new QFormLayout(this);
+    const std::array<std::tuple<hl::form::ShownText, const char*, hl::PayField>, 3> fields{
+        {{texts::kPayRate, "Rate", hl::PayField::Rate},
+         {texts::kPayOvertimeAfter, "OvertimeAfter", hl::PayField::OvertimeAfter},
+         {texts::kPayFactor, "OvertimeFactor", hl::PayField::OvertimeFactor}}};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto& [caption, name, field] = fields[i];
+        auto* row = new QWidget(this);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        m_fields[i] = new QLineEdit(row);
+        m_fields[i]->setObjectName(namePrefix + name);
+        m_fields[i]->setMaxLength(32);
+        m_reasons[i] = new QLabel(row);
+        m_reasons[i]->setObjectName(namePrefix + name + "Reason");
+        m_reasons[i]->setTextFormat(Qt::PlainText);
+        m_reasons[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A red that reads on the desktop's background, light or dark.
+        QPalette warning = m_reasons[i]->palette();
+        const bool darkBackground = warning.color(QPalette::Window).lightness() < 128;
+        warning.setColor(QPalette::WindowText,
+                         darkBackground ? QColor(0xff, 0x8a, 0x80) : QColor(0xa0, 0x10, 0x10));
+        m_reasons[i]->setPalette(warning);
+        rowLayout->addWidget(m_fields[i]);
+        rowLayout->addWidget(m_reasons[i], 1);
+        auto* label = new QLabel(shownText(caption), this);
+        label->setBuddy(m_fields[i]);
+        m_fields[i]->setAccessibleName(shownText(caption));
+        payForm->addRow(label, row);
+        const hl::PayField which = field;
+        connect(m_fields[i], &QLineEdit::textEdited, this,
+                [this, perform, which](const QString& text) {
+                    const std::string typed = text.toStdString();
+                    perform([this, which, typed] { m_form.summaryPayFieldEdited(which, typed); });
+                });
+    }
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+void PayFieldsBox::render(const std::array<std::string, 3>& reasons) {
+    const auto& f = m_form.summaryWindow.fields;
+    const std::array<const std::string*, 3> typed{&f.rate, &f.overtimeAfter, &f.overtimeFactor};
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        // Only a change from elsewhere is written, so the cursor stays where it is.
+        if (m_fields[i]->text() != shownText(*typed[i])) m_fields[i]->setText(shownText(*typed[i]));
+        m_reasons[i]->setText(shownText(reasons[i]));
+        m_fields[i]->setAccessibleDescription(shownText(reasons[i]));
+    }
+}
+
+QPushButton* addCommandButton(QBoxLayout* row, QWidget* parent, const char* name,
+                              const hl::form::ShownText& caption, std::function<void()> act) {
+    auto* b = new QPushButton(shownText(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, parent, std::move(act));
+    row->addWidget(b);
+    return b;
+}
+
+}  // namespace hl::ui

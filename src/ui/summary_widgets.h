@@ -1,0 +1,45 @@
+// What the two summary windows (one card, many cards) share: the pay fields
+// with their refusal reasons, and the row of command buttons.
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "form/main_form.h"
+#include "model_dialog.h"
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace hl::ui {
+
+QString shownText(const std::string& text);
+QString shownText(const hl::form::ShownText& text);
+
+// Rate, overtime after and factor, each with the reason it is refused beside
+// it. An edit goes to the model, which keeps the fields for both windows.
+// Object names are the prefix followed by "PayBox", "Rate", "RateReason", ...
+class PayFieldsBox : public QGroupBox {
+  public:
+    PayFieldsBox(hl::form::MainForm& form, Perform perform, const QString& namePrefix,
+                 QWidget* parent);
+
+    // The fields as the model keeps them and the reasons for the refused ones.
+    void render(const std::array<std::string, 3>& reasons);
+
+  private:
+    hl::form::MainForm& m_form;
+    std::array<QLineEdit*, 3> m_fields{};
+    std::array<QLabel*, 3> m_reasons{};
+};
+
+// A push button at the end of the row that never becomes the default button.
+QPushButton* addCommandButton(QBoxLayout* row, QWidget* parent, const char* name,
+                              const hl::form::ShownText& caption, std::function<void()> act);
+
+}  // namespace hl::ui
