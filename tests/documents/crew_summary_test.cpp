@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 #include "doc_test_util.h"
 
@@ -90,8 +91,9 @@ struct TotalsCase {
 };
 
 TEST(CrewSummary, CrewTotals) {
-    const auto copies = [](std::initializer_list<const char*> names) {
-        return [names](const QDir& d) {
+    // The names are copied out of the list: its array ends with the case's line.
+    const auto copies = [](std::initializer_list<const char*> list) {
+        return [names = std::vector<const char*>(list)](const QDir& d) {
             for (const char* n : names) copyFixture(n, d.filePath(QString::fromUtf8(n)));
             return QStringList{d.path()};
         };
