@@ -51,17 +51,12 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
     auto* layout = new QVBoxLayout(this);
 
     auto* choose = new QHBoxLayout;
-    const auto chooseButton = [&](const char* name, const hl::form::ShownText& caption,
-                                  void (MainForm::*handler)()) {
-        auto* b = new QPushButton(shown(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this,
-                [this, handler] { m_perform([this, handler] { (m_form.*handler)(); }); });
-        choose->addWidget(b);
-    };
-    chooseButton("crewChooseCards", texts::kCrewChooseCards, &MainForm::crewChooseCardsClicked);
-    chooseButton("crewChooseFolder", texts::kCrewChooseFolder, &MainForm::crewChooseFolderClicked);
+    addCommandButton(choose, this, "crewChooseCards", texts::kCrewChooseCards, [this] {
+        m_perform([this] { m_form.crewChooseCardsClicked(); });
+    });
+    addCommandButton(choose, this, "crewChooseFolder", texts::kCrewChooseFolder, [this] {
+        m_perform([this] { m_form.crewChooseFolderClicked(); });
+    });
     choose->addStretch(1);
     layout->addLayout(choose);
 
