@@ -17,6 +17,7 @@
 
 #include "ui/colours.h"
 #include "ui/sheet_view.h"
+#include "support/dark_palette.h"
 #include "window_fixture.h"
 
 namespace {
@@ -270,27 +271,6 @@ TEST(WindowPlacement, AWindowLargerThanTheAreaKeepsItsTopLeftCornerOnScreen) {
 
 // --- colours ------------------------------------------------------------
 
-QPalette darkPalette() {
-    QPalette p;
-    const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Light, QColor(80, 80, 80));
-    p.setColor(QPalette::Midlight, QColor(70, 70, 70));
-    p.setColor(QPalette::Mid, QColor(40, 40, 40));
-    p.setColor(QPalette::Dark, QColor(30, 30, 30));
-    p.setColor(QPalette::Shadow, QColor(10, 10, 10));
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(90, 90, 90));
-    return p;
-}
 
 class WindowContrastTest : public WindowLayoutTest,
                            public ::testing::WithParamInterface<bool> {
@@ -350,7 +330,8 @@ class WindowContrastTest : public WindowLayoutTest,
 
 TEST_P(WindowContrastTest, EveryTextReadsInTheTheme) {
     const bool dark = GetParam();
-    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    QApplication::setPalette(dark ? hl::test::darkPalette()
+                                  : QApplication::style()->standardPalette());
     open();
     const std::string where = dark ? "dark" : "light";
     checkContrast(where + " start");
@@ -370,7 +351,7 @@ TEST_F(WindowContrastTest, AThemeChangedWhileOpenIsFollowed) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     open();
     enter(State::Options);
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(hl::test::darkPalette());
     QApplication::processEvents();
     checkContrast("light to dark");
 }
