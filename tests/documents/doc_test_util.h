@@ -11,11 +11,10 @@
 
 namespace doctest {
 
-// HOURLEAF_TEST_DATA when the runner sets it, else tests/data beside this file.
+// HOURLEAF_TEST_DATA when the runner sets it, else the tests/data the build names.
 inline QString dataPath(const char* name) {
     QString dir = QString::fromLocal8Bit(qgetenv("HOURLEAF_TEST_DATA"));
-    if (dir.isEmpty())
-        dir = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../data");
+    if (dir.isEmpty()) dir = QStringLiteral(HOURLEAF_TEST_DATA_DIR);
     return dir + u'/' + QString::fromLatin1(name);
 }
 

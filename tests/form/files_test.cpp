@@ -38,10 +38,10 @@ void writeBytes(const std::string& path, const QByteArray& bytes) {
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-// The fixture folder; found beside this file when the environment does not say.
+// The fixture folder; the build names it when the environment does not say.
 std::string dataFile(const char* name) {
     QString dir = QString::fromLocal8Bit(qgetenv("HOURLEAF_TEST_DATA"));
-    if (dir.isEmpty()) dir = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../data");
+    if (dir.isEmpty()) dir = QStringLiteral(HOURLEAF_TEST_DATA_DIR);
     return QFileInfo(QDir(dir).filePath(QString::fromLatin1(name)))
         .absoluteFilePath()
         .toStdString();

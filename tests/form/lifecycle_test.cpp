@@ -273,7 +273,7 @@ TEST_F(Lifecycle, FullEraseOnNoOrWithoutEntries) {
 TEST_F(Lifecycle, EraseOfAnOpenedFileAsksNothingAndAlwaysSounds) {
     soundsOff();
     QString data = QString::fromLocal8Bit(qgetenv("HOURLEAF_TEST_DATA"));
-    if (data.isEmpty()) data = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../data");
+    if (data.isEmpty()) data = QStringLiteral(HOURLEAF_TEST_DATA_DIR);
     form.openPath(QDir(data).filePath("crew12.hlc").toStdString());
     ASSERT_TRUE(form.viewingSavedCard());
     form.eraseCardClicked();
@@ -294,7 +294,7 @@ TEST_F(Lifecycle, EraseOfAnOpenedFileAsksNothingAndAlwaysSounds) {
 // texts, and its OK cannot write a name or date over the opened card.
 TEST_F(Lifecycle, OpeningAFileClosesTheStartPanel) {
     QString data = QString::fromLocal8Bit(qgetenv("HOURLEAF_TEST_DATA"));
-    if (data.isEmpty()) data = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("../data");
+    if (data.isEmpty()) data = QStringLiteral(HOURLEAF_TEST_DATA_DIR);
     form.startClicked();
     form.startPanel.employeeBox.text = "Somebody Else";
     form.employeeKeyPress('\r');

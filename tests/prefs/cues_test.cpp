@@ -72,9 +72,8 @@ TEST(CueSearchDirs, ProgramFolderFirstThenInstalledData) {
 // The cue files we ship: each present under its exact name and in the format
 // the generator promises (16-bit mono PCM at 22050 Hz, 0.1 to 0.8 s).
 TEST(ShippedCues, EveryCueIsAShortPcmWave) {
-    // data/sounds of the source tree, found from this file's own path.
-    const QString sounds =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../data/sounds"));
+    // data/sounds of the source tree, beside the test fixtures' folder.
+    const QString sounds = QStringLiteral(HOURLEAF_TEST_DATA_DIR "/../../data/sounds");
     for (Cue cue : hl::prefs::kAllCues) {
         const std::string path = findCueFile(cue, {QDir::cleanPath(sounds).toStdString()});
         ASSERT_FALSE(path.empty()) << hl::prefs::cueFileName(cue);
