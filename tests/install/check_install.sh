@@ -141,7 +141,7 @@ if [ -s "$meta" ]; then
   [ "$(key Icon)" = "$id" ] || fail "Icon '$(key Icon)' is not named after the ID '$id'"
   # Every release in the change log is listed, newest first.
   logged=$(zcat "$log" | sed -n 's/^hourleaf (\([^)]*\)).*/\1/p' | tr '\n' ' ')
-  listed=$(xmllint --xpath '/component/releases/release/@version' "$meta" | sed 's/ *version="\([^"]*\)"/\1 /g')
+  listed=$(xmllint --xpath '/component/releases/release/@version' "$meta" | sed 's/ *version="\([^"]*\)"/\1 /g' | tr -d '\n')
   [ "$logged" = "$listed" ] || fail "releases in the metainfo ($listed) differ from the change log ($logged)"
   xmllint --xpath 'boolean(/component/screenshots/screenshot/image)' "$meta" | grep -x true >/dev/null ||
     fail "the metainfo shows no screenshot"
