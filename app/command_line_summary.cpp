@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <csignal>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ constexpr const char* kUsage =
     "usage: hourleaf --summary [--rate R] [--overtime-after H] [--overtime-factor F]\n"
     "                [--rounding minute|row-quarter|total-quarter] FILE|FOLDER...\n"
     "       hourleaf --csv FILE [--rounding minute|row-quarter|total-quarter]\n"
+    "       hourleaf [FILE]\n"
     "       hourleaf --help\n";
 
 void print(std::FILE* stream, const QString& text) {
@@ -28,15 +30,10 @@ void print(std::FILE* stream, const QString& text) {
 }
 
 // A refusal on standard error: the file, then why, unless the reason names
-// the file already.
+// the file already. One line, whatever the name holds.
 void printRefusal(std::FILE* err, const QString& path, const QString& reason) {
-    print(err, (reason.contains(path) ? reason : path + QStringLiteral(": ") + reason) + u'\n');
-}
-
-int usageError(std::FILE* err, const QString& why) {
-    print(err, QStringLiteral("hourleaf: ") + why + u'\n');
-    std::fputs(kUsage, err);
-    return 2;
+    print(err, terminalText(reason.contains(path) ? reason : path + QStringLiteral(": ") + reason) +
+                   u'\n');
 }
 
 bool write(std::FILE* out, std::string_view bytes) {
@@ -127,7 +124,8 @@ int runSummary(const QStringList& arguments, const docs::CrewOptions& crew, std:
         if (line.kind == docs::CrewLineKind::Refused)
             printRefusal(err, line.path, line.reason);
         else if (line.kind == docs::CrewLineKind::NoFigures)
-            print(err, line.path + QStringLiteral(": no figures: the total is not a number\n"));
+            print(err, terminalText(line.path) +
+                           QStringLiteral(": no figures: the total is not a number\n"));
         written = write(out, csv.line(line)) && written;
     });
     written = write(out, csv.total(totals)) && written;
@@ -148,13 +146,46 @@ int runCardCsv(const QString& path, const docs::CrewOptions& crew, std::FILE* ou
     options.shownTotal = sheet.cellText(Sheet::SpareRow, 3);
     const auto bytes = docs::cardCsv(sheet, summarizeCard(sheet, options), crew.locale);
     if (!bytes) {
-        print(err, path + QStringLiteral(": no figures: the total is not a number\n"));
+        print(err, terminalText(path) + QStringLiteral(": no figures: the total is not a number\n"));
         return 1;
     }
     return finish(out, err, write(out, *bytes), 0);
 }
 
 }  // namespace
+
+int usageError(std::FILE* err, const QString& why) {
+    print(err, QStringLiteral("hourleaf: ") + terminalText(why) + u'\n');
+    std::fputs(kUsage, err);
+    return 2;
+}
+
+QString terminalText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        const bool pairLow = i > 0 && QChar::isHighSurrogate(text[i - 1].unicode());
+        if (unit >= 0xDC80 && unit <= 0xDCFF && !pairLow) {
+            // A byte that is not valid UTF-8 (see docs::pathFromNative), as itself.
+            shown += QStringLiteral("\\x%1").arg(unit - 0xDC00, 2, 16, QLatin1Char('0'));
+        } else if (unit == u'\n') {
+            shown += QStringLiteral("\\n");
+        } else if (unit == u'\t') {
+            shown += QStringLiteral("\\t");
+        } else if (unit == u'\r') {
+            shown += QStringLiteral("\\r");
+        } else if (unit < 0x20 || unit == 0x7F) {
+            shown += QStringLiteral("\\x%1").arg(unsigned(unit), 2, 16, QLatin1Char('0'));
+        } else if ((unit >= 0x80 && unit < 0xA0) || unit == 0x2028 || unit == 0x2029) {
+            // C1 controls (0x9B starts a command) and the Unicode line breaks.
+            shown += QStringLiteral("\\u%1").arg(unsigned(unit), 4, 16, QLatin1Char('0'));
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
+}
 
 CommandLineOptions addSummaryOptions(QCommandLineParser& parser) {
     CommandLineOptions o{
@@ -176,11 +207,13 @@ CommandLineOptions addSummaryOptions(QCommandLineParser& parser) {
                            "With --summary: the overtime rate as a multiple of the rate "
                            "(default 1.5).",
                            "F"),
-        QCommandLineOption("rounding",
-                           "For a card saved without its total: the rounding that works it out, "
-                           "minute (default), row-quarter or total-quarter. A saved total is "
-                           "taken as it stands.",
-                           "mode"),
+        QCommandLineOption(
+            "rounding",
+            "Only for a card saved without its total: minute (default) and row-quarter add up "
+            "the rows' hours as stored (each row was rounded when entered), total-quarter "
+            "rounds that sum to the quarter hour. A card saved with its total is paid that "
+            "total; --rate and the overtime options change only the pay columns.",
+            "mode"),
     };
     for (const QCommandLineOption* option :
          {&o.summary, &o.csv, &o.rate, &o.overtimeAfter, &o.overtimeFactor, &o.rounding})
@@ -202,7 +235,16 @@ bool wantsCommandLineRun(const QCommandLineParser& parser, const CommandLineOpti
 
 int runCommandLine(const QCommandLineParser& parser, bool parsed, const CommandLineOptions& o,
                    std::FILE* out, std::FILE* err) {
+    // A reader that stops early (| head) makes the next write fail, reported
+    // as such, rather than end the run without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!parsed) return usageError(err, parser.errorText());
+    // The last of two values would win unseen: --csv A --csv B printed B.
+    for (const QCommandLineOption* option :
+         {&o.csv, &o.rate, &o.overtimeAfter, &o.overtimeFactor, &o.rounding})
+        if (parser.values(*option).size() > 1)
+            return usageError(err, QStringLiteral("--%1 is given more than once")
+                                       .arg(option->names().first()));
     const bool summary = parser.isSet(o.summary);
     const bool csv = parser.isSet(o.csv);
     const QStringList arguments = parser.positionalArguments();

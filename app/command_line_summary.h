@@ -28,8 +28,18 @@ CommandLineOptions addSummaryOptions(QCommandLineParser& parser);
 bool wantsCommandLineRun(const QCommandLineParser& parser, const CommandLineOptions& options,
                          const QStringList& rawArguments);
 
+// A usage error: the reason and the usage text on `err`; returns 2.
+int usageError(std::FILE* err, const QString& why);
+
+// Text for the terminal: control characters and bytes that are not valid
+// UTF-8 in a name are written as escapes (\n, \x1b, \xff), so a name can
+// neither split a line nor send the terminal a command.
+QString terminalText(const QString& text);
+
 // Exit status: 0 every file read, 1 some refused (or the output could not be
-// written), 2 a usage error (with a short usage text on `err`).
+// written: SIGPIPE is ignored, so a closed pipe is a failed write), 2 a
+// usage error (with a short usage text on `err`), also for an option given
+// twice.
 int runCommandLine(const QCommandLineParser& parser, bool parsed, const CommandLineOptions& options,
                    std::FILE* out, std::FILE* err);
 

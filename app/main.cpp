@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "command_line_arguments.h"
 #include "command_line_summary.h"
 #include "form/main_form.h"
 #include "form/translations.h"
@@ -68,6 +69,8 @@ class AfterFirstPaint : public QObject {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("Hourleaf");
     QCoreApplication::setApplicationVersion(HOURLEAF_VERSION);
+    // The desktop entry's name, so a Wayland desktop shows the window with its entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Hourleaf"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Hourleaf Calculator: turns the punches of a time card into worked hours.");
@@ -85,9 +88,8 @@ int main(int argc, char** argv) {
         "cards to summarize.",
         "[file]");
     // --help and --version answer before any window system is needed.
-    QStringList rawArgs;
-    for (int i = 0; i < argc; ++i) rawArgs << QString::fromLocal8Bit(argv[i]);
-    const bool parsed = parser.parse(rawArgs);
+    const QStringList rawArgs = hl::app::nativeArguments(argc, argv);
+    const bool parsed = parser.parse(hl::app::withoutWindowSystemOptions(rawArgs));
     if (parser.isSet(helpOption) || parser.isSet(versionOption) || rawArgs.contains("--help-all")) {
         QCoreApplication core(argc, argv);
         parser.process(core);  // prints and exits
@@ -103,10 +105,14 @@ int main(int argc, char** argv) {
         return hl::ui::reportResources(checks, out) ? 0 : 1;
     }
 
+    // Unknown options and no display end here, before any window system.
+    if (const auto refused = hl::app::refuseWindowRun(parser, parsed, rawArgs, stderr))
+        return *refused;
+    hl::app::WindowSystemStart windowSystemStart;
     QApplication app(argc, argv);
+    windowSystemStart.release();
     // No application display name: the window system would add it to every
     // window title, and the titles of the boxes must read exactly as given.
-    parser.process(app);  // the arguments less Qt's own options
     const QStringList args = parser.positionalArguments();
     // The texts in the desktop's language when there is a catalogue for it,
     // installed before the form makes its captions.
@@ -153,7 +159,7 @@ int main(int argc, char** argv) {
     // window shows; then the sound device check runs, a file named on the
     // command line opens, and cards kept by an earlier run are offered.
     std::string path;
-    if (args.size() == 1) path = QFileInfo(args.first()).absoluteFilePath().toStdString();
+    if (args.size() == 1) path = hl::app::startCardPath(args.first());
     AfterFirstPaint settle([&] {
         QApplication::setWindowIcon(hl::ui::drawnIcon(hl::ui::Drawn::Program));
         sounds.load();

@@ -9,6 +9,7 @@
 #   fuzz/run.sh [-j JOBS] [SECONDS] [TARGET...]
 #   FUZZ_RUNS=N stops each target after N executions (SECONDS still caps it).
 #   FUZZ_CXX names the clang++ to configure with (default clang++-14).
+#   FUZZ_BUILD names the build folder (default build/fuzz).
 set -euo pipefail
 
 jobs=1
@@ -19,17 +20,24 @@ fi
 seconds=${1:-10}
 shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build/fuzz
+build=${FUZZ_BUILD:-$root/build/fuzz}
 all_targets=(card_file punch_twelve24 punch_decimal tab_date break_numbers form_settings)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
 mkdir -p "$build"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# build.ninja is written only by a configure that finished; a cache without
+# it is what a failed one (a missing compiler or package) leaves, and is
+# thrown away so the next run starts afresh instead of failing for good.
+if [ ! -f "$build/build.ninja" ]; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++-14}" -DHOURLEAF_FUZZ=ON -DHOURLEAF_TESTS=OFF \
-    -DHOURLEAF_BENCH=OFF >"$build.configure.log" 2>&1 ||
-    { cat "$build.configure.log" >&2; exit 2; }
+    -DHOURLEAF_BENCH=OFF >"$build.configure.log" 2>&1; then
+    cat "$build.configure.log" >&2
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    exit 2
+  fi
 fi
 if ! cmake --build "$build" --target fuzz_all >"$build/build.log" 2>&1; then
   cat "$build/build.log" >&2

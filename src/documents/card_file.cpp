@@ -317,13 +317,93 @@ WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedF
     return result;
 }
 
+namespace {
+
+constexpr char16_t kKeptByteBase = 0xDC00;
+
+bool isKeptByte(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
+
+// Length of the valid UTF-8 sequence at `at`, 0 when there is none.
+int utf8SequenceLength(const QByteArray& bytes, qsizetype at) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // overlong
+        if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;   // overlong
+        if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size()) return 0;
+    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (int k = 2; k < length; ++k)
+        if (byte(at + k) < 0x80 || byte(at + k) > 0xBF) return 0;
+    return length;
+}
+
+}  // namespace
+
+QString pathFromNative(const QByteArray& bytes) {
+    QString path;
+    path.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        const int length = utf8SequenceLength(bytes, at);
+        if (length == 0) {
+            path += QChar(char16_t(kKeptByteBase + static_cast<unsigned char>(bytes[at])));
+            ++at;
+            continue;
+        }
+        path += QString::fromUtf8(bytes.constData() + at, length);
+        at += length;
+    }
+    return path;
+}
+
+QByteArray nativePath(const QString& path) {
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    qsizetype plainFrom = 0;  // start of the run not yet converted
+    const auto flush = [&](qsizetype to) {
+        bytes += path.mid(plainFrom, to - plainFrom).toUtf8();
+    };
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t unit = path[i].unicode();
+        if (!isKeptByte(unit)) continue;
+        // A low surrogate after a high one is half of a pair, not a kept byte.
+        if (i > 0 && QChar::isHighSurrogate(path[i - 1].unicode())) continue;
+        flush(i);
+        bytes += static_cast<char>(unit - kKeptByteBase);
+        plainFrom = i + 1;
+    }
+    flush(path.size());
+    return bytes;
+}
+
+QString shownPath(const QString& path) {
+    QString shown = path;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (isKeptByte(shown[i].unicode()) &&
+            !(i > 0 && QChar::isHighSurrogate(shown[i - 1].unicode())))
+            shown[i] = QChar::ReplacementCharacter;
+    return shown;
+}
+
 DecodeResult readCardFile(const QString& path) {
     const auto cannotRead = [&](const QString& why) {
         return refuseFile(shown(kCannotRead).arg(path, why));
     };
     // Only a regular file is opened: a named pipe would hold the open until
     // some writer came, and a device never ends. A link counts as its target.
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = nativePath(path);
     struct stat st {};
     if (::stat(native.constData(), &st) != 0) return cannotRead(qt_error_string(errno));
     if (!S_ISREG(st.st_mode)) return refuseFile(notACard(notRegular(st.st_mode)));

@@ -67,7 +67,17 @@ enum class SavedFile { Card, Export };
 WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedFile what,
                             WriteFaults faults = {});
 
+// `path` as pathFromNative gives it: its original bytes are what is opened.
 DecodeResult readCardFile(const QString& path);
+
+// File names are bytes, and not every name is valid UTF-8. A path read from
+// the system becomes a QString in which each byte that is not part of valid
+// UTF-8 is kept as the lone surrogate U+DC80 + byte; nativePath gives the
+// original bytes back, so such a file can still be opened. shownPath puts
+// U+FFFD in place of the kept bytes, for text that is shown or exported.
+QString pathFromNative(const QByteArray& bytes);
+QByteArray nativePath(const QString& path);
+QString shownPath(const QString& path);
 
 // The Windows-1252 mapping used by the codec. The five bytes the code page
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 code points

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -126,7 +125,7 @@ void forEachCrewInput(const QStringList& arguments,
         if (first) visit(CrewInput{path, QString()});
     };
     for (const QString& argument : arguments) {
-        const QByteArray native = QFile::encodeName(argument);
+        const QByteArray native = nativePath(argument);
         struct stat st {};
         if (::stat(native.constData(), &st) != 0) {
             offer(argument, nullptr);  // the reader says why
@@ -144,9 +143,9 @@ void forEachCrewInput(const QStringList& arguments,
         }
         const QString prefix = argument.endsWith(u'/') ? argument : argument + u'/';
         for (const std::string& name : names) {
-            const QString path = prefix + QFile::decodeName(QByteArray::fromStdString(name));
+            const QString path = prefix + pathFromNative(QByteArray::fromStdString(name));
             struct stat entry {};
-            if (::stat(QFile::encodeName(path).constData(), &entry) != 0) {
+            if (::stat(nativePath(path).constData(), &entry) != 0) {
                 offer(path, nullptr);  // a dangling link: refused with its reason
                 continue;
             }
@@ -250,7 +249,7 @@ void CrewCsv::payTerms() {
 std::string CrewCsv::line(const CrewLine& line) {
     const bool figures = line.kind == CrewLineKind::Card;
     m_csv.field(line.kind == CrewLineKind::Refused ? "Refused" : "Card");
-    m_csv.textField(line.path.toStdString());
+    m_csv.textField(shownPath(line.path).toStdString());
     m_csv.textField(line.employee);
     m_csv.textField(line.tabulationDate);
     if (figures) {
@@ -269,7 +268,7 @@ std::string CrewCsv::line(const CrewLine& line) {
     m_csv.field(figures ? std::to_string(line.findings) : "");
     switch (line.kind) {
         case CrewLineKind::Refused:
-            m_csv.textField(line.reason.toStdString());
+            m_csv.textField(shownPath(line.reason).toStdString());
             break;
         case CrewLineKind::NoFigures:
             m_csv.field("No figures: the total is not a number");

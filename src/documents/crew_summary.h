@@ -43,6 +43,7 @@ enum class CrewLineKind {
 struct CrewLine {
     CrewLineKind kind = CrewLineKind::Refused;
     QString path;    // as reached: the argument, or the folder joined with the name
+                     // (see pathFromNative; shownPath for display)
     QString reason;  // why a file was refused
     std::string employee;
     std::string tabulationDate;  // yyyy-mm-dd when it reads as a date
@@ -96,7 +97,8 @@ private:
 // sorted by the bytes of their names; anything else is passed on as named,
 // for the reader to accept or refuse. The same file reached twice (same
 // device and inode) comes once. A folder that cannot be listed comes as a
-// refusal.
+// refusal. Arguments and paths are as pathFromNative gives them, so a name
+// that is not valid UTF-8 is still opened by its bytes.
 struct CrewInput {
     QString path;
     QString refusal;  // non-empty: refused before reading

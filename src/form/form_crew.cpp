@@ -5,6 +5,7 @@
 
 #include "crew_summary_view.h"
 #include "documents/card_csv.h"
+#include "documents/card_file.h"
 #include "main_form.h"
 #include "summary_texts.h"
 #include "texts.h"
@@ -63,7 +64,7 @@ CrewView MainForm::crewView() const {
 
 void MainForm::crewLineActivated(std::size_t index) {
     if (!crewWindow.summary || index >= crewWindow.summary->lines.size()) return;
-    openFromList(crewWindow.summary->lines[index].path.toStdString(), false);
+    openFromList(docs::nativePath(crewWindow.summary->lines[index].path).toStdString(), false);
 }
 
 void MainForm::crewExportCsvClicked() {

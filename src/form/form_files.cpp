@@ -108,7 +108,8 @@ void MainForm::openCardClicked() {
 }
 
 void MainForm::openPath(const std::string& path) {
-    const QString full = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+    // The path's own bytes: a name that is not valid UTF-8 still opens.
+    const QString full = QFileInfo(docs::pathFromNative(QByteArray::fromStdString(path))).absoluteFilePath();
     // The whole file is checked before the card on screen is touched.
     const docs::DecodeResult read = docs::readCardFile(full);
     if (!read.ok) {

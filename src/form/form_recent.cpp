@@ -1,6 +1,8 @@
 // Other ways to open a card: the recent list under Open Recent, a file dropped
 // on the window, and the list of cards saved in this run. Each goes the way
 // Open does, its questions first.
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
@@ -52,7 +54,9 @@ bool MainForm::openFromList(const std::string& path, bool fromRecentList) {
     // Where Open is not available (a row half entered, the row editor open),
     // neither is any other way to open.
     if (!menus.openCard.enabled || modalOpen()) return false;
-    if (!QFileInfo(QString::fromStdString(path)).isFile()) {
+    // By the path's own bytes: a name that is not valid UTF-8 is still found.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         warningCue();
         const ShownText& after = fromRecentList ? texts::kTakenOffRecent : texts::kMovedOrDeleted;
         if (fromRecentList) {

@@ -90,6 +90,61 @@ usage_case --summary --csv crew/a_regular.hlc crew
 usage_case --csv
 usage_case --rate 10 crew
 usage_case --summary --no-such-option crew
+# An option given twice would let the last one win unseen.
+usage_case --csv crew/a_regular.hlc --csv crew/b_overtime.hlc
+usage_case --summary --rate 10 --rate 12 crew
+grep -q -- '--rate is given more than once' "$tmp/err" || fail "the repeated option is not named: $(cat "$tmp/err")"
+
+# Without --summary or --csv the window is wanted, and there is no display:
+# an unknown option is still a usage error, and a card to open is one clear
+# line, never an abort of the window system.
+run --bogus
+expect_status $? 2 "unknown option for the window"
+grep -q "Unknown option 'bogus'" "$tmp/err" || fail "the unknown option is not named: $(cat "$tmp/err")"
+run crew/a_regular.hlc
+expect_status $? 1 "the window without a display"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q '^hourleaf: no display' "$tmp/err" ||
+  fail "no display is not one clear line: $(cat "$tmp/err")"
+# A display named that does not answer: Qt's own start fails, still one line.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4093 HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" \
+  timeout 20 "$program" crew/a_regular.hlc >"$tmp/out" 2>"$tmp/err"
+expect_status $? 1 "a display that does not answer"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q '^hourleaf: no display' "$tmp/err" ||
+  fail "a display that does not answer is not one clear line: $(cat "$tmp/err")"
+
+# A reader that stops early (| head): the rest of the output cannot be
+# written, which is status 1 and said so, not a silent death by SIGPIPE. The
+# output is many times a pipe's size, so the program is still writing then.
+mkdir "$tmp/many"
+for i in $(seq 1000 2500); do cp crew/a_regular.hlc "$tmp/many/$i.hlc"; done
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --summary "$tmp/many" 2>"$tmp/err" |
+  head -n 1 >/dev/null
+status=${PIPESTATUS[0]}
+expect_status "$status" 1 "output cut short by the reader"
+grep -q 'writing the output failed' "$tmp/err" || fail "a cut-short output is not reported: $(cat "$tmp/err")"
+
+# Names as the system gives them: bytes that are not UTF-8 still open (a
+# folder and a file so named), and a name cannot split a refusal line or
+# send the terminal an escape sequence.
+odd_folder=$tmp/$'fold\xffer'
+mkdir "$odd_folder"
+cp crew/a_regular.hlc "$odd_folder/"$'\xfe.hlc'
+cp crew/b_overtime.hlc "$tmp/"$'card\xff.hlc'
+run --summary "$odd_folder" "$tmp/"$'card\xff.hlc'
+expect_status $? 0 "names that are not UTF-8"
+[ "$(grep -c '^Card,' "$tmp/out")" -eq 2 ] || fail "cards with names that are not UTF-8 were not read: $(cat "$tmp/out" "$tmp/err")"
+run --csv "$tmp/"$'card\xff.hlc'
+expect_status $? 0 "--csv of a name that is not UTF-8"
+hostile=$'bad\nname\e[31m\xff.hlc'
+cp crew/e_broken.hlc "$tmp/$hostile"
+run --summary "$tmp/$hostile"
+expect_status $? 1 "a refused card with a hostile name"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "a name split the refusal line: $(cat -A "$tmp/err")"
+grep -qF 'bad\nname\x1b[31m\xff.hlc: The file is not an Hourleaf card' "$tmp/err" ||
+  fail "the name is not escaped on stderr: $(cat -A "$tmp/err")"
+# In the CSV the name keeps its line break, inside a quoted cell.
+[[ $(cat "$tmp/out") == *$'Refused,"'"$tmp/bad"$'\nname\e[31m\xef\xbf\xbd.hlc",'* ]] ||
+  fail "the CSV's File cell is not the quoted name: $(cat -A "$tmp/out")"
 
 run --help
 expect_status $? 0 "--help"

@@ -1,10 +1,12 @@
 #include "documents/card_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "doc_test_util.h"
 
@@ -224,3 +226,54 @@ TEST(CardFile, AFailedSaveLeavesThePreviousFileWhole) {
 }
 
 }  // namespace
+
+// File names are bytes: every byte string comes back whole, valid UTF-8
+// reads as itself, and what is not UTF-8 is shown as U+FFFD.
+TEST(CardFile, PathsKeepTheBytesTheSystemGave) {
+    struct Case {
+        QByteArray bytes;
+        bool validUtf8;
+    };
+    const Case cases[] = {
+        {"crew/a_regular.hlc", true},
+        {"n\xc3\xb3mina/\xc5\x81ukasz \xf0\x9f\x98\x80.hlc", true},  // 2- and 4-byte forms
+        {"card\xff.hlc", false},
+        {"\xfe\xff", false},
+        {"over\xc0\xaflong", false},        // an overlong '/'
+        {"half\xed\xa0\x80pair", false},    // an encoded surrogate
+        {"cut\xe2\x82", false},             // a sequence cut short
+        {"big\xf4\x90\x80\x80", false},     // beyond U+10FFFF
+        {"\xed\xb3\xbf", false},            // the very surrogate a kept 0xFF becomes
+    };
+    for (const Case& c : cases) {
+        const QString path = hl::docs::pathFromNative(c.bytes);
+        EXPECT_EQ(hl::docs::nativePath(path), c.bytes) << c.bytes.toHex().toStdString();
+        if (c.validUtf8) {
+            EXPECT_EQ(path, QString::fromUtf8(c.bytes));
+            EXPECT_EQ(hl::docs::shownPath(path), path);
+        } else {
+            EXPECT_TRUE(hl::docs::shownPath(path).contains(QChar::ReplacementCharacter));
+            EXPECT_TRUE(hl::docs::shownPath(path).toUtf8().isValidUtf8());
+        }
+    }
+}
+
+TEST(CardFile, ACardWhoseNameIsNotUtf8IsRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/\xfe folder";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QByteArray native = folder + "/card\xff.hlc";
+    const auto enc = hl::docs::encodeCard(doctest::crew12Sheet().dump());
+    ASSERT_TRUE(enc.ok);
+    {
+        FILE* stream = std::fopen(native.constData(), "wb");
+        ASSERT_NE(stream, nullptr);
+        ASSERT_EQ(std::fwrite(enc.bytes.constData(), 1, enc.bytes.size(), stream),
+                  static_cast<size_t>(enc.bytes.size()));
+        std::fclose(stream);
+    }
+    const auto read = hl::docs::readCardFile(hl::docs::pathFromNative(native));
+    ASSERT_TRUE(read.ok) << read.reason.toStdString();
+    EXPECT_EQ(read.cells, doctest::crew12Sheet().dump());
+}

@@ -116,7 +116,7 @@ export DISPLAY=:$(head -n1 "$tmp/display")
 wait_for 20 xwininfo -root >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
 
 step "window manager"
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
 for attempt in 1 2; do
   openbox --sm-disable >>"$tmp/log/openbox.log" 2>&1 &
   wm_pid=$!
@@ -177,7 +177,7 @@ Grp root
 EOF
 cupsd -f -c "$tmp/cups/cupsd.conf" -s "$tmp/cups/cups-files.conf" >"$tmp/log/cupsd.log" 2>&1 &
 pids+=($!)
-cups_ready() { lpstat -r 2>/dev/null | grep -q "is running"; }
+cups_ready() { lpstat -r 2>/dev/null | grep "is running" >/dev/null; }
 wait_for 30 cups_ready || fail "cupsd does not answer"
 ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 lpadmin -p HourleafPDF -E -v "cups-pdf:/${tmp##*.}" -m "$ppd" \
@@ -207,7 +207,7 @@ find_box() {
 }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep IsViewable >/dev/null; }
 
 # Waits for a dialog by title and for it to take the keyboard; prints its id.
 wait_box() {
@@ -309,7 +309,7 @@ print_card() {
   wait_for 90 more_pdfs "$before" || fail "no PDF came out of the printer"
   wait_for 30 no_jobs || fail "the print job did not finish"
   local pdf
-  pdf=$(ls -t "$tmp"/pdf/*.pdf | head -n1)
+  pdf=$(ls -t "$tmp"/pdf/*.pdf | sed -n 1p)
   pdftotext -layout "$pdf" "$out" || fail "pdftotext could not read $pdf"
   cp "$out" "$artifacts/"
 }
@@ -320,7 +320,7 @@ squeeze() { sed 's/[[:space:]]\+/ /g; s/^ //; s/ $//'; }
 expect_line() {
   local report=$1 line
   line=$(squeeze <<<"$2")
-  squeeze <"$report" | grep -qxF -- "$line" ||
+  squeeze <"$report" | grep -xF -- "$line" >/dev/null ||
     fail "report $(basename "$report") has no line [$line]; it reads:
 $(cat "$report")"
 }
@@ -406,7 +406,7 @@ save_through_dialog() {
 step "start the program"
 "$app" >"$tmp/log/app.log" 2>&1 &
 app_pid=$!
-wait_for 30 eval 'main=$(visible_named "^Hourleaf Calculator$" | head -n1); [ -n "$main" ]' ||
+wait_for 30 eval 'main=$(visible_named "^Hourleaf Calculator$" | sed -n 1p); [ -n "$main" ]' ||
   fail "the main window did not appear"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 wait_for 10 has_focus "$main" || fail "the main window did not take the keyboard"

@@ -561,4 +561,15 @@ TEST_F(Files, StartAfterAnOpenedFileClearsTheView) {
     EXPECT_TRUE(form.startPanel.frame.visible);
 }
 
+// A name that is not valid UTF-8 (as the command line gives it) opens by
+// its bytes.
+TEST_F(Files, ACardWhoseNameIsNotUtf8Opens) {
+    const std::string path = QFile::encodeName(dir.path()).toStdString() + "/card\xff.hlc";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kCrew12), dir.filePath("plain.hlc")));
+    ASSERT_EQ(::rename(QFile::encodeName(dir.filePath("plain.hlc")).constData(), path.c_str()), 0);
+    form.openPath(path);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.last();
+    EXPECT_EQ(form.sheet.dump(), doctest::crew12Sheet().dump());
+}
+
 }  // namespace

@@ -38,9 +38,9 @@ fi
 # Every file the program and the desktop look for.
 expected=(
   bin/hourleaf
-  share/applications/hourleaf.desktop
-  share/icons/hicolor/48x48/apps/hourleaf.png
-  share/icons/hicolor/scalable/apps/hourleaf.svg
+  share/applications/org.example.Hourleaf.desktop
+  share/icons/hicolor/48x48/apps/org.example.Hourleaf.png
+  share/icons/hicolor/scalable/apps/org.example.Hourleaf.svg
   share/icons/hicolor/48x48/mimetypes/application-x-hourleaf.png
   share/icons/hicolor/scalable/mimetypes/application-x-hourleaf.svg
   share/mime/packages/hourleaf.xml
@@ -52,6 +52,8 @@ expected=(
   share/hourleaf/sounds/chord.wav
   share/doc/hourleaf/copyright
   share/doc/hourleaf/changelog.gz
+  share/man/man1/hourleaf.1.gz
+  share/bash-completion/completions/hourleaf
 )
 for f in "${expected[@]}"; do
   [ -s "$prefix/$f" ] || fail "missing or empty: $f"
@@ -60,21 +62,21 @@ done
 
 # The sound module is loaded at run time from the library folder, so no
 # linker checks that it is there; the program must not link Qt Multimedia.
-module=$(find "$prefix" -path '*/hourleaf/libhourleaf_sound.so' -type f | head -n1)
+module=$(find "$prefix" -path '*/hourleaf/libhourleaf_sound.so' -type f -print -quit)
 if [ -n "$module" ]; then
   pass "sound module installed: ${module#"$prefix"/}"
-  nm -D --defined-only "$module" | grep -qw hourleaf_create_sounds ||
+  nm -D --defined-only "$module" | grep -w hourleaf_create_sounds >/dev/null ||
     fail "sound module does not export hourleaf_create_sounds"
 else
   fail "missing: lib/.../hourleaf/libhourleaf_sound.so"
 fi
-if readelf -d "$prefix/bin/hourleaf" | grep -q 'NEEDED.*Multimedia'; then
+if readelf -d "$prefix/bin/hourleaf" | grep 'NEEDED.*Multimedia' >/dev/null; then
   fail "bin/hourleaf links Qt Multimedia; it belongs in the sound module"
 fi
 
 # PNG size from the IHDR chunk: width and height, 4 bytes each, at offset 16.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
-for icon in apps/hourleaf mimetypes/application-x-hourleaf; do
+for icon in apps/org.example.Hourleaf mimetypes/application-x-hourleaf; do
   png=$share/icons/hicolor/48x48/$icon.png
   if [ -s "$png" ]; then
     size=$(png_size "$png")
@@ -88,14 +90,14 @@ if [ -s "$log" ]; then
   gzip -t "$log" || fail "changelog.gz is not valid gzip"
   [ "$(od -An -tu1 -j4 -N4 "$log" | tr -s ' ')" = " 0 0 0 0" ] || fail "changelog.gz carries a time stamp"
   [ "$(od -An -tu1 -j3 -N1 "$log" | tr -d ' ')" = 0 ] || fail "changelog.gz carries a file name"
-  zcat "$log" | head -n1 | grep -q '^hourleaf (' || fail "changelog does not begin with a hourleaf entry"
+  zcat "$log" | sed -n 1p | grep '^hourleaf (' >/dev/null || fail "changelog does not begin with a hourleaf entry"
 fi
 
 # Desktop entry: valid, and naming things that the install provides.
-entry=$share/applications/hourleaf.desktop
+entry=$share/applications/org.example.Hourleaf.desktop
 if [ -s "$entry" ]; then
   if desktop-file-validate "$entry"; then pass "desktop entry validates"; else fail "desktop-file-validate"; fi
-  key() { sed -n "s/^$1=//p" "$entry" | head -n1; }
+  key() { sed -n "s/^$1=//p" "$entry" | sed -n 1p; }
   exec_bin=$(key Exec | awk '{print $1}')
   [ -x "$prefix/bin/$exec_bin" ] || fail "Exec names '$exec_bin', not installed in bin/"
   icon=$(key Icon)
@@ -133,8 +135,43 @@ if [ -s "$meta" ]; then
   if appstreamcli validate --no-net "$meta"; then pass "metainfo validates"; else fail "appstreamcli validate"; fi
   launch=$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "$meta")
   [ -s "$share/applications/$launch" ] || fail "launchable '$launch' is not installed"
+  # One ID names the metainfo, the desktop entry and the program's icon.
+  id=$(xmllint --xpath 'string(/component/id)' "$meta")
+  [ "$launch" = "$id.desktop" ] || fail "desktop entry '$launch' is not named after the ID '$id'"
+  [ "$(key Icon)" = "$id" ] || fail "Icon '$(key Icon)' is not named after the ID '$id'"
+  # Every release in the change log is listed, newest first.
+  logged=$(zcat "$log" | sed -n 's/^hourleaf (\([^)]*\)).*/\1/p' | tr '\n' ' ')
+  listed=$(xmllint --xpath '/component/releases/release/@version' "$meta" | sed 's/ *version="\([^"]*\)"/\1 /g' | tr -d '\n')
+  [ "$logged" = "$listed" ] || fail "releases in the metainfo ($listed) differ from the change log ($logged)"
+  xmllint --xpath 'boolean(/component/screenshots/screenshot/image)' "$meta" | grep -x true >/dev/null ||
+    fail "the metainfo shows no screenshot"
   media=$(xmllint --xpath 'string(/component/provides/mediatype)' "$meta")
   [ "$media" = application/x-hourleaf ] || fail "provided mediatype is '$media'"
+fi
+
+# Manual page: renders without a warning and names every option --help lists.
+page=$share/man/man1/hourleaf.1.gz
+if [ -s "$page" ] && command -v man >/dev/null; then
+  if warnings=$(LC_ALL=C.UTF-8 MANWIDTH=250 man --warnings -E UTF-8 -l "$page" 2>&1 >"$tmp/man.txt") &&
+    [ -z "$warnings" ]; then
+    pass "manual page renders"
+  else
+    fail "manual page: $warnings"
+  fi
+  help_options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/app/hourleaf" --help |
+    grep -o -- '--[a-z][a-z-]*' | grep -vx -- '--help-all' | sort -u)
+  for option in $help_options; do
+    grep -F -- "$option" "$tmp/man.txt" >/dev/null || fail "manual page lacks $option"
+  done
+fi
+
+# Bash completion: completes the options and the values of --rounding.
+completion=$share/bash-completion/completions/hourleaf
+if [ -s "$completion" ]; then
+  got=$(bash -c '. "$1"; COMP_WORDS=(hourleaf --over); COMP_CWORD=1; _hourleaf; echo "${COMPREPLY[*]}";
+    COMP_WORDS=(hourleaf --rounding r); COMP_CWORD=2; _hourleaf; echo "${COMPREPLY[*]}"' _ "$completion" 2>&1)
+  [ "$got" = $'--overtime-after --overtime-factor\nrow-quarter' ] && pass "bash completion" ||
+    fail "bash completion gave: $got"
 fi
 
 # Help: well-formed enough for an HTML parser, and every local link leads to

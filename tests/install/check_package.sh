@@ -29,13 +29,14 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack
   echo "FAIL: cpack -G DEB"
   exit 1
 fi
-deb=$(find "$tmp/out" -maxdepth 1 -name 'hourleaf_*.deb' | head -n1)
+deb=$(find "$tmp/out" -maxdepth 1 -name 'hourleaf_*.deb' -print -quit)
 [ -n "$deb" ] || { cat "$tmp/cpack.log"; echo "FAIL: cpack made no hourleaf_*.deb"; exit 1; }
 pass "built $(basename "$deb")"
 
 root=$tmp/root
 dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x"; exit 1; }
 for f in usr/bin/hourleaf usr/share/doc/hourleaf/copyright usr/share/doc/hourleaf/changelog.gz \
+  usr/share/man/man1/hourleaf.1.gz usr/share/bash-completion/completions/hourleaf \
   usr/share/icons/hicolor/scalable/mimetypes/application-x-hourleaf.svg \
   usr/share/mime/packages/hourleaf.xml; do
   [ -s "$root/$f" ] || fail "package lacks $f"
@@ -47,8 +48,8 @@ expect_all_found "$root/usr/bin/hourleaf" "$root/usr" "unpacked package"
 # Hardening: read-only relocations bound at start, and the stack protector.
 for elf in "$root/usr/bin/hourleaf" $(find "$root" -name 'libhourleaf_sound.so'); do
   name=${elf#"$root"/}
-  readelf -lW "$elf" | grep -q GNU_RELRO || fail "$name has no RELRO segment"
-  readelf -dW "$elf" | grep -qE 'FLAGS.*\bNOW\b' || fail "$name does not bind now"
+  readelf -lW "$elf" | grep GNU_RELRO >/dev/null || fail "$name has no RELRO segment"
+  readelf -dW "$elf" | grep -E 'FLAGS.*\bNOW\b' >/dev/null || fail "$name does not bind now"
 done
 imports=$(nm -D --undefined-only "$root/usr/bin/hourleaf")
 if grep -qw __stack_chk_fail <<<"$imports"; then
@@ -60,7 +61,7 @@ fi
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 case $build_type in
   Release | RelWithDebInfo | MinSizeRel)
-    if grep -vw __stack_chk_fail <<<"$imports" | grep -q '__[a-z]*_chk@'; then
+    if grep -vw __stack_chk_fail <<<"$imports" | grep '__[a-z]*_chk@' >/dev/null; then
       pass "checked functions in use"
     else
       fail "usr/bin/hourleaf uses no checked (_FORTIFY_SOURCE) functions"
@@ -71,6 +72,8 @@ esac
 # lintian: warnings are shown, errors fail.
 lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1
 sed 's/^/lintian: /' "$tmp/lintian.log"
+# The manual page is installed: no tag that says it is missing.
+if grep 'no-manual-page' "$tmp/lintian.log" >/dev/null; then fail "lintian: no manual page"; fi
 if grep -q '^E: ' "$tmp/lintian.log"; then
   fail "lintian reports errors"
 else

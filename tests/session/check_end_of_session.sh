@@ -80,7 +80,7 @@ export DISPLAY=:$(head -n1 "$tmp/display")
 wait_for 20 xwininfo -root >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
 openbox --sm-disable >"$tmp/log/openbox.log" 2>&1 &
 pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
 wait_for 20 wm_ready || fail "openbox did not start"
 
 # --- helpers ----------------------------------------------------------
@@ -95,7 +95,7 @@ find_box() {  # a visible window with the title, other than the main window
   return 1
 }
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep IsViewable >/dev/null; }
 keys() { xdotool key --delay 60 "$@"; }
 typed() { xdotool type --delay 30 "$1"; }
 punch() {
@@ -114,7 +114,7 @@ start_program() {
   "$app" >>"$tmp/log/app.log" 2>&1 &
   app_pid=$!
   main=""
-  wait_for 30 eval 'main=$(visible_named "^Hourleaf Calculator$" | head -n1); [ -n "$main" ]' ||
+  wait_for 30 eval 'main=$(visible_named "^Hourleaf Calculator$" | sed -n 1p); [ -n "$main" ]' ||
     fail "the main window did not appear"
 }
 
