@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     hl::form::MainForm form(hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
                                             passwords, printer, recovery});
     form.programFolder = hl::prefs::dataFolder(programFolder).toStdString();
+    form.helpLanguage = translations.language().toStdString();
     form.soundCheckAfterShow = true;
     // The toolbar's chevron is drawn rather than read from an image file.
     QApplication::setStyle(new hl::ui::DrawnIconStyle);

@@ -8,6 +8,7 @@
 #include "key_codes.h"
 #include "main_form.h"
 #include "prefs/cues.h"
+#include "prefs/program_folders.h"
 #include "prefs/settings_store.h"
 #include "texts.h"
 
@@ -231,10 +232,13 @@ void MainForm::load() {
     lineBreak = std::string("\n\r");
     // 2-3. The file type is registered by the installed desktop entry; the toolbar is flat by
     // style.
-    // 4. Help: the program's help file, kept for help requests.
-    m_helpFile = QString::fromStdString(programFolder).trimmed().toStdString();
-    if (m_helpFile.empty() || m_helpFile.back() != '/') m_helpFile += '/';
-    m_helpFile += "help/index.html";
+    // 4. Help: the program's help file, in the language of the window when
+    // there is one, kept for help requests.
+    QString folder = QString::fromStdString(programFolder).trimmed();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    m_helpFile = prefs::helpPage(folder, QString::fromStdString(helpLanguage),
+                                 QStringLiteral("index.html"))
+                     .toStdString();
     // 5. The narrow window, centred.
     options.open = false;
     // 6. The password lock in force is what the store holds.

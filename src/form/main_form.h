@@ -68,6 +68,9 @@ public:
     Control* focused = nullptr;
     bool closeRequested = false;  // the exit command closes every window
     std::string programFolder = ".";
+    // The language of the shown texts ("es"), for the help in that language;
+    // empty while they are in English.
+    std::string helpLanguage;
 
     // --- what the window shows, by area (panels.h) --------------------------
     Menus menus;

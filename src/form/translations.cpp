@@ -18,6 +18,11 @@ Translations::Translations(const QLocale& locale, const QString& folder) {
         QCoreApplication::installTranslator(&m_qt);
 }
 
+QString Translations::language() const {
+    if (!m_programInstalled) return {};
+    return QLocale(m_program.language()).name().section(QLatin1Char('_'), 0, 0);
+}
+
 Translations::~Translations() {
     if (m_qtInstalled) QCoreApplication::removeTranslator(&m_qt);
     if (m_programInstalled) QCoreApplication::removeTranslator(&m_program);

@@ -22,6 +22,9 @@ class Translations {
     // Whether a catalogue of the program's was found and installed.
     bool installed() const { return m_programInstalled; }
 
+    // The language of the installed catalogue as a code ("es"), "" with none.
+    QString language() const;
+
   private:
     QTranslator m_program;
     QTranslator m_qt;

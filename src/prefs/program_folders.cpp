@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 // Relative paths from the installed program's folder, set by the build from
 // the install layout.
@@ -43,6 +44,26 @@ QStringList pictureFolders(const QString& programFolder) {
     const QString data = dataFolder(programFolder) + QStringLiteral("/icons");
     if (data == beside) return {beside};
     return {beside, data};
+}
+
+QString helpPage(const QString& dataFolder, const QString& language, const QString& page) {
+    const QDir help(QDir(dataFolder).filePath(QStringLiteral("help")));
+    // Only a plain language code names a folder: nothing from outside the
+    // help folder is ever opened through it.
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
+    if (language != QStringLiteral("en") && code.match(language).hasMatch()) {
+        const QString translated = help.filePath(language + QLatin1Char('/') + page);
+        if (QFileInfo(translated).isFile()) return translated;
+    }
+    return help.filePath(page);
+}
+
+QString englishHelpPage(const QString& missingPage) {
+    const QFileInfo page(missingPage);
+    QDir help = page.absoluteDir();
+    if (!help.cdUp() || help.dirName() != QStringLiteral("help")) return {};
+    const QString english = help.filePath(page.fileName());
+    return QFileInfo(english).isFile() ? english : QString();
 }
 
 }  // namespace hl::prefs

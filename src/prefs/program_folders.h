@@ -24,4 +24,14 @@ QStringList moduleFolders(const QString& programFolder);
 // Folders searched in turn for the pictures read from files.
 QStringList pictureFolders(const QString& programFolder);
 
+// The help page <page> in <language> ("es": <dataFolder>/help/es/<page>),
+// or the English page (<dataFolder>/help/<page>) when that language has no
+// such page or the language is English or empty.
+QString helpPage(const QString& dataFolder, const QString& language, const QString& page);
+
+// For a help page that does not exist: the English page of the same name when
+// the missing one lies in a language folder of the help (help/<language>/),
+// else "" (nothing better to show).
+QString englishHelpPage(const QString& missingPage);
+
 }  // namespace hl::prefs

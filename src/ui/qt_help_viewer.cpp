@@ -9,7 +9,33 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "prefs/program_folders.h"
+
 namespace hl::ui {
+
+namespace {
+
+// A page missing in the reader's language opens in English, so that a link
+// never ends on an empty window.
+class HelpBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+  protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        QUrl target = name;
+        if (name.isLocalFile() && !QFileInfo(name.toLocalFile()).isFile()) {
+            const QString english = hl::prefs::englishHelpPage(name.toLocalFile());
+            if (!english.isEmpty()) {
+                target = QUrl::fromLocalFile(english);
+                target.setFragment(name.fragment());
+            }
+        }
+        QTextBrowser::doSetSource(target, type);
+    }
+};
+
+}  // namespace
 
 QtHelpViewer::~QtHelpViewer() { quit(); }
 
@@ -20,7 +46,7 @@ void QtHelpViewer::showContents(const std::string& helpFile) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowTitle(QCoreApplication::translate("Hourleaf", "Hourleaf Calculator Help"));
         auto* bar = new QToolBar(w);
-        m_browser = new QTextBrowser(w);
+        m_browser = new HelpBrowser(w);
         m_browser->setObjectName("helpBrowser");
         m_browser->setOpenExternalLinks(true);
         QStyle* s = w->style();
@@ -47,7 +73,11 @@ void QtHelpViewer::showContents(const std::string& helpFile) {
         w->resize(640, 480);
         m_window = w;
     }
-    const QString file = QString::fromStdString(helpFile);
+    QString file = QString::fromStdString(helpFile);
+    if (!QFileInfo(file).isFile()) {
+        const QString english = hl::prefs::englishHelpPage(file);
+        if (!english.isEmpty()) file = english;
+    }
     if (QFileInfo(file).isFile())
         m_browser->setSource(QUrl::fromLocalFile(file));
     else

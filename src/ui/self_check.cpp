@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLocale>
 
 #include "lazy_sounds.h"
 #include "pictures.h"
@@ -59,6 +60,22 @@ std::vector<ResourceCheck> checkResources(const QString& programFolder) {
     if (catalogues.isEmpty())
         checks.push_back({QStringLiteral("catalogue"),
                           translations.filePath(QStringLiteral("hourleaf_*.qm")), false, {}});
+
+    // Each language with a catalogue has its own help, page for page: a page
+    // missing there would open in English in a window that is not.
+    const QDir englishHelp(data + QStringLiteral("/help"));
+    const QStringList pages =
+        englishHelp.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    for (const QString& catalogue : catalogues) {
+        // hourleaf_es.qm: "es", the code the program asks its help for.
+        const QString locale =
+            catalogue.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+        const QString language = QLocale(locale).name().section(QLatin1Char('_'), 0, 0);
+        for (const QString& page : pages) {
+            const QString path = englishHelp.filePath(language + QLatin1Char('/') + page);
+            checks.push_back({QStringLiteral("help page"), path, QFileInfo(path).isFile(), {}});
+        }
+    }
 
     // The module is loaded, not only looked for: a module whose libraries are
     // missing is as silent as no module.

@@ -1,6 +1,10 @@
 // Help and the About box.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+#include <string>
+
 #include "support/fake_services.h"
 
 namespace {
@@ -24,6 +28,32 @@ TEST(Help, OpensTheKeptFileAndClosesWithTheProgram) {
         EXPECT_EQ(f.help.shown[0], c.file);
         f.form.unload();
         EXPECT_EQ(f.help.quits, 1);
+    }
+}
+
+// The help opens in the language the window speaks where that page exists,
+// in English otherwise: the project's own help folder has the Spanish pages,
+// an install without them still opens the English index.
+TEST(Help, OpensTheIndexInTheLanguageOfTheWindow) {
+    QTemporaryDir englishOnly;
+    ASSERT_TRUE(QDir(englishOnly.path()).mkpath(QStringLiteral("help")));
+    const std::string sources = HOURLEAF_SOURCE_DIR;
+    const std::string bare = englishOnly.path().toStdString();
+    const struct {
+        std::string folder;
+        const char* language;
+        std::string file;
+    } cases[] = {{sources, "es", sources + "/help/es/index.html"},
+                 {sources, "", sources + "/help/index.html"},
+                 {bare, "es", bare + "/help/index.html"}};
+    for (const auto& c : cases) {
+        FormFixture f;
+        f.form.programFolder = c.folder;
+        f.form.helpLanguage = c.language;
+        f.form.load();
+        f.form.helpContentsClicked();
+        ASSERT_EQ(f.help.shown.size(), 1u);
+        EXPECT_EQ(f.help.shown[0], c.file);
     }
 }
 

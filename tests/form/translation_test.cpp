@@ -37,6 +37,7 @@ struct SpanishCatalogue {
     Translations translations{kSpanish, kCatalogues};
     SpanishCatalogue() {
         EXPECT_TRUE(translations.installed()) << "no catalogue in " << kCatalogues.toStdString();
+        EXPECT_EQ(translations.language(), QStringLiteral("es"));  // names the help's folder
     }
 };
 struct SpanishForm : SpanishCatalogue, FormFixture {};
@@ -90,6 +91,7 @@ TEST(Translation, LocalesWithoutACatalogueKeepEveryTextAsWritten) {
         SCOPED_TRACE(locale.name().toStdString());
         const Translations none(locale, kCatalogues);
         EXPECT_FALSE(none.installed());
+        EXPECT_EQ(none.language(), QString());
         FormFixture f;
         f.form.load();
         EXPECT_EQ(f.form.menus.file.caption, "&Hourleaf");

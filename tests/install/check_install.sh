@@ -47,6 +47,7 @@ expected=(
   share/metainfo/org.example.Hourleaf.metainfo.xml
   share/hourleaf/help/index.html
   share/hourleaf/help/hourleaf.css
+  share/hourleaf/help/es/index.html
   share/hourleaf/icons/logo1.png
   share/hourleaf/icons/logo2.png
   share/hourleaf/sounds/chord.wav
@@ -174,24 +175,26 @@ if [ -s "$completion" ]; then
     fail "bash completion gave: $got"
 fi
 
-# Help: well-formed enough for an HTML parser, and every local link leads to
-# an installed page (and to an anchor that page defines).
+# Help, in English and in Spanish: well-formed enough for an HTML parser, and
+# every local link leads to an installed file beside the page (and to an
+# anchor that page defines).
 help=$share/hourleaf/help
 links=0
-for page in "$help"/*.html; do
+for page in "$help"/*.html "$help"/es/*.html; do
   [ -e "$page" ] || continue
-  xmllint --html --noout "$page" 2>"$tmp/html.log" || { cat "$tmp/html.log"; fail "$(basename "$page") does not parse"; }
+  shown=${page#"$help"/}
+  xmllint --html --noout "$page" 2>"$tmp/html.log" || { cat "$tmp/html.log"; fail "$shown does not parse"; }
   while IFS= read -r href; do
     case $href in http:* | https:* | mailto:*) continue ;; esac
     links=$((links + 1))
     file=${href%%#*}
     anchor=
     [ "$file" != "$href" ] && anchor=${href#*#}
-    target=$help/${file:-$(basename "$page")}
+    target=$(dirname "$page")/${file:-$(basename "$page")}
     if [ ! -s "$target" ]; then
-      fail "$(basename "$page") links to missing $href"
+      fail "$shown links to missing $href"
     elif [ -n "$anchor" ] && ! grep -q "name=\"$anchor\"" "$target"; then
-      fail "$(basename "$page") links to missing anchor $href"
+      fail "$shown links to missing anchor $href"
     fi
   done < <(grep -o -E '(href)="[^"]*"' "$page" | sed -E 's/^href="(.*)"$/\1/')
 done
@@ -207,8 +210,9 @@ mkdir -p "$(dirname "$moved")"
 if mv "$prefix" "$moved"; then
   expect_all_found "$moved/bin/hourleaf" "$moved" "moved to $moved"
 
-  # Taken away, a cue and the module are reported missing, and the check fails.
-  rm -f "$moved/share/hourleaf/sounds/wipe.wav"
+  # Taken away, a cue, the module and a Spanish help page are reported
+  # missing, and the check fails.
+  rm -f "$moved/share/hourleaf/sounds/wipe.wav" "$moved/share/hourleaf/help/es/breaks.html"
   find "$moved" -name 'libhourleaf_sound.so' -delete
   out=$(QT_QPA_PLATFORM=offscreen "$moved/bin/hourleaf" --self-check 2>&1)
   status=$?
@@ -216,7 +220,9 @@ if mv "$prefix" "$moved"; then
   grep -qE '^missing +sound cue +.*/share/hourleaf/sounds/wipe\.wav$' <<<"$out" ||
     { echo "$out"; fail "a missing cue is not reported"; }
   grep -qE '^missing +sound module ' <<<"$out" || { echo "$out"; fail "a missing module is not reported"; }
-  [ "$(grep -c '^missing' <<<"$out")" -eq 2 ] || { echo "$out"; fail "other resources reported missing"; }
+  grep -qE '^missing +help page +.*/share/hourleaf/help/es/breaks\.html$' <<<"$out" ||
+    { echo "$out"; fail "a missing Spanish help page is not reported"; }
+  [ "$(grep -c '^missing' <<<"$out")" -eq 3 ] || { echo "$out"; fail "other resources reported missing"; }
   grep -qE '^found +sound cue +.*/chord\.wav$' <<<"$out" || fail "the cues still there are not found"
 else
   fail "could not move the installed tree"

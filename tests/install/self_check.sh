@@ -7,9 +7,10 @@ sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Every resource is reported found, and found inside <root>, so that files
 # of another install, of the build tree or of the machine do not count:
 # the help index, each cue in data/sounds, both About logos, the program
-# icon, the sound module and a catalogue for each translations/*.ts.
+# icon, the sound module, and for each translations/*.ts a catalogue and the
+# help page in its language for each English help/*.html.
 expect_all_found() {
-  local program=$1 root label=$3 out status line path name
+  local program=$1 root label=$3 out status line path name page
   root=$(cd "$2" && pwd -P)
   out=$(QT_QPA_PLATFORM=offscreen "$program" --self-check 2>&1)
   status=$?
@@ -32,6 +33,10 @@ expect_all_found() {
   for ts in "$sources"/translations/*.ts; do
     name=$(basename "$ts" .ts)
     wanted+=("catalogue .*/translations/${name}\.qm")
+    for page in "$sources"/help/*.html; do
+      page=$(basename "$page")
+      wanted+=("help page .*/help/${name#hourleaf_}/${page//./\\.}")
+    done
   done
   for w in "${wanted[@]}"; do
     grep -qE "^found +$w\$" <<<"$out" || { echo "$out"; fail "$label: no line 'found $w'"; }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "prefs/cues.h"
@@ -50,6 +51,49 @@ TEST(ProgramFolders, InstalledLayoutAroundTheProgramElseBesideItInTheBuildTree) 
     EXPECT_TRUE(moduleFolders(QString()).isEmpty());
     EXPECT_TRUE(pictureFolders(QString()).isEmpty());
     EXPECT_TRUE(hl::prefs::cueSearchDirs(std::string()).empty());
+}
+
+// The help in the window's language, page by page, English where that
+// language has no page; a language that is not a plain code never names a
+// folder.
+TEST(ProgramFolders, HelpPageInTheLanguageElseInEnglish) {
+    QTemporaryDir root;
+    const QString data = root.path();
+    for (const char* name : {"help/index.html", "help/breaks.html", "help/es/index.html"}) {
+        const QString path = root.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile page(path);
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+    const QString english = data + QStringLiteral("/help/");
+    const QString spanish = data + QStringLiteral("/help/es/");
+    const struct {
+        const char* language;
+        const char* page;
+        QString expected;
+    } cases[] = {
+        {"es", "index.html", spanish + QStringLiteral("index.html")},
+        {"es", "breaks.html", english + QStringLiteral("breaks.html")},  // no Spanish page
+        {"", "index.html", english + QStringLiteral("index.html")},
+        {"en", "index.html", english + QStringLiteral("index.html")},
+        {"fr", "index.html", english + QStringLiteral("index.html")},
+        {"es/..", "index.html", english + QStringLiteral("index.html")},
+        {"..", "help/es/index.html", english + QStringLiteral("help/es/index.html")},
+    };
+    for (const auto& c : cases) {
+        const QString language = QString::fromLatin1(c.language);
+        EXPECT_EQ(hl::prefs::helpPage(data, language, QString::fromLatin1(c.page)), c.expected)
+            << c.language << ' ' << c.page;
+    }
+
+    // A link to a page the language lacks leads to the English one; a page
+    // missing in English too, or outside a language folder, to nothing.
+    using hl::prefs::englishHelpPage;
+    EXPECT_EQ(englishHelpPage(spanish + QStringLiteral("breaks.html")),
+              english + QStringLiteral("breaks.html"));
+    EXPECT_EQ(englishHelpPage(spanish + QStringLiteral("rounding.html")), QString());
+    EXPECT_EQ(englishHelpPage(english + QStringLiteral("rounding.html")), QString());
+    EXPECT_EQ(englishHelpPage(data + QStringLiteral("/other/breaks.html")), QString());
 }
 
 }  // namespace

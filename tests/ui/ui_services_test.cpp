@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -23,6 +25,7 @@
 #include "ui/line_breaks.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_dialogs.h"
+#include "ui/qt_help_viewer.h"
 #include "sound/qt_sounds.h"
 
 namespace {
@@ -193,6 +196,39 @@ TEST(QtDesktop, TriesTheCalculatorsInTurnWithoutAShell) {
     // A name with shell syntax is a program name, never a command line.
     EXPECT_FALSE(hl::ui::QtDesktop({"true; touch /tmp/hl-shell"}).startCalculator());
     EXPECT_TRUE(hl::ui::QtDesktop({"no-such-calculator-hl", "true"}).startCalculator());
+}
+
+// A link from a Spanish page to a page the Spanish help lacks opens the
+// English page (at the same anchor) rather than an empty window.
+TEST(QtHelpViewer, ALinkToAMissingTranslatedPageOpensTheEnglishPage) {
+    QTemporaryDir root;
+    const QString help = root.filePath(QStringLiteral("help"));
+    ASSERT_TRUE(QDir(help).mkpath(QStringLiteral("es")));
+    const struct {
+        const char* name;
+        const char* html;
+    } pages[] = {{"es/index.html", "<p>Índice <a href=\"breaks.html#rows\">pausas</a></p>"},
+                 {"index.html", "<p>Contents</p>"},
+                 {"breaks.html", "<p>Break rows</p><a name=\"rows\"></a>"}};
+    for (const auto& p : pages) {
+        QFile f(help + QLatin1Char('/') + QString::fromLatin1(p.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.html);
+    }
+    hl::ui::QtHelpViewer viewer;
+    viewer.showContents((help + QStringLiteral("/es/index.html")).toStdString());
+    auto* browser = viewer.window()->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Índice")));
+    // As a click on the link does.
+    browser->setSource(browser->source().resolved(QUrl(QStringLiteral("breaks.html#rows"))));
+    EXPECT_EQ(browser->source().toLocalFile(), help + QStringLiteral("/breaks.html"));
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("rows"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Break rows")));
+
+    // A page missing in every language is said to be missing.
+    viewer.showContents((help + QStringLiteral("/es/rounding.html")).toStdString());
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("could not be found")));
 }
 
 // Runs the action on the modal box as soon as it is shown.
