@@ -26,6 +26,7 @@
 #include "ui/qt_printer.h"
 #include "ui/recovery_folder.h"
 #include "ui/self_check.h"
+#include "ui/startup_phases.h"
 #include "ui/system_clock.h"
 
 #ifndef HOURLEAF_VERSION
@@ -34,18 +35,21 @@
 
 namespace {
 // Runs the work that can wait until the window is on screen, once, after its
-// first paint (or after half a second, should no paint come). For the
+// first paint (or a second into the event loop, should no paint come). For the
 // start-up benchmark, HOURLEAF_QUIT_AT_FIRST_PAINT quits at that paint and
 // HOURLEAF_QUIT_WHEN_SETTLED once the deferred work is done.
 class AfterFirstPaint : public QObject {
   public:
     explicit AfterFirstPaint(std::function<void()> work) : m_work(std::move(work)) {
-        QTimer::singleShot(500, this, [this] { run(); });
+        // Counted from the loop's start: a slow start is no missing paint.
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(1000, this, [this] { run(); }); });
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_done) {
+        if (event->type() == QEvent::Paint && !m_done && !m_painting) {
+            m_painting = true;
+            hl::ui::markStartupPhase("paint_begin");
             if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_AT_FIRST_PAINT")) QCoreApplication::exit(0);
             QTimer::singleShot(0, this, [this] { run(); });
         }
@@ -56,16 +60,20 @@ class AfterFirstPaint : public QObject {
     void run() {
         if (m_done) return;
         m_done = true;
+        hl::ui::markStartupPhase("first_paint");
         m_work();
+        hl::ui::markStartupPhase("settled");
         if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_WHEN_SETTLED")) QCoreApplication::exit(0);
     }
     std::function<void()> m_work;
     bool m_done = false;
+    bool m_painting = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    hl::ui::markStartupPhase("main");
     QCoreApplication::setApplicationName("Hourleaf");
     QCoreApplication::setApplicationVersion(HOURLEAF_VERSION);
     QCommandLineParser parser;
@@ -104,6 +112,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    hl::ui::markStartupPhase("qt_application");
     // No application display name: the window system would add it to every
     // window title, and the titles of the boxes must read exactly as given.
     parser.process(app);  // the arguments less Qt's own options
@@ -113,6 +122,7 @@ int main(int argc, char** argv) {
     const hl::form::Translations translations(
         QLocale::system(),
         hl::prefs::dataFolder(hl::prefs::programFolder()) + QStringLiteral("/translations"));
+    hl::ui::markStartupPhase("translations");
 
     hl::prefs::QSettingsStore settings;
     hl::ui::QtDialogs dialogs;
@@ -129,13 +139,17 @@ int main(int argc, char** argv) {
                                             passwords, printer, recovery});
     form.programFolder = hl::prefs::dataFolder(programFolder).toStdString();
     form.soundCheckAfterShow = true;
+    hl::ui::markStartupPhase("services");
     // The toolbar's chevron is drawn rather than read from an image file.
     QApplication::setStyle(new hl::ui::DrawnIconStyle);
+    hl::ui::markStartupPhase("style");
     form.load();
+    hl::ui::markStartupPhase("settings_read");
 
     hl::ui::MainWindow window(form);
     window.setPictureFolders(hl::prefs::pictureFolders(programFolder));
     dialogs.setParent(&window);
+    hl::ui::markStartupPhase("window");
     QObject::connect(&window, &hl::ui::MainWindow::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Ended from outside: the settings are saved and an unsaved card is kept
@@ -149,6 +163,7 @@ int main(int argc, char** argv) {
         if (!window.isUnloaded()) form.endFromOutside();
         QCoreApplication::exit(0);
     });
+    hl::ui::markStartupPhase("session_wiring");
     // Loading the sound system and drawing the window icon wait until the
     // window shows; then the sound device check runs, a file named on the
     // command line opens, and cards kept by an earlier run are offered.
@@ -156,13 +171,18 @@ int main(int argc, char** argv) {
     if (args.size() == 1) path = QFileInfo(args.first()).absoluteFilePath().toStdString();
     AfterFirstPaint settle([&] {
         QApplication::setWindowIcon(hl::ui::drawnIcon(hl::ui::Drawn::Program));
+        hl::ui::markStartupPhase("deferred:window_icon");
         sounds.load();
+        hl::ui::markStartupPhase("deferred:sound_module");
         window.perform([&form] { form.checkSoundDevice(); });
+        hl::ui::markStartupPhase("deferred:sound_check");
         if (!path.empty()) window.perform([&form, &path] { form.openPath(path); });
         window.perform([&form] { form.offerKeptCards(); });
+        hl::ui::markStartupPhase("deferred:kept_cards");
     });
     window.installEventFilter(&settle);
     window.show();
+    hl::ui::markStartupPhase("shown");
     const int status = QApplication::exec();
     // For the benchmark: the moment the first paint was done, before the
     // window and the rest are taken down.

@@ -44,6 +44,7 @@
 #include "prefs/colours.h"
 #include "sheet_table_model.h"
 #include "sheet_view.h"
+#include "startup_phases.h"
 #include "twips.h"
 
 namespace hl::ui {
@@ -105,11 +106,17 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), m
     setAcceptDrops(true);  // a card dropped on the window opens
 
     m_pictureFolders = {QCoreApplication::applicationDirPath() + QStringLiteral("/icons")};
+    markStartupPhase("window_frame");
     buildToolbar(m_canvas);
+    markStartupPhase("window_toolbar");
     buildWidgets(m_canvas);
+    markStartupPhase("window_widgets");
     buildMenus();
+    markStartupPhase("window_menus");
     setAccessibleNames();
+    markStartupPhase("window_accessible_names");
     render();
+    markStartupPhase("window_render");
 }
 
 // --- building ---------------------------------------------------------
