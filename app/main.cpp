@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "command_line_summary.h"
 #include "form/main_form.h"
@@ -155,21 +156,27 @@ int main(int argc, char** argv) {
     // Ended from outside: the settings are saved and an unsaved card is kept
     // for the next start, without a question. exit(), not quit(): quit()
     // would close the window, and the window would ask its questions.
-    hl::ui::EndOfSession endOfSession;
-    QObject::connect(&endOfSession, &hl::ui::EndOfSession::keepRequested, &window, [&] {
-        if (!window.isUnloaded()) form.keepForNextStart();
-    });
-    QObject::connect(&endOfSession, &hl::ui::EndOfSession::endRequested, &window, [&] {
-        if (!window.isUnloaded()) form.endFromOutside();
-        QCoreApplication::exit(0);
-    });
-    hl::ui::markStartupPhase("session_wiring");
-    // Loading the sound system and drawing the window icon wait until the
-    // window shows; then the sound device check runs, a file named on the
-    // command line opens, and cards kept by an earlier run are offered.
+    // Wired once the window is up: before, there is no card to keep.
+    std::unique_ptr<hl::ui::EndOfSession> endOfSession;
+    const auto wireEndOfSession = [&] {
+        endOfSession = std::make_unique<hl::ui::EndOfSession>();
+        QObject::connect(endOfSession.get(), &hl::ui::EndOfSession::keepRequested, &window, [&] {
+            if (!window.isUnloaded()) form.keepForNextStart();
+        });
+        QObject::connect(endOfSession.get(), &hl::ui::EndOfSession::endRequested, &window, [&] {
+            if (!window.isUnloaded()) form.endFromOutside();
+            QCoreApplication::exit(0);
+        });
+    };
+    // The end-of-session wiring, loading the sound system and drawing the
+    // window icon wait until the window shows; then the sound device check
+    // runs, a file named on the command line opens, and cards kept by an
+    // earlier run are offered.
     std::string path;
     if (args.size() == 1) path = QFileInfo(args.first()).absoluteFilePath().toStdString();
     AfterFirstPaint settle([&] {
+        wireEndOfSession();
+        hl::ui::markStartupPhase("deferred:session_wiring");
         QApplication::setWindowIcon(hl::ui::drawnIcon(hl::ui::Drawn::Program));
         hl::ui::markStartupPhase("deferred:window_icon");
         sounds.load();

@@ -254,6 +254,12 @@ void MainWindow::render() {
     buildLazyParts();
     applySize();
     for (Binding& b : m_bindings) renderBinding(b);
+    // Captions out of sight until now: a frame shown after them brings them in.
+    for (Binding& b : m_bindings)
+        if (b.unfitted && b.widget->isVisibleTo(this)) {
+            const QString text = *b.unfitted;
+            fitWhenShown(b, text);
+        }
     renderToolbar();
     renderMenus();
     renderGrid();
@@ -291,13 +297,13 @@ void MainWindow::renderBinding(Binding& b) {
                 setText(w, shown);
                 // Read out without the blanks that place it.
                 w->setAccessibleName(shown.simplified());
-                fitCaption(b, shown);
+                fitWhenShown(b, shown);
                 break;
             }
             case Kind::Button:
                 static_cast<QPushButton*>(w)->setText(text);
                 w->setAccessibleName(QString(text).remove('&'));
-                fitCaption(b, text);
+                fitWhenShown(b, text);
                 break;
             case Kind::Frame:
                 static_cast<QGroupBox*>(w)->setTitle(text);
@@ -385,6 +391,16 @@ void MainWindow::renderBinding(Binding& b) {
         b.under = under.rgb();
     }
     b.shown = true;
+}
+
+void MainWindow::fitWhenShown(Binding& b, const QString& text) {
+    // Every size tried loads a font: a caption out of sight waits until it shows.
+    if (!b.widget->isVisibleTo(this)) {
+        b.unfitted = text;
+        return;
+    }
+    b.unfitted.reset();
+    fitCaption(b, text);
 }
 
 void MainWindow::fitCaption(Binding& b, const QString& text) {
