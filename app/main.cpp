@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "command_line_arguments.h"
 #include "command_line_summary.h"
@@ -27,6 +28,7 @@
 #include "ui/qt_printer.h"
 #include "ui/recovery_folder.h"
 #include "ui/self_check.h"
+#include "ui/startup_phases.h"
 #include "ui/system_clock.h"
 
 #ifndef HOURLEAF_VERSION
@@ -35,18 +37,21 @@
 
 namespace {
 // Runs the work that can wait until the window is on screen, once, after its
-// first paint (or after half a second, should no paint come). For the
+// first paint (or a second into the event loop, should no paint come). For the
 // start-up benchmark, HOURLEAF_QUIT_AT_FIRST_PAINT quits at that paint and
 // HOURLEAF_QUIT_WHEN_SETTLED once the deferred work is done.
 class AfterFirstPaint : public QObject {
   public:
     explicit AfterFirstPaint(std::function<void()> work) : m_work(std::move(work)) {
-        QTimer::singleShot(500, this, [this] { run(); });
+        // Counted from the loop's start: a slow start is no missing paint.
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(1000, this, [this] { run(); }); });
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_done) {
+        if (event->type() == QEvent::Paint && !m_done && !m_painting) {
+            m_painting = true;
+            hl::ui::markStartupPhase("paint_begin");
             if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_AT_FIRST_PAINT")) QCoreApplication::exit(0);
             QTimer::singleShot(0, this, [this] { run(); });
         }
@@ -57,16 +62,20 @@ class AfterFirstPaint : public QObject {
     void run() {
         if (m_done) return;
         m_done = true;
+        hl::ui::markStartupPhase("first_paint");
         m_work();
+        hl::ui::markStartupPhase("settled");
         if (qEnvironmentVariableIsSet("HOURLEAF_QUIT_WHEN_SETTLED")) QCoreApplication::exit(0);
     }
     std::function<void()> m_work;
     bool m_done = false;
+    bool m_painting = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    hl::ui::markStartupPhase("main");
     QCoreApplication::setApplicationName("Hourleaf");
     QCoreApplication::setApplicationVersion(HOURLEAF_VERSION);
     // The desktop entry's name, so a Wayland desktop shows the window with its entry's icon.
@@ -111,6 +120,7 @@ int main(int argc, char** argv) {
     hl::app::WindowSystemStart windowSystemStart;
     QApplication app(argc, argv);
     windowSystemStart.release();
+    hl::ui::markStartupPhase("qt_application");
     // No application display name: the window system would add it to every
     // window title, and the titles of the boxes must read exactly as given.
     const QStringList args = parser.positionalArguments();
@@ -119,6 +129,7 @@ int main(int argc, char** argv) {
     const hl::form::Translations translations(
         QLocale::system(),
         hl::prefs::dataFolder(hl::prefs::programFolder()) + QStringLiteral("/translations"));
+    hl::ui::markStartupPhase("translations");
 
     hl::prefs::QSettingsStore settings;
     hl::ui::QtDialogs dialogs;
@@ -136,40 +147,56 @@ int main(int argc, char** argv) {
     form.programFolder = hl::prefs::dataFolder(programFolder).toStdString();
     form.helpLanguage = translations.language().toStdString();
     form.soundCheckAfterShow = true;
+    hl::ui::markStartupPhase("services");
     // The toolbar's chevron is drawn rather than read from an image file.
     QApplication::setStyle(new hl::ui::DrawnIconStyle);
+    hl::ui::markStartupPhase("style");
     form.load();
+    hl::ui::markStartupPhase("settings_read");
 
     hl::ui::MainWindow window(form);
     window.setPictureFolders(hl::prefs::pictureFolders(programFolder));
     dialogs.setParent(&window);
+    hl::ui::markStartupPhase("window");
     QObject::connect(&window, &hl::ui::MainWindow::unloaded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Ended from outside: the settings are saved and an unsaved card is kept
     // for the next start, without a question. exit(), not quit(): quit()
     // would close the window, and the window would ask its questions.
-    hl::ui::EndOfSession endOfSession;
-    QObject::connect(&endOfSession, &hl::ui::EndOfSession::keepRequested, &window, [&] {
-        if (!window.isUnloaded()) form.keepForNextStart();
-    });
-    QObject::connect(&endOfSession, &hl::ui::EndOfSession::endRequested, &window, [&] {
-        if (!window.isUnloaded()) form.endFromOutside();
-        QCoreApplication::exit(0);
-    });
-    // Loading the sound system and drawing the window icon wait until the
-    // window shows; then the sound device check runs, a file named on the
-    // command line opens, and cards kept by an earlier run are offered.
+    // Wired once the window is up: before, there is no card to keep.
+    std::unique_ptr<hl::ui::EndOfSession> endOfSession;
+    const auto wireEndOfSession = [&] {
+        endOfSession = std::make_unique<hl::ui::EndOfSession>();
+        QObject::connect(endOfSession.get(), &hl::ui::EndOfSession::keepRequested, &window, [&] {
+            if (!window.isUnloaded()) form.keepForNextStart();
+        });
+        QObject::connect(endOfSession.get(), &hl::ui::EndOfSession::endRequested, &window, [&] {
+            if (!window.isUnloaded()) form.endFromOutside();
+            QCoreApplication::exit(0);
+        });
+    };
+    // The end-of-session wiring, loading the sound system and drawing the
+    // window icon wait until the window shows; then the sound device check
+    // runs, a file named on the command line opens, and cards kept by an
+    // earlier run are offered.
     std::string path;
     if (args.size() == 1) path = hl::app::startCardPath(args.first());
     AfterFirstPaint settle([&] {
+        wireEndOfSession();
+        hl::ui::markStartupPhase("deferred:session_wiring");
         QApplication::setWindowIcon(hl::ui::drawnIcon(hl::ui::Drawn::Program));
+        hl::ui::markStartupPhase("deferred:window_icon");
         sounds.load();
+        hl::ui::markStartupPhase("deferred:sound_module");
         window.perform([&form] { form.checkSoundDevice(); });
+        hl::ui::markStartupPhase("deferred:sound_check");
         if (!path.empty()) window.perform([&form, &path] { form.openPath(path); });
         window.perform([&form] { form.offerKeptCards(); });
+        hl::ui::markStartupPhase("deferred:kept_cards");
     });
     window.installEventFilter(&settle);
     window.show();
+    hl::ui::markStartupPhase("shown");
     const int status = QApplication::exec();
     // For the benchmark: the moment the first paint was done, before the
     // window and the rest are taken down.

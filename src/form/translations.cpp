@@ -6,6 +6,11 @@
 namespace hl::form {
 
 Translations::Translations(const QLocale& locale, const QString& folder) {
+    // English first: the texts are written in it, no catalogue is looked for.
+    const QStringList languages = locale.uiLanguages();
+    if (!languages.isEmpty() &&
+        (languages.first() == u"en" || languages.first().startsWith(u"en-")))
+        return;
     m_programInstalled =
         m_program.load(locale, QStringLiteral("hourleaf"), QStringLiteral("_"), folder) &&
         QCoreApplication::installTranslator(&m_program);

@@ -10,8 +10,8 @@ namespace hl::form {
 // Installs, while it lives, the program's catalogue for the first of the
 // locale's languages it has in the folder (hourleaf_<language>.qm), and Qt's
 // own catalogue for the same language (the standard buttons and dialogs)
-// when Qt has one. With no catalogue for those languages (English among
-// them) nothing is installed and every text stays as written.
+// when Qt has one. With English as the first language, or no catalogue for
+// those languages, nothing is installed and every text stays as written.
 class Translations {
   public:
     Translations(const QLocale& locale, const QString& folder);

@@ -44,6 +44,7 @@
 #include "prefs/colours.h"
 #include "sheet_table_model.h"
 #include "sheet_view.h"
+#include "startup_phases.h"
 #include "twips.h"
 
 namespace hl::ui {
@@ -105,11 +106,17 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), m
     setAcceptDrops(true);  // a card dropped on the window opens
 
     m_pictureFolders = {QCoreApplication::applicationDirPath() + QStringLiteral("/icons")};
+    markStartupPhase("window_frame");
     buildToolbar(m_canvas);
+    markStartupPhase("window_toolbar");
     buildWidgets(m_canvas);
+    markStartupPhase("window_widgets");
     buildMenus();
+    markStartupPhase("window_menus");
     setAccessibleNames();
+    markStartupPhase("window_accessible_names");
     render();
+    markStartupPhase("window_render");
 }
 
 // --- building ---------------------------------------------------------
@@ -247,6 +254,12 @@ void MainWindow::render() {
     buildLazyParts();
     applySize();
     for (Binding& b : m_bindings) renderBinding(b);
+    // Captions out of sight until now: a frame shown after them brings them in.
+    for (Binding& b : m_bindings)
+        if (b.unfitted && b.widget->isVisibleTo(this)) {
+            const QString text = *b.unfitted;
+            fitWhenShown(b, text);
+        }
     renderToolbar();
     renderMenus();
     renderGrid();
@@ -284,13 +297,13 @@ void MainWindow::renderBinding(Binding& b) {
                 setText(w, shown);
                 // Read out without the blanks that place it.
                 w->setAccessibleName(shown.simplified());
-                fitCaption(b, shown);
+                fitWhenShown(b, shown);
                 break;
             }
             case Kind::Button:
                 static_cast<QPushButton*>(w)->setText(text);
                 w->setAccessibleName(QString(text).remove('&'));
-                fitCaption(b, text);
+                fitWhenShown(b, text);
                 break;
             case Kind::Frame:
                 static_cast<QGroupBox*>(w)->setTitle(text);
@@ -378,6 +391,16 @@ void MainWindow::renderBinding(Binding& b) {
         b.under = under.rgb();
     }
     b.shown = true;
+}
+
+void MainWindow::fitWhenShown(Binding& b, const QString& text) {
+    // Every size tried loads a font: a caption out of sight waits until it shows.
+    if (!b.widget->isVisibleTo(this)) {
+        b.unfitted = text;
+        return;
+    }
+    b.unfitted.reset();
+    fitCaption(b, text);
 }
 
 void MainWindow::fitCaption(Binding& b, const QString& text) {

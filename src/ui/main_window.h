@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <QFont>
 #include <map>
 #include <optional>
@@ -92,6 +93,8 @@ class MainWindow : public QMainWindow {
         bool opaque = false;
         // The font as laid out, before a long caption shrank it.
         std::optional<QFont> designedFont;
+        // A caption not fitted yet: the widget is out of sight.
+        std::optional<QString> unfitted;
     };
 
     Binding& bind(hl::form::Control& c, QWidget* w, Kind kind);
@@ -128,7 +131,14 @@ class MainWindow : public QMainWindow {
     void buildPopups();
     void buildToolbar(QWidget* canvas);
     void buildMenus();
+    // The colour items and the rest of the Settings menu.
+    void fillSettingsMenu(QMenu* settings);
+    // Fills a menu the first time it opens.
+    void fillOnFirstShow(QMenu* menu, std::function<void(QMenu*)> fill);
+    // Puts the items made already into a menu; a null one is a separator.
+    void putItems(QMenu* menu, std::initializer_list<const hl::form::MenuItem*> items);
     void setAccessibleNames();
+    // A menu item, put into the menu given (none: made for a menu filled later).
     QAction* addItem(QMenu* menu, hl::form::MenuItem& item, std::function<void()> handler,
                      bool checkable = false);
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
@@ -138,6 +148,8 @@ class MainWindow : public QMainWindow {
     void renderBinding(Binding& b);
     // A caption too long for its box at the laid-out size takes a smaller one.
     void fitCaption(Binding& b, const QString& text);
+    // The same once the widget is in sight (now, or at a later render).
+    void fitWhenShown(Binding& b, const QString& text);
     void renderMenus();
     // Open Recent's items, made again when the list of cards changes.
     void renderRecentCards();

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "about_box.h"
@@ -44,6 +45,7 @@
 #include "prefs/colours.h"
 #include "sheet_table_model.h"
 #include "sheet_view.h"
+#include "startup_phases.h"
 #include "twips.h"
 
 namespace hl::ui {
@@ -369,12 +371,14 @@ QAction* MainWindow::addItem(QMenu* menu, hl::form::MenuItem& item, std::functio
     // The first is the one the menu shows.
     a->setShortcuts(keys);
     m_actions[item.name] = a;
+    // Its keys work through the window while the menu holds nothing yet.
+    if (!keys.isEmpty()) QWidget::addAction(a);
     return a;
 }
 
 QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
                                std::function<void()> handler) {
-    QAction* a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+    QAction* a = menu ? menu->addAction(caption) : new QAction(caption, this);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, handler] {
         // A shortcut never acts behind a box that waits for an answer.
@@ -384,31 +388,80 @@ QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& 
     return a;
 }
 
+void MainWindow::fillOnFirstShow(QMenu* menu, std::function<void(QMenu*)> fill) {
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(menu, &QMenu::aboutToShow, this, [this, menu, once, fill = std::move(fill)] {
+        disconnect(*once);
+        markStartupPhase("deferred:menu_items");
+        fill(menu);
+        renderMenus();
+    });
+}
+
+void MainWindow::putItems(QMenu* menu, std::initializer_list<const hl::form::MenuItem*> items) {
+    for (const hl::form::MenuItem* item : items) {
+        if (item == nullptr)
+            menu->addSeparator();
+        else
+            menu->addAction(m_actions.at(item->name));
+    }
+}
+
 void MainWindow::buildMenus() {
     MainForm& f = m_form;
     const auto call = [this](void (MainForm::*h)()) -> std::function<void()> {
         return [this, h] { std::invoke(h, m_form); };
     };
-    QMenu* file = addMenu(nullptr, f.menus.file);
-    addItem(file, f.menus.openCard, call(&MainForm::openCardClicked));
-    m_recentMenu = addMenu(file, f.menus.openRecent);
-    addItem(file, f.menus.saveCard, call(&MainForm::saveCardClicked));
-    file->addSeparator();
-    addItem(file, f.menus.eraseCard, call(&MainForm::eraseCardClicked));
-    file->addSeparator();
-    addItem(file, f.menus.printCard, call(&MainForm::printClicked));
-    addItem(file, f.menus.exportPdf, call(&MainForm::exportPdfClicked));
-    addItem(file, f.menus.exportCsv, call(&MainForm::exportCsvClicked));
-    file->addSeparator();
-    addItem(file, f.menus.exit, call(&MainForm::exitClicked));
+    // The menu bar's titles are in the first paint, the menus' contents are
+    // not: each menu is filled when it first opens. The items are made now,
+    // so that the model's states reach them and their keys work at once.
+    addItem(nullptr, f.menus.openCard, call(&MainForm::openCardClicked));
+    addItem(nullptr, f.menus.saveCard, call(&MainForm::saveCardClicked));
+    addItem(nullptr, f.menus.eraseCard, call(&MainForm::eraseCardClicked));
+    addItem(nullptr, f.menus.printCard, call(&MainForm::printClicked));
+    addItem(nullptr, f.menus.exportPdf, call(&MainForm::exportPdfClicked));
+    addItem(nullptr, f.menus.exportCsv, call(&MainForm::exportCsvClicked));
+    addItem(nullptr, f.menus.exit, call(&MainForm::exitClicked));
+    addItem(nullptr, f.menus.undo, call(&MainForm::undo));
+    addItem(nullptr, f.menus.redo, call(&MainForm::redo));
+    addItem(nullptr, f.menus.smallFont, call(&MainForm::smallFontClicked), true);
+    addItem(nullptr, f.menus.largeFont, call(&MainForm::largeFontClicked), true);
+    addItem(nullptr, f.menus.soundsOn, call(&MainForm::soundsOnClicked), true);
+    addItem(nullptr, f.menus.soundsOff, call(&MainForm::soundsOffClicked), true);
+    addItem(nullptr, f.menus.cardSummary, call(&MainForm::cardSummaryClicked));
+    addItem(nullptr, f.menus.summarizeCards, call(&MainForm::summarizeCardsClicked));
+    addItem(nullptr, f.menus.about, call(&MainForm::aboutClicked));
+    addItem(nullptr, f.menus.helpContents, call(&MainForm::helpContentsClicked));
 
-    QMenu* edit = addMenu(nullptr, f.menus.edit);
-    addItem(edit, f.menus.undo, call(&MainForm::undo));
-    addItem(edit, f.menus.redo, call(&MainForm::redo));
+    fillOnFirstShow(addMenu(nullptr, f.menus.file), [this, &f](QMenu* file) {
+        putItems(file, {&f.menus.openCard});
+        m_recentMenu = addMenu(file, f.menus.openRecent);
+        putItems(file, {&f.menus.saveCard, nullptr, &f.menus.eraseCard, nullptr,
+                        &f.menus.printCard, &f.menus.exportPdf, &f.menus.exportCsv, nullptr,
+                        &f.menus.exit});
+    });
+    fillOnFirstShow(addMenu(nullptr, f.menus.edit),
+                    [this, &f](QMenu* edit) { putItems(edit, {&f.menus.undo, &f.menus.redo}); });
+    menuBar()->addAction(addItem(nullptr, f.menus.options, call(&MainForm::optionsClicked)));
+    fillOnFirstShow(addMenu(nullptr, f.menus.settings), [this, &f](QMenu* settings) {
+        fillSettingsMenu(settings);
+        QMenu* reports = addMenu(settings, f.menus.reports);
+        putItems(reports, {&f.menus.smallFont, &f.menus.largeFont});
+        QMenu* sounds = addMenu(settings, f.menus.sounds);
+        putItems(sounds, {&f.menus.soundsOn, &f.menus.soundsOff});
+    });
+    fillOnFirstShow(addMenu(nullptr, f.menus.tools), [this, &f](QMenu* tools) {
+        putItems(tools, {&f.menus.cardSummary, &f.menus.summarizeCards});
+    });
+    fillOnFirstShow(addMenu(nullptr, f.menus.help), [this, &f](QMenu* help) {
+        putItems(help, {&f.menus.about, &f.menus.helpContents});
+    });
+}
 
-    addItem(nullptr, f.menus.options, call(&MainForm::optionsClicked));
-
-    QMenu* settings = addMenu(nullptr, f.menus.settings);
+void MainWindow::fillSettingsMenu(QMenu* settings) {
+    const auto call = [this](void (MainForm::*h)()) -> std::function<void()> {
+        return [this, h] { std::invoke(h, m_form); };
+    };
     // The colour items' captions are translated here, where they are made.
     const auto shown = [](const char* caption) {
         return QCoreApplication::translate("Hourleaf", caption);
@@ -455,20 +508,6 @@ void MainWindow::buildMenus() {
     addAction(colour, "mnuColDefault", shown(QT_TRANSLATE_NOOP("Hourleaf", "Default Colors (All)")),
               call(&MainForm::defaultColoursClicked));
 
-    QMenu* reports = addMenu(settings, f.menus.reports);
-    addItem(reports, f.menus.smallFont, call(&MainForm::smallFontClicked), true);
-    addItem(reports, f.menus.largeFont, call(&MainForm::largeFontClicked), true);
-    QMenu* sounds = addMenu(settings, f.menus.sounds);
-    addItem(sounds, f.menus.soundsOn, call(&MainForm::soundsOnClicked), true);
-    addItem(sounds, f.menus.soundsOff, call(&MainForm::soundsOffClicked), true);
-
-    QMenu* tools = addMenu(nullptr, f.menus.tools);
-    addItem(tools, f.menus.cardSummary, call(&MainForm::cardSummaryClicked));
-    addItem(tools, f.menus.summarizeCards, call(&MainForm::summarizeCardsClicked));
-
-    QMenu* help = addMenu(nullptr, f.menus.help);
-    addItem(help, f.menus.about, call(&MainForm::aboutClicked));
-    addItem(help, f.menus.helpContents, call(&MainForm::helpContentsClicked));
 }
 
 void MainWindow::setAccessibleNames() {

@@ -2,7 +2,9 @@
 # What the program loads before its first paint decides how fast it starts:
 # neither Qt Multimedia (and the sound server's libraries behind it) nor any
 # image-format plugin may be among it. After the first paint the sound
-# module must load, as the sounds need it.
+# module must load, as the sounds need it. The work left until after the
+# first paint (the phases the program names "deferred:" when
+# HOURLEAF_STARTUP_PHASES is set) must run after it, and run.
 #
 #   tests/startup/check_first_paint.sh <build-dir>
 set -uo pipefail
@@ -43,6 +45,31 @@ if grep -q libhourleaf_sound <<<"$settled"; then
 else
   echo "FAIL: the sound module was not loaded after the first paint"
   failures=$((failures + 1))
+fi
+
+# The phases in the order they ran: "<name>" per line.
+phases=$(HOURLEAF_STARTUP_PHASES=1 HOURLEAF_QUIT_WHEN_SETTLED=1 "$program" 2>&1 >/dev/null |
+  sed -n 's/^startup_phase=\([^ ]*\) at_ns=[0-9]*$/\1/p')
+painted=$(grep -nx first_paint <<<"$phases" | cut -d: -f1)
+if [ -z "$painted" ]; then
+  echo "FAIL: no first_paint among the phases: $(echo $phases)"
+  failures=$((failures + 1))
+else
+  early=$(head -n "$painted" <<<"$phases" | grep '^deferred:' || true)
+  if [ -n "$early" ]; then
+    echo "FAIL: before the first paint: $(echo $early)"
+    failures=$((failures + 1))
+  else
+    echo "ok: nothing deferred runs before the first paint"
+  fi
+  for work in session_wiring window_icon sound_module sound_check kept_cards; do
+    if tail -n "+$painted" <<<"$phases" | grep -qx "deferred:$work"; then
+      echo "ok: $work after the first paint"
+    else
+      echo "FAIL: $work did not run after the first paint"
+      failures=$((failures + 1))
+    fi
+  done
 fi
 
 [ "$failures" -eq 0 ]

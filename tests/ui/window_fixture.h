@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 
@@ -27,8 +28,10 @@ protected:
 
     ~WindowFixture() override { hl::ui::setLayoutScreen(std::nullopt); }
 
-    // Settings are set on fx.settings before the window opens.
-    void open() {
+    // Settings are set on fx.settings before the window opens. Its menus are
+    // filled as if each had been opened once, unless the test keeps the
+    // window as it is at start.
+    void open(bool fillMenus = true) {
         hl::ui::setLayoutScreen(screen);
         fx.form.load();
         window = std::make_unique<hl::ui::MainWindow>(fx.form);
@@ -37,6 +40,21 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        if (fillMenus) openEveryMenu();
+    }
+
+    // What opening each menu and submenu does to them (they fill on first show).
+    void openEveryMenu() {
+        QList<QMenu*> opened;
+        for (bool more = true; more;) {
+            more = false;
+            for (QMenu* m : window->findChildren<QMenu*>())
+                if (!opened.contains(m)) {
+                    opened << m;
+                    emit m->aboutToShow();
+                    more = true;
+                }
+        }
     }
 
     template <class T = QWidget>

@@ -1,0 +1,61 @@
+// The window as it is at start, before any menu has opened: the menus' items
+// are put in when each first opens, yet their keys work from the first key.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
+
+#include "form/texts.h"
+#include "ui/window_fixture.h"
+
+namespace {
+
+class WindowStartTest : public hl::test::WindowFixture {
+  protected:
+    // Sends a key as a user types it: to the widget that has the focus.
+    void type(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : window.get(), key, modifiers);
+    }
+};
+
+TEST_F(WindowStartTest, MenuKeysWorkBeforeAnyMenuHasOpened) {
+    open(false);
+    for (const char* menu : {"mnuFileMenu", "editMenuMenu", "mnuHelpMenu"})
+        EXPECT_TRUE(find<QMenu>(menu)->actions().isEmpty()) << menu << " filled at start";
+
+    fx.dialogs.openAnswers.push_back(std::nullopt);  // the Open box, cancelled
+    type(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(fx.dialogs.openAnswers.empty()) << "Ctrl+O did not ask for a card";
+
+    type(Qt::Key_F1, Qt::NoModifier);
+    EXPECT_EQ(fx.help.shown.size(), 1u) << "F1 did not open the help";
+
+    type(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(fx.dialogs.last(), std::string(hl::form::texts::kExitQuestion))
+        << "Ctrl+Q did not ask to exit";
+    EXPECT_FALSE(window->isUnloaded()) << "the question was answered No";
+}
+
+TEST_F(WindowStartTest, FillingTheMenusChangesNothingShownAndKeepsTheirOrder) {
+    open(false);
+    const QImage atStart = window->grab().toImage();
+    openEveryMenu();
+    EXPECT_EQ(window->grab().toImage(), atStart);
+
+    QStringList file;
+    for (QAction* a : find<QMenu>("mnuFileMenu")->actions())
+        file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(file, (QStringList{"mnuFileOpen", "openRecentMenu", "mnufilesave", "-", "mnuWipe",
+                                 "-", "mnuPrint", "mnuExportPdf", "exportCsvItem", "-",
+                                 "mnuFileExit"}));
+    // Filled once: opening again adds nothing.
+    openEveryMenu();
+    EXPECT_EQ(find<QMenu>("mnuFileMenu")->actions().size(), file.size());
+}
+
+}  // namespace
