@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "twips.h"
+
 namespace hl::ui {
 
 QtHelpViewer::~QtHelpViewer() { quit(); }
@@ -19,6 +21,7 @@ void QtHelpViewer::showContents(const std::string& helpFile) {
         w->setObjectName("helpViewer");
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowTitle(QCoreApplication::translate("Hourleaf", "Hourleaf Calculator Help"));
+        fitFontToLayoutDpi(*w);
         auto* bar = new QToolBar(w);
         m_browser = new QTextBrowser(w);
         m_browser->setObjectName("helpBrowser");
@@ -44,7 +47,9 @@ void QtHelpViewer::showContents(const std::string& helpFile) {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(bar);
         layout->addWidget(m_browser);
-        w->resize(640, 480);
+        // Some 100 columns by 30 lines of the desktop's font, within the screen.
+        const QFontMetrics metrics = w->fontMetrics();
+        fitToScreen(*w, QSize(metrics.averageCharWidth() * 100, metrics.height() * 30), true);
         m_window = w;
     }
     const QString file = QString::fromStdString(helpFile);

@@ -401,6 +401,46 @@ save_through_dialog() {
   cp "$2" "$artifacts/"
 }
 
+# Saves the card over its own file again and again, as a clerk does between
+# punches, each time through the "already exists" question of the save
+# dialog; after it the next punch must land in the punch box. The keyboard
+# was lost now and then, so it is tried ten times. Punches 18.1 to 19.0 (the
+# decimal clock) go on the card; each save must hold the one typed before it.
+save_over_keeps_the_focus() {
+  local card=$1 i p w q typed_before=""
+  for i in $(seq 1 11); do
+    keys ctrl+s
+    w=$(wait_box '^Save' "save file dialog") || exit 1
+    typed "$card"
+    keys Return
+    q=""
+    wait_for 20 eval 'q=$(replace_question "$w")' || fail "save $i: no question about replacing"
+    wait_for 10 has_focus "$q" || fail "save $i: the replace question did not take the keyboard"
+    keys alt+y
+    wait_for 20 is_gone "$q" || fail "save $i: the replace question stayed open"
+    closed "$w"
+    if [ -n "$typed_before" ]; then
+      wait_for 10 eval 'tr "\r" "\n" <"$card" | grep -q "  $typed_before"' ||
+        fail "save $i: the punch $typed_before typed after the last save is not on the card"
+    fi
+    [ "$i" -eq 11 ] && break
+    p=$(printf '%d.%d' $((18 + i / 10)) $((i % 10)))
+    punch "$p"
+    settle 0.2
+    typed_before=$(printf '%05.2f' "$p")
+  done
+}
+
+# The box asking whether to replace a file: a window titled as the save
+# dialog $1, other than it.
+replace_question() {
+  local w
+  for w in $(visible_named '^Save'); do
+    [ "$w" != "$1" ] && [ "$w" != "$main" ] && echo "$w" && return 0
+  done
+  return 1
+}
+
 # --- the program ------------------------------------------------------
 
 step "start the program"
@@ -605,6 +645,9 @@ save_through_dialog "$card0" "$card0"
 expect_eq "decimal row 3" "$(file_row "$card0" 3)" $' # 1\t  08.50\t  12.25\t             3.75'
 expect_eq "decimal row 4" "$(file_row "$card0" 4)" $' # 2\t  13.00\t  17.50\t             4.50'
 expect_eq "decimal row 103" "$(file_row "$card0" 103)" $'\t\t\t8.25"'
+
+step "save card 3 over its file ten times, punching between"
+save_over_keeps_the_focus "$card0"
 
 step "erase card 3, then open card 1 read-only"
 menu h e
