@@ -8,6 +8,7 @@
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QValidator>
+#include <algorithm>
 #include <map>
 
 #include "colours.h"
@@ -84,6 +86,10 @@ class FittedMessageBox : public QMessageBox {
             scroll->setObjectName("messageScroll");
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidgetResizable(true);
+            // The box sizes itself again from its layout: the text's part is
+            // held to the height the rest of the box leaves.
+            scroll->setMaximumHeight(std::max(fitted.height() - (height() - label->height()),
+                                              label->fontMetrics().height() * 3));
             delete layout()->replaceWidget(label, scroll);
             scroll->setWidget(label);
         }

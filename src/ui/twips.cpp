@@ -80,9 +80,8 @@ void fitFontToLayoutDpi(QWidget& window) {
 
 namespace {
 QSize frameOf(const QWidget& window) {
-    const QSize frame = window.frameGeometry().size() - window.size();
-    // Offscreen or not yet shown, a window has no frame: a usual one is allowed for.
-    return frame.width() > 0 && frame.height() > 0 ? frame : kWindowFrameAllowance;
+    // Not yet shown, a window has no frame: at least a usual one is allowed for.
+    return (window.frameGeometry().size() - window.size()).expandedTo(kWindowFrameAllowance);
 }
 }  // namespace
 

@@ -52,8 +52,8 @@ void fitFontToLayoutDpi(QWidget& window);
 inline constexpr QSize kWindowFrameAllowance(16, 48);
 
 // The size a window of the wanted size takes on the layout screen: capped to
-// the available area less the window's frame (a usual one while it has
-// none yet).
+// the available area less the window's frame (at least a usual one: it is
+// not known before the window is shown).
 QSize sizeOnScreen(const QWidget& window, QSize wanted);
 // Sizes a window so and, when place is set, centres it on the layout
 // screen's available area, its top left corner never above or left of it.

@@ -325,9 +325,10 @@ class OtherWindowFits : public WindowLayoutTest,
             EXPECT_LE(least.width(), shown->width()) << where;
             EXPECT_LE(least.height(), shown->height()) << where;
         }
-        for (QPushButton* b : shown->findChildren<QPushButton*>())
-            if (b->isVisibleTo(shown))
-                EXPECT_TRUE(reachable(b, shown)) << where << " " << b->objectName().toStdString();
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(shown)) continue;
+            EXPECT_TRUE(reachable(b, shown)) << where << " " << b->objectName().toStdString();
+        }
     }
 };
 
