@@ -402,12 +402,13 @@ save_through_dialog() {
 }
 
 # Saves the card over its own file again and again, as a clerk does between
-# punches, each time through the "already exists" question of the save
-# dialog; after it the next punch must land in the punch box. The keyboard
-# was lost now and then, so it is tried ten times. Punches 18.1 to 19.0 (the
-# decimal clock) go on the card; each save must hold the one typed before it.
+# entries, each time through the "already exists" question of the save
+# dialog; after it the next punches must land in the punch boxes. The
+# keyboard was lost now and then, so it is tried ten times. Each time a row
+# of two decimal punches (18.1 and 18.2, then 18.3 and 18.4, ...) is typed,
+# and the next save must hold it.
 save_over_keeps_the_focus() {
-  local card=$1 i p w q typed_before=""
+  local card=$1 i pin pout w q row_before=""
   for i in $(seq 1 11); do
     keys ctrl+s
     w=$(wait_box '^Save' "save file dialog") || exit 1
@@ -419,15 +420,17 @@ save_over_keeps_the_focus() {
     keys alt+y
     wait_for 20 is_gone "$q" || fail "save $i: the replace question stayed open"
     closed "$w"
-    if [ -n "$typed_before" ]; then
-      wait_for 10 eval 'tr "\r" "\n" <"$card" | grep -q "  $typed_before"' ||
-        fail "save $i: the punch $typed_before typed after the last save is not on the card"
+    if [ -n "$row_before" ]; then
+      wait_for 10 eval 'tr "\r" "\n" <"$card" | grep -qF "$row_before"' ||
+        fail "save $i: the punches typed after the last save are not on the card [$row_before]"
     fi
     [ "$i" -eq 11 ] && break
-    p=$(printf '%d.%d' $((18 + i / 10)) $((i % 10)))
-    punch "$p"
+    pin=$((180 + 2 * i - 1))
+    pout=$((180 + 2 * i))
+    punch "$((pin / 10)).$((pin % 10))"
+    punch "$((pout / 10)).$((pout % 10))"
     settle 0.2
-    typed_before=$(printf '%05.2f' "$p")
+    row_before=$(printf '  %d.%d0\t  %d.%d0' $((pin / 10)) $((pin % 10)) $((pout / 10)) $((pout % 10)))
   done
 }
 

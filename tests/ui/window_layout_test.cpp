@@ -379,7 +379,8 @@ TEST_P(OtherWindowFits, OnTheAvailableScreen) {
             break;
         case OtherWindow::Help:
             help.showContents(HOURLEAF_TEST_DATA_DIR "/no-such-help.html");
-            shown = QApplication::activeWindow();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "helpViewer") shown = w;
             break;
         case OtherWindow::MessageBox: {
             // A long warning, as a crew's refusals can make.
