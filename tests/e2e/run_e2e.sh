@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real program from the keyboard in a private desktop session, as a
 # payroll clerk would: three cards in the three clock formats, refused
-# punches, save through the file dialog, open, print to the default printer,
+# punches, save through the file dialog (and over the same file ten times,
+# the keyboard back in the punch boxes after each replace question), open,
+# print to the default printer,
 # and the exit questions; and one whole card by the keys alone (a break, a
 # row edited, inserted and deleted in the Time Editor, an undo, Ctrl+S and
 # Ctrl+O), its file checked after every step. Everything it starts (X
