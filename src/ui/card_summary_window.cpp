@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -20,6 +21,7 @@
 
 #include "form/summary_texts.h"
 #include "summary_widgets.h"
+#include "twips.h"
 
 namespace hl::ui {
 
@@ -45,7 +47,20 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
     : QWidget(parent, Qt::Window), m_form(form), m_perform(std::move(perform)) {
     setObjectName("cardSummaryWindow");
     setWindowTitle(shown(texts::kSummaryTitle));
-    auto* layout = new QVBoxLayout(this);
+    fitFontToLayoutDpi(*this);
+    // Everything but the command buttons scrolls where the screen is too low
+    // for it; the buttons stay in sight.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("summaryScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    body->setObjectName("summaryBody");
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
 
     m_notice = valueLabel("summaryNotice", this);
     m_notice->setWordWrap(true);
@@ -127,10 +142,11 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
     });
     buttons->addStretch(1);
     button("summaryClose", texts::kCloseButton, [this] { close(); });
-    layout->addLayout(buttons);
-    // Sized by the text, so it scales with the desktop's font and resolution.
+    outer->addLayout(buttons);
+    // Sized by the text, so it scales with the desktop's font and resolution,
+    // within the screen.
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 92, metrics.height() * 46);
+    fitToScreen(*this, QSize(metrics.averageCharWidth() * 92, metrics.height() * 46), false);
 }
 
 void CardSummaryWindow::render() {
@@ -140,7 +156,11 @@ void CardSummaryWindow::render() {
         return;
     }
     fill(m_form.summaryView());
-    if (!isVisible()) show();
+    if (!isVisible()) {
+        fitToScreen(*this, size(), !m_placed);
+        m_placed = true;
+        show();
+    }
     if (state.raiseCount != m_raised) {
         m_raised = state.raiseCount;
         raise();

@@ -38,6 +38,7 @@ class CardSummaryWindow : public QWidget {
     hl::form::MainForm& m_form;
     Perform m_perform;
     int m_raised = 0;
+    bool m_placed = false;  // centred when first shown, then where the user puts it
     QLabel* m_notice = nullptr;
     QTableWidget* m_rows = nullptr;
     QWidget* m_totals = nullptr;

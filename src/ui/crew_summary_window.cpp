@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include "documents/crew_summary.h"
 #include "form/summary_texts.h"
 #include "summary_widgets.h"
+#include "twips.h"
 
 namespace hl::ui {
 
@@ -48,7 +51,20 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
     : QWidget(parent, Qt::Window), m_form(form), m_perform(std::move(perform)) {
     setObjectName("crewSummaryWindow");
     setWindowTitle(shown(texts::kCrewTitle));
-    auto* layout = new QVBoxLayout(this);
+    fitFontToLayoutDpi(*this);
+    // Everything but the command buttons scrolls where the screen is too low
+    // for it; the buttons stay in sight.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("crewScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    body->setObjectName("crewBody");
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
 
     auto* choose = new QHBoxLayout;
     addCommandButton(choose, this, "crewChooseCards", texts::kCrewChooseCards, [this] {
@@ -93,6 +109,15 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
         if (!item || !item->data(Qt::UserRole).isValid()) return;  // the total
         const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
         m_perform([this, index] { m_form.crewLineActivated(index); });
+        // The card opened in the main window: brought before this one.
+        const auto& summary = m_form.crewWindow.summary;
+        if (!summary || index >= summary->lines.size() || !m_form.viewingSavedCard()) return;
+        const QString opened = QFileInfo(summary->lines[index].path).absoluteFilePath();
+        QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+        if (main && QString::fromStdString(m_form.saved.filePath.text).endsWith(opened)) {
+            main->raise();
+            main->activateWindow();
+        }
     });
     layout->addWidget(m_lines, 1);
 
@@ -117,9 +142,9 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
     });
     buttons->addStretch(1);
     button("crewClose", texts::kCloseButton, [this] { close(); });
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 150, metrics.height() * 36);
+    fitToScreen(*this, QSize(metrics.averageCharWidth() * 150, metrics.height() * 36), false);
 }
 
 CrewSummaryWindow::~CrewSummaryWindow() { stopReading(); }
@@ -139,7 +164,11 @@ void CrewSummaryWindow::render() {
         m_filled = state.revision;
         fill(m_form.crewView());
     }
-    if (!isVisible()) show();
+    if (!isVisible()) {
+        fitToScreen(*this, size(), !m_placed);
+        m_placed = true;
+        show();
+    }
     if (state.raiseCount != m_raised) {
         m_raised = state.raiseCount;
         raise();

@@ -50,6 +50,7 @@ class CrewSummaryWindow : public QWidget {
     hl::form::MainForm& m_form;
     Perform m_perform;
     int m_raised = 0;
+    bool m_placed = false;  // centred when first shown, then where the user puts it
     int m_filled = -1;  // the model's revision the list shows
     int m_readStarted = 0;
     QLabel* m_status = nullptr;

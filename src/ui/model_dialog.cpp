@@ -1,10 +1,8 @@
 #include "model_dialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "line_breaks.h"
 #include "twips.h"
@@ -67,10 +65,8 @@ void ModelDialog::reject() {
 }
 
 void ModelDialog::centre() {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s) return;
-    const QRect area = s->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // On the screen the main window was laid out for, frame and all.
+    fitToScreen(*this, size(), true);
 }
 
 }  // namespace hl::ui

@@ -7,15 +7,22 @@
 #include <QIcon>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QValidator>
+#include <algorithm>
 #include <map>
 
 #include "colours.h"
 #include "line_breaks.h"
+#include "twips.h"
 
 namespace hl::ui {
 
@@ -61,29 +68,102 @@ class SteadyHeaderIcon : public QIdentityProxyModel {
     QIcon m_blank;
 };
 
+// A message box sizes itself to its text when shown; it is kept within the
+// screen's available area.
+class FittedMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QSize fitted = sizeOnScreen(*this, size());
+        if (fitted == size()) return;
+        // Too long a text scrolls, the buttons below it stay in sight.
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label && layout() && !qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget())) {
+            auto* scroll = new QScrollArea(this);
+            scroll->setObjectName("messageScroll");
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            // The box sizes itself again from its layout: the text's part is
+            // held to the height the rest of the box leaves.
+            scroll->setMaximumHeight(std::max(fitted.height() - (height() - label->height()),
+                                              label->fontMetrics().height() * 3));
+            delete layout()->replaceWidget(label, scroll);
+            scroll->setWidget(label);
+        }
+        setFixedSize(fitted);
+    }
+};
+
+// Keeps the focus where the user was across a modal dialog: the widget that
+// had it gets it back and its window is raised and activated again. The
+// window manager cannot be left to do it: when a box closes together with the
+// dialog under it (the file dialog's replace question), it may hand the focus
+// to the dialog that is going and then to no window at all, and the next keys
+// are lost.
+class KeptFocus {
+  public:
+    KeptFocus()
+        : m_widget(QApplication::focusWidget()),
+          m_window(m_widget ? m_widget->window() : QApplication::activeWindow()) {}
+    ~KeptFocus() {
+        QWidget* window = m_window;
+        if (!window || !window->isVisible()) return;
+        restore(window, m_widget);
+        // A window manager that was still moving the focus when the dialog
+        // went may settle on nothing: asked once more when it is done.
+        QTimer::singleShot(100, window, [window, widget = m_widget] {
+            if (!QApplication::activeWindow() && !QApplication::activeModalWidget() &&
+                window->isVisible())
+                restore(window, widget);
+        });
+    }
+    KeptFocus(const KeptFocus&) = delete;
+    KeptFocus& operator=(const KeptFocus&) = delete;
+
+  private:
+    static void restore(QWidget* window, QWidget* widget) {
+        window->raise();
+        window->activateWindow();
+        if (widget && widget->window() == window && widget->isVisible() && widget->isEnabled())
+            widget->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    QPointer<QWidget> m_widget;
+    QPointer<QWidget> m_window;
+};
+
 }  // namespace
 
 QWidget* QtDialogs::parent() const {
-    return m_parent ? m_parent.data() : QApplication::activeWindow();
+    // Over the window that asked, which is the active one: a summary window's
+    // export is asked over the summary, not over the main window behind it.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && !(active->windowType() == Qt::Popup)) return active;
+    return m_parent ? m_parent.data() : active;
 }
 
 void QtDialogs::message(const std::string& text, hl::form::Icon icon, const std::string& title) {
+    const KeptFocus kept;
     QMessageBox::Icon qicon = QMessageBox::NoIcon;
     if (icon == hl::form::Icon::Exclamation) qicon = QMessageBox::Warning;
     if (icon == hl::form::Icon::Information) qicon = QMessageBox::Information;
-    QMessageBox box(qicon, titleOr(title), displayText(text), QMessageBox::Ok, parent());
+    FittedMessageBox box(qicon, titleOr(title), displayText(text), QMessageBox::Ok, parent());
     box.exec();
 }
 
 bool QtDialogs::question(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, parent());
+    const KeptFocus kept;
+    FittedMessageBox box(QMessageBox::NoIcon, titleOr(title), displayText(text),
+                         QMessageBox::Yes | QMessageBox::No, parent());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                bool masked, const std::string& forbidden) {
+    const KeptFocus kept;
     QInputDialog dialog(parent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titleOr(title));
@@ -130,6 +210,7 @@ void QtDialogs::shareIcons(QFileDialog& dialog) {
 
 std::optional<std::string> QtDialogs::save(const QString& filter, const QString& suffix,
                                            const QString& suggested) {
+    const KeptFocus kept;
     // Qt's own dialog: it adds the default suffix before asking about overwriting.
     QFileDialog dialog(parent());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -158,6 +239,7 @@ std::optional<std::string> QtDialogs::saveOtherFile(const std::string& filter,
 }
 
 std::optional<std::string> QtDialogs::openFile() {
+    const KeptFocus kept;
     QFileDialog dialog(parent());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -170,6 +252,7 @@ std::optional<std::string> QtDialogs::openFile() {
 }
 
 std::vector<std::string> QtDialogs::openFiles() {
+    const KeptFocus kept;
     QFileDialog dialog(parent());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -183,6 +266,7 @@ std::vector<std::string> QtDialogs::openFiles() {
 }
 
 std::optional<std::string> QtDialogs::chooseFolder() {
+    const KeptFocus kept;
     QFileDialog dialog(parent());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -194,6 +278,7 @@ std::optional<std::string> QtDialogs::chooseFolder() {
 }
 
 std::optional<hl::form::Colour> QtDialogs::pickColour(hl::form::Colour initial) {
+    const KeptFocus kept;
     QColor start = toQColor(initial, QApplication::palette());
     if (!start.isValid()) start = Qt::white;
     const QColor chosen = QColorDialog::getColor(start, parent());

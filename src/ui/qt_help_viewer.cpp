@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "prefs/program_folders.h"
+#include "twips.h"
 
 namespace hl::ui {
 
@@ -45,6 +46,7 @@ void QtHelpViewer::showContents(const std::string& helpFile) {
         w->setObjectName("helpViewer");
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowTitle(QCoreApplication::translate("Hourleaf", "Hourleaf Calculator Help"));
+        fitFontToLayoutDpi(*w);
         auto* bar = new QToolBar(w);
         m_browser = new HelpBrowser(w);
         m_browser->setObjectName("helpBrowser");
@@ -70,7 +72,9 @@ void QtHelpViewer::showContents(const std::string& helpFile) {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(bar);
         layout->addWidget(m_browser);
-        w->resize(640, 480);
+        // Some 100 columns by 30 lines of the desktop's font, within the screen.
+        const QFontMetrics metrics = w->fontMetrics();
+        fitToScreen(*w, QSize(metrics.averageCharWidth() * 100, metrics.height() * 30), true);
         m_window = w;
     }
     QString file = QString::fromStdString(helpFile);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -65,5 +66,40 @@ void fitLayoutTo(QSize windowTwips, QSize frame) {
 }
 
 double layoutFit() { return g_fit; }
+
+double pointsAtLayoutDpi(double points) {
+    return g_screen ? points * g_screen->dpi / screenDpi() : points;
+}
+
+void fitFontToLayoutDpi(QWidget& window) {
+    if (!g_screen) return;  // the desktop's own font, following its changes
+    QFont f = window.font();
+    f.setPointSizeF(pointsAtLayoutDpi(f.pointSizeF()));
+    window.setFont(f);
+}
+
+namespace {
+QSize frameOf(const QWidget& window) {
+    // Not yet shown, a window has no frame: at least a usual one is allowed for.
+    return (window.frameGeometry().size() - window.size()).expandedTo(kWindowFrameAllowance);
+}
+}  // namespace
+
+QSize sizeOnScreen(const QWidget& window, QSize wanted) {
+    const QRect area = layoutScreen().available;
+    if (area.isEmpty()) return wanted;
+    return wanted.boundedTo(area.size() - frameOf(window));
+}
+
+void fitToScreen(QWidget& window, QSize wanted, bool place) {
+    const QSize size = sizeOnScreen(window, wanted);
+    if (window.size() != size) window.resize(size);
+    const QRect area = layoutScreen().available;
+    if (!place || area.isEmpty()) return;
+    // Centred; where it is larger than the area, its title bar stays on screen.
+    const QSize outer = size + frameOf(window);
+    window.move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+                area.y() + std::max(0, (area.height() - outer.height()) / 2));
+}
 
 }  // namespace hl::ui

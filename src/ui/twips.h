@@ -8,6 +8,8 @@
 #include <QSize>
 #include <optional>
 
+class QWidget;
+
 namespace hl::ui {
 
 int twipsToPixels(int twips);
@@ -37,5 +39,24 @@ double fittingScale(QSize windowTwips, double dpi, QSize frame, const QRect& ava
 // Makes the factor the one at which the window fits the layout screen.
 void fitLayoutTo(QSize windowTwips, QSize frame);
 double layoutFit();
+
+// A font size in points as a screen of the layout's DPI shows it, without the
+// fit factor: for the windows Qt's layouts size, which grow with the DPI.
+double pointsAtLayoutDpi(double points);
+
+// Gives a window sized by Qt's layouts its font at the layout's DPI (the
+// desktop's font as it is, unless a layout screen is set).
+void fitFontToLayoutDpi(QWidget& window);
+
+// Room for the title bar and borders a desktop puts round a window.
+inline constexpr QSize kWindowFrameAllowance(16, 48);
+
+// The size a window of the wanted size takes on the layout screen: capped to
+// the available area less the window's frame (at least a usual one: it is
+// not known before the window is shown).
+QSize sizeOnScreen(const QWidget& window, QSize wanted);
+// Sizes a window so and, when place is set, centres it on the layout
+// screen's available area, its top left corner never above or left of it.
+void fitToScreen(QWidget& window, QSize wanted, bool place);
 
 }  // namespace hl::ui

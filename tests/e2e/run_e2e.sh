@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real program from the keyboard in a private desktop session, as a
 # payroll clerk would: three cards in the three clock formats, refused
-# punches, save through the file dialog, open, print to the default printer,
+# punches, save through the file dialog (and over the same file ten times,
+# the keyboard back in the punch boxes after each replace question), open,
+# print to the default printer,
 # and the exit questions; and one whole card by the keys alone (a break, a
 # row edited, inserted and deleted in the Time Editor, an undo, Ctrl+S and
 # Ctrl+O), its file checked after every step. Everything it starts (X
@@ -401,6 +403,49 @@ save_through_dialog() {
   cp "$2" "$artifacts/"
 }
 
+# Saves the card over its own file again and again, as a clerk does between
+# entries, each time through the "already exists" question of the save
+# dialog; after it the next punches must land in the punch boxes. The
+# keyboard was lost now and then, so it is tried ten times. Each time a row
+# of two decimal punches (18.1 and 18.2, then 18.3 and 18.4, ...) is typed,
+# and the next save must hold it.
+save_over_keeps_the_focus() {
+  local card=$1 i pin pout w q row_before=""
+  for i in $(seq 1 11); do
+    keys ctrl+s
+    w=$(wait_box '^Save' "save file dialog") || exit 1
+    typed "$card"
+    keys Return
+    q=""
+    wait_for 20 eval 'q=$(replace_question "$w")' || fail "save $i: no question about replacing"
+    wait_for 10 has_focus "$q" || fail "save $i: the replace question did not take the keyboard"
+    keys alt+y
+    wait_for 20 is_gone "$q" || fail "save $i: the replace question stayed open"
+    closed "$w"
+    if [ -n "$row_before" ]; then
+      wait_for 10 eval 'tr "\r" "\n" <"$card" | grep -qF "$row_before"' ||
+        fail "save $i: the punches typed after the last save are not on the card [$row_before]"
+    fi
+    [ "$i" -eq 11 ] && break
+    pin=$((180 + 2 * i - 1))
+    pout=$((180 + 2 * i))
+    punch "$((pin / 10)).$((pin % 10))"
+    punch "$((pout / 10)).$((pout % 10))"
+    settle 0.2
+    row_before=$(printf '  %d.%d0\t  %d.%d0' $((pin / 10)) $((pin % 10)) $((pout / 10)) $((pout % 10)))
+  done
+}
+
+# The box asking whether to replace a file: a window titled as the save
+# dialog $1, other than it.
+replace_question() {
+  local w
+  for w in $(visible_named '^Save'); do
+    [ "$w" != "$1" ] && [ "$w" != "$main" ] && echo "$w" && return 0
+  done
+  return 1
+}
+
 # --- the program ------------------------------------------------------
 
 step "start the program"
@@ -605,6 +650,9 @@ save_through_dialog "$card0" "$card0"
 expect_eq "decimal row 3" "$(file_row "$card0" 3)" $' # 1\t  08.50\t  12.25\t             3.75'
 expect_eq "decimal row 4" "$(file_row "$card0" 4)" $' # 2\t  13.00\t  17.50\t             4.50'
 expect_eq "decimal row 103" "$(file_row "$card0" 103)" $'\t\t\t8.25"'
+
+step "save card 3 over its file ten times, punching between"
+save_over_keeps_the_focus "$card0"
 
 step "erase card 3, then open card 1 read-only"
 menu h e

@@ -114,10 +114,11 @@ TEST_F(CrewSummaryWindowTest, FolderListsSortsAndExportsItsCards) {
 }
 
 // Chosen cards: one reached twice counts once, a missing one gets its line
-// with the reader's reason; a double-click opens a card as Open does.
+// with the reader's reason; a double-click opens a card as Open does, in
+// the main window brought in front.
 TEST_F(CrewSummaryWindowTest, ChosenCardsCountOnceAndADoubleClickOpensOne) {
     open();
-    openCrew();
+    QWidget* crew = openCrew();
     const std::string card = (kCrewFolder + "/a_regular.hlc").toStdString();
     fx.dialogs.openManyAnswers.push_back(
         {card, (kCrewFolder + "/./a_regular.hlc").toStdString(),
@@ -136,11 +137,14 @@ TEST_F(CrewSummaryWindowTest, ChosenCardsCountOnceAndADoubleClickOpensOne) {
         QTest::mouseClick(lines()->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(lines()->viewport(), Qt::LeftButton, {}, cell.center());
     };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(crew));
     doubleClick(2);
     EXPECT_FALSE(fx.form.viewingSavedCard());
+    EXPECT_EQ(QApplication::activeWindow(), crew);
     doubleClick(0);
     EXPECT_TRUE(fx.form.viewingSavedCard());
     EXPECT_EQ(fx.form.sheet.cellText(1, 3), "Crew 12");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 // Cancel in the progress box, or closing the window, while it reads stops the

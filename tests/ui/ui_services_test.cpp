@@ -2,6 +2,8 @@
 // without a person: line breaks, key codes, wave lengths, dialogs, the calculator.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDataStream>
@@ -363,6 +365,107 @@ TEST(QtDialogs, FileDialogsShareTheirIcons) {
     EXPECT_EQ(dialogs.openFile(), std::nullopt);
     ASSERT_EQ(backIcons.size(), 2u);
     EXPECT_EQ(backIcons[0], backIcons[1]);
+}
+
+// Two windows as in the program: the main one the dialogs are given, and a
+// summary window over it where the user is typing.
+class DialogFocusTest : public ::testing::Test {
+  protected:
+    QWidget mainWindow;
+    QLineEdit* punchBox = new QLineEdit(&mainWindow);
+    QWidget summary;
+    QLineEdit* rateBox = new QLineEdit(&summary);
+    hl::ui::QtDialogs dialogs{&mainWindow};
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        for (QWidget* w : {&mainWindow, &summary}) {
+            w->resize(300, 200);
+            w->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        summary.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&summary));
+        rateBox->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), rateBox);
+    }
+};
+
+TEST_F(DialogFocusTest, EveryDialogOpensOverTheAskingWindowAndGivesTheFocusBack) {
+    QFile old(dir.filePath("old.hlc"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    QWidget* shownOver = nullptr;
+    const auto over = [&](QWidget* d) { shownOver = d->parentWidget(); };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"message",
+         [&] {
+             whenShown<QMessageBox>([&](QMessageBox* box) {
+                 over(box);
+                 box->accept();
+             });
+             dialogs.message("Saved.", hl::form::Icon::Information, "");
+         }},
+        {"question",
+         [&] {
+             whenShown<QMessageBox>([&](QMessageBox* box) {
+                 over(box);
+                 box->button(QMessageBox::No)->click();
+             });
+             EXPECT_FALSE(dialogs.question("Save?", ""));
+         }},
+        {"input box",
+         [&] {
+             whenShown<QInputDialog>([&](QInputDialog* d) {
+                 over(d);
+                 d->reject();
+             });
+             EXPECT_EQ(dialogs.inputBox("Name", "", false, ""), std::nullopt);
+         }},
+        {"save over an existing file",
+         [&] {
+             whenShown<QFileDialog>([&](QFileDialog* d) {
+                 over(d);
+                 d->setDirectory(dir.path());
+                 d->selectFile("old.hlc");
+                 whenShown<QMessageBox>(
+                     [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+                 static_cast<QDialog*>(d)->accept();
+             });
+             EXPECT_EQ(dialogs.saveFile(""), dir.filePath("old.hlc").toStdString());
+         }},
+        {"choose folder",
+         [&] {
+             whenShown<QFileDialog>([&](QFileDialog* d) {
+                 over(d);
+                 d->reject();
+             });
+             EXPECT_EQ(dialogs.chooseFolder(), std::nullopt);
+         }},
+    };
+    for (const auto& [name, run] : cases) {
+        shownOver = nullptr;
+        run();
+        QApplication::processEvents();
+        EXPECT_EQ(shownOver, &summary) << name;
+        EXPECT_EQ(QApplication::activeWindow(), &summary) << name;
+        EXPECT_EQ(QApplication::focusWidget(), rateBox) << name;
+    }
+}
+
+// With no window active (the program is behind another), the main window is the parent.
+TEST_F(DialogFocusTest, WithNoActiveWindowTheMainWindowIsTheParent) {
+    summary.hide();
+    mainWindow.hide();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* shownOver = nullptr;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        shownOver = box->parentWidget();
+        box->accept();
+    });
+    dialogs.message("Kept.", hl::form::Icon::Information, "");
+    EXPECT_EQ(shownOver, &mainWindow);
 }
 
 }  // namespace

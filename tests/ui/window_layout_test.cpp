@@ -6,16 +6,27 @@
 // at its DPI and fonts are scaled by its DPI over the test screen's, which is
 // what a screen of that logical DPI does to both.
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <cmath>
+#include <iterator>
+#include <tuple>
 
+#include "prefs/password_store.h"
 #include "ui/colours.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_help_viewer.h"
 #include "ui/sheet_view.h"
 #include "support/dark_palette.h"
 #include "window_fixture.h"
@@ -268,6 +279,145 @@ TEST(WindowPlacement, AWindowLargerThanTheAreaKeepsItsTopLeftCornerOnScreen) {
     EXPECT_LE(std::lround(8550 * 192 * s / 1440) + 48, 700);
     EXPECT_GT(std::lround(8550 * 192 * (s + 0.01) / 1440) + 48, 699);
 }
+
+// --- the other windows --------------------------------------------------
+
+enum class OtherWindow { CardSummary, CrewSummary, PasswordSet, PasswordCheck, About, Help,
+                         MessageBox };
+
+struct ScreenCase {
+    const char* name;
+    double dpi;
+    QRect available;
+};
+
+const ScreenCase kScreens[] = {
+    {"1920x1080_96dpi", 96, QRect(0, 0, 1920, 1040)},
+    {"1920x1080_192dpi", 192, QRect(0, 0, 1920, 1040)},
+    {"1920x1080_scale2", 96, QRect(0, 0, 960, 510)},  // 1920 x 1080 at 200 %, a panel below
+    {"1366x768_144dpi", 144, QRect(0, 32, 1366, 704)},
+    {"1024x768_120dpi", 120, QRect(0, 0, 1024, 728)},
+};
+
+const char* const kOtherWindowNames[] = {"CardSummary", "CrewSummary", "PasswordSet",
+                                         "PasswordCheck", "About", "Help", "MessageBox"};
+
+class OtherWindowFits : public WindowLayoutTest,
+                        public ::testing::WithParamInterface<std::tuple<OtherWindow, int>> {
+  protected:
+    // Whether a widget can be seen: inside the window, or in a part that scrolls.
+    static bool reachable(QWidget* w, QWidget* in) {
+        for (QWidget* p = w->parentWidget(); p && p != in; p = p->parentWidget())
+            if (qobject_cast<QScrollArea*>(p)) return true;
+        return in->rect().contains(QRect(w->mapTo(in, QPoint(0, 0)), w->size()));
+    }
+
+    // The window's frame within the available area and on it, its laid-out
+    // contents at least their smallest size, every button reachable.
+    static void checkFits(QWidget* shown, const QRect& available, const std::string& where) {
+        const QSize outer = shown->size() + hl::ui::kWindowFrameAllowance;
+        EXPECT_LE(outer.width(), available.width()) << where;
+        EXPECT_LE(outer.height(), available.height()) << where;
+        EXPECT_GE(shown->pos().x(), available.left()) << where;
+        EXPECT_GE(shown->pos().y(), available.top()) << where;
+        if (shown->layout()) {
+            const QSize least = shown->minimumSizeHint();
+            EXPECT_LE(least.width(), shown->width()) << where;
+            EXPECT_LE(least.height(), shown->height()) << where;
+        }
+        for (QPushButton* b : shown->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(shown)) continue;
+            EXPECT_TRUE(reachable(b, shown)) << where << " " << b->objectName().toStdString();
+        }
+    }
+};
+
+TEST_P(OtherWindowFits, OnTheAvailableScreen) {
+    const auto [which, screenIndex] = GetParam();
+    const ScreenCase& sc = kScreens[screenIndex];
+    const std::string where =
+        std::string(kOtherWindowNames[static_cast<int>(which)]) + " on " + sc.name;
+    screen = {sc.dpi, sc.available};
+    if (which == OtherWindow::PasswordCheck) fx.passwords.stored = hl::prefs::hashPassword("abc");
+    open();
+    QWidget* shown = nullptr;
+    hl::ui::QtHelpViewer help;
+    switch (which) {
+        case OtherWindow::CardSummary:
+            // An opened card with figures and pay lines: the summary at its tallest.
+            fx.dialogs.openAnswers.push_back(std::string(HOURLEAF_TEST_DATA_DIR "/crew12.hlc"));
+            action("mnuFileOpen")->trigger();
+            action("cardSummaryItem")->trigger();
+            window->perform(
+                [this] { fx.form.summaryPayFieldEdited(hl::PayField::Rate, "15.50"); });
+            shown = find("cardSummaryWindow");
+            ASSERT_TRUE(find("summaryGrossPay")->isVisibleTo(shown)) << where;
+            break;
+        case OtherWindow::CrewSummary: {
+            action("summarizeCardsItem")->trigger();
+            fx.dialogs.folderAnswers.push_back(HOURLEAF_TEST_DATA_DIR "/crew");
+            QTest::mouseClick(find<QPushButton>("crewChooseFolder"), Qt::LeftButton);
+            QDeadlineTimer deadline(10'000);
+            while (!fx.form.crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
+            ASSERT_TRUE(fx.form.crewWindow.summary.has_value()) << where;
+            shown = find("crewSummaryWindow");
+            break;
+        }
+        case OtherWindow::PasswordSet:
+            action("mnuOpt")->trigger();
+            QTest::mouseClick(find("Image3"), Qt::LeftButton);
+            shown = find("FrmPasswordhlc");
+            break;
+        case OtherWindow::PasswordCheck:
+            action("mnuOpt")->trigger();
+            QTest::mouseClick(find<QRadioButton>("Optrnd4"), Qt::LeftButton);
+            shown = find("FrmPasswordCk");
+            break;
+        case OtherWindow::About:
+            action("mnuAbout")->trigger();
+            shown = find("About");
+            break;
+        case OtherWindow::Help:
+            help.showContents(HOURLEAF_TEST_DATA_DIR "/no-such-help.html");
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "helpViewer") shown = w;
+            break;
+        case OtherWindow::MessageBox: {
+            // A long warning, as a crew's refusals can make.
+            std::string text;
+            for (int i = 0; i < 40; ++i)
+                text += "The file crew" + std::to_string(i) + ".hlc is not an Hourleaf card.\n";
+            hl::ui::QtDialogs dialogs(window.get());
+            QTimer::singleShot(0, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                ASSERT_NE(box, nullptr);
+                checkFits(box, sc.available, where);
+                auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                ASSERT_NE(label, nullptr);
+                EXPECT_TRUE(reachable(label, box)) << where;
+                static_cast<QDialog*>(box)->accept();
+            });
+            dialogs.message(text, hl::form::Icon::Exclamation, "");
+            return;
+        }
+    }
+    ASSERT_NE(shown, nullptr) << where;
+    ASSERT_TRUE(shown->isVisible()) << where;
+    QApplication::processEvents();
+    checkFits(shown, sc.available, where);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsAndScreens, OtherWindowFits,
+    ::testing::Combine(::testing::Values(OtherWindow::CardSummary, OtherWindow::CrewSummary,
+                                         OtherWindow::PasswordSet, OtherWindow::PasswordCheck,
+                                         OtherWindow::About, OtherWindow::Help,
+                                         OtherWindow::MessageBox),
+                       ::testing::Range(0, static_cast<int>(std::size(kScreens)))),
+    [](const ::testing::TestParamInfo<std::tuple<OtherWindow, int>>& info) {
+        return std::string(kOtherWindowNames[static_cast<int>(std::get<0>(info.param))]) + "_" +
+               kScreens[std::get<1>(info.param)].name;
+    });
 
 // --- colours ------------------------------------------------------------
 
