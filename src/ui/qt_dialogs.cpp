@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileIconProvider>
 #include <QIcon>
 #include <QIdentityProxyModel>
@@ -129,7 +130,7 @@ void QtDialogs::shareIcons(QFileDialog& dialog) {
 }
 
 std::optional<std::string> QtDialogs::save(const QString& filter, const QString& suffix,
-                                           const QString& suggested) {
+                                           const hl::form::SuggestedFile& suggested) {
     // Qt's own dialog: it adds the default suffix before asking about overwriting.
     QFileDialog dialog(parent());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -143,18 +144,22 @@ std::optional<std::string> QtDialogs::save(const QString& filter, const QString&
     // refuses it, as the employee name boxes do.
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->setValidator(new ForbiddenCharacters(QStringLiteral("\""), name));
-    if (!suggested.isEmpty()) dialog.selectFile(suggested);
+    // A remembered folder since removed leaves the desktop's default.
+    const QString folder = QString::fromStdString(suggested.folder);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+    if (!suggested.name.empty()) dialog.selectFile(QString::fromStdString(suggested.name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
 
-std::optional<std::string> QtDialogs::saveFile(const std::string& suggestedName) {
-    return save(hourleafFilter(), QStringLiteral("hlc"), QString::fromStdString(suggestedName));
+std::optional<std::string> QtDialogs::saveFile(const hl::form::SuggestedFile& suggested) {
+    return save(hourleafFilter(), QStringLiteral("hlc"), suggested);
 }
 
 std::optional<std::string> QtDialogs::saveOtherFile(const std::string& filter,
-                                                    const std::string& suffix) {
-    return save(QString::fromStdString(filter), QString::fromStdString(suffix), {});
+                                                    const std::string& suffix,
+                                                    const hl::form::SuggestedFile& suggested) {
+    return save(QString::fromStdString(filter), QString::fromStdString(suffix), suggested);
 }
 
 std::optional<std::string> QtDialogs::openFile() {

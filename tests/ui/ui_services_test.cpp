@@ -264,14 +264,25 @@ TEST(QtDialogs, SaveOtherFileTakesTheFilterAddsTheSuffixAndAsksBeforeReplacing) 
     whenShown<QFileDialog>([&](QFileDialog* d) {
         filters = d->nameFilters();
         suffix = d->defaultSuffix();
-        d->setDirectory(dir.path());
-        d->selectFile("report");
         static_cast<QDialog*>(d)->accept();  // the file dialog's own checks run
     });
-    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf"),
-              dir.filePath("report.pdf").toStdString());
+    // Accepted as suggested: the remembered folder and the card's name.
+    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf",
+                                    {dir.path().toStdString(), "Crew 12 1999-03-05.pdf"}),
+              dir.filePath("Crew 12 1999-03-05.pdf").toStdString());
     EXPECT_EQ(filters, QStringList{"PDF files (*.pdf)"});
     EXPECT_EQ(suffix, "pdf");
+
+    // A remembered folder since removed leaves the dialog where it would start.
+    QString startedIn;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        startedIn = d->directory().absolutePath();
+        d->reject();
+    });
+    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf",
+                                    {dir.filePath("gone").toStdString(), "x.pdf"}),
+              std::nullopt);
+    EXPECT_NE(startedIn, dir.filePath("gone"));
 
     // An existing file is replaced only after a Yes.
     QFile old(dir.filePath("old.pdf"));
@@ -290,7 +301,7 @@ TEST(QtDialogs, SaveOtherFileTakesTheFilterAddsTheSuffixAndAsksBeforeReplacing) 
         stillOpen = d->isVisible();
         d->reject();
     });
-    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf"), std::nullopt);
+    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf", {}), std::nullopt);
     EXPECT_TRUE(asked.contains("old.pdf")) << asked.toStdString();
     EXPECT_TRUE(stillOpen);
 }
@@ -307,7 +318,7 @@ TEST(QtDialogs, SaveNameBoxRefusesADoubleQuote) {
         QTest::keyClicks(name, "my\"other");
         static_cast<QDialog*>(d)->accept();
     });
-    EXPECT_EQ(dialogs.saveFile(""), dir.filePath("myother.hlc").toStdString());
+    EXPECT_EQ(dialogs.saveFile({}), dir.filePath("myother.hlc").toStdString());
 }
 
 // Every file dialog draws with the same icons: new ones each time left their
@@ -322,7 +333,7 @@ TEST(QtDialogs, FileDialogsShareTheirIcons) {
         d->reject();
     };
     whenShown<QFileDialog>(record);
-    EXPECT_EQ(dialogs.saveFile(""), std::nullopt);
+    EXPECT_EQ(dialogs.saveFile({}), std::nullopt);
     whenShown<QFileDialog>(record);
     EXPECT_EQ(dialogs.openFile(), std::nullopt);
     ASSERT_EQ(backIcons.size(), 2u);
