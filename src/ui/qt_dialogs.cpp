@@ -142,12 +142,16 @@ std::optional<std::string> QtDialogs::save(const QString& filter, const QString&
     // The dialog reads a typed double quote as the edge of a file name
     // ("a" "b" is two files): my"~/x would save as ~/x.hlc. The name box
     // refuses it, as the employee name boxes do.
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setValidator(new ForbiddenCharacters(QStringLiteral("\""), name));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name) name->setValidator(new ForbiddenCharacters(QStringLiteral("\""), name));
     // A remembered folder since removed leaves the desktop's default.
     const QString folder = QString::fromStdString(suggested.folder);
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
-    if (!suggested.name.empty()) dialog.selectFile(QString::fromStdString(suggested.name));
+    if (!suggested.name.empty()) {
+        dialog.selectFile(QString::fromStdString(suggested.name));
+        // Selected, so a name typed at once replaces the suggestion.
+        if (name) name->selectAll();
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }

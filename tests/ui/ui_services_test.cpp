@@ -307,18 +307,19 @@ TEST(QtDialogs, SaveOtherFileTakesTheFilterAddsTheSuffixAndAsksBeforeReplacing) 
 }
 
 // The file dialog reads a double quote as the edge of a name: my"other would
-// save as other.hlc. The name box takes no double quote, typed or pasted.
+// save as other.hlc. The name box takes no double quote, typed or pasted. A
+// name typed at once replaces the suggested one.
 TEST(QtDialogs, SaveNameBoxRefusesADoubleQuote) {
     hl::ui::QtDialogs dialogs;
     QTemporaryDir dir;
     whenShown<QFileDialog>([&](QFileDialog* d) {
-        d->setDirectory(dir.path());
         auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         QTest::keyClicks(name, "my\"other");
         static_cast<QDialog*>(d)->accept();
     });
-    EXPECT_EQ(dialogs.saveFile({}), dir.filePath("myother.hlc").toStdString());
+    EXPECT_EQ(dialogs.saveFile({dir.path().toStdString(), "Crew 12 2026-12-13.hlc"}),
+              dir.filePath("myother.hlc").toStdString());
 }
 
 // Every file dialog draws with the same icons: new ones each time left their
