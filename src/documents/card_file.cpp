@@ -58,8 +58,10 @@ const char* const kPdfCannotSync =
     QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be written to the disk (%2).");
 const char* const kPdfCannotCommit =
     QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be completed (%2).");
-const char* const kCardNotReplaced = QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be saved: %1");
-const char* const kExportNotReplaced = QT_TRANSLATE_NOOP("Hourleaf", "The export could not be saved: %1");
+const char* const kCardNotReplaced =
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be saved: %1");
+const char* const kExportNotReplaced =
+    QT_TRANSLATE_NOOP("Hourleaf", "The export could not be saved: %1");
 const char* const kLeftAsItIs = QT_TRANSLATE_NOOP("Hourleaf", "%1 was left as it is: %2");
 const char* const kIsLink = QT_TRANSLATE_NOOP(
     "Hourleaf",
@@ -304,10 +306,12 @@ WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedF
     const auto pick = [what](const char* card, const char* exported, const char* pdf) {
         return what == SavedFile::Card ? card : what == SavedFile::Export ? exported : pdf;
     };
-    const char* const kCannotCreate = pick(kCardCannotCreate, kExportCannotCreate, kPdfCannotCreate);
+    const char* const kCannotCreate =
+        pick(kCardCannotCreate, kExportCannotCreate, kPdfCannotCreate);
     const char* const kCannotWrite = pick(kCardCannotWrite, kExportCannotWrite, kPdfCannotWrite);
     const char* const kCannotSync = pick(kCardCannotSync, kExportCannotSync, kPdfCannotSync);
-    const char* const kCannotCommit = pick(kCardCannotCommit, kExportCannotCommit, kPdfCannotCommit);
+    const char* const kCannotCommit =
+        pick(kCardCannotCommit, kExportCannotCommit, kPdfCannotCommit);
     const auto fail = [&](const char* text, const QString& why) {
         result.reason = shown(text).arg(path, why);
         return result;

@@ -43,8 +43,8 @@ SuggestedFile MainForm::suggestCrewFile(prefs::FileKind kind, const char* suffix
     const auto& sources = crewWindow.sources;
     const QFileInfo folder(sources.size() == 1 ? QString::fromStdString(sources.front())
                                                : QString());
-    std::string words = folder.isDir() ? folder.fileName().toStdString()
-                                       : std::string(texts::kCrewFileWord);
+    std::string words =
+        folder.isDir() ? folder.fileName().toStdString() : std::string(texts::kCrewFileWord);
     words += " " + m_svc.clock.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     return {prefs::lastFolder(m_svc.settings, kind), suggestedFileName(words, suffix)};
 }

@@ -17,8 +17,7 @@ std::string lastFolder(const SettingsStore& store, FileKind kind) {
 }
 
 void rememberFolderOf(SettingsStore& store, FileKind kind, const std::string& path) {
-    const std::string folder =
-        QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
+    const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
     auto folders = store.readList(kLastFoldersSection, kLastFolderKeyStem);
     if (slot(kind) < folders.size() && folders[slot(kind)] == folder) return;
     // Every slot written, empty ones too, so the list reads back whole.

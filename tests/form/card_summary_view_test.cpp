@@ -269,9 +269,10 @@ TEST(CardSummaryView, CopySaysWhatItCopied) {
         bool figures;
         const char* says;
     };
-    for (const Case& k : {Case{1, true, "Copied 1 row and the totals, under the employee and date."},
-                          Case{12, true, "Copied 12 rows and the totals, under the employee and date."},
-                          Case{0, false, "Copied the employee, the date and the notice."}}) {
+    for (const Case& k :
+         {Case{1, true, "Copied 1 row and the totals, under the employee and date."},
+          Case{12, true, "Copied 12 rows and the totals, under the employee and date."},
+          Case{0, false, "Copied the employee, the date and the notice."}}) {
         SummaryView v;
         v.figures = k.figures;
         v.lines.resize(k.rows);
