@@ -40,11 +40,14 @@ class QuietDialogs : public hl::form::Dialogs {
                                         const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> saveFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const hl::form::SuggestedFile&) override {
+        return std::nullopt;
+    }
     std::optional<std::string> openFile() override { return std::nullopt; }
     std::vector<std::string> openFiles() override { return {}; }
     std::optional<std::string> chooseFolder() override { return std::nullopt; }
-    std::optional<std::string> saveOtherFile(const std::string&, const std::string&) override {
+    std::optional<std::string> saveOtherFile(const std::string&, const std::string&,
+                                             const hl::form::SuggestedFile&) override {
         return std::nullopt;
     }
     std::optional<Colour> pickColour(Colour) override { return std::nullopt; }

@@ -1368,5 +1368,61 @@
         <source>Note</source>
         <translation>Nota</translation>
     </message>
+    <message>
+        <source>the file %1 could not be created (%2).</source>
+        <translation>no se ha podido crear el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>writing %1 failed (%2).</source>
+        <translation>ha fallado la escritura de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be written to the disk (%2).</source>
+        <translation>no se ha podido escribir el archivo %1 en el disco (%2).</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be completed (%2).</source>
+        <translation>no se ha podido completar el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The Hourleaf could not be saved: %1</source>
+        <translation>No se ha podido guardar la hoja de horas: %1</translation>
+    </message>
+    <message>
+        <source>The export could not be saved: %1</source>
+        <translation>No se ha podido guardar la exportación: %1</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is: %2</source>
+        <translation>%1 se ha dejado como estaba: %2</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is: it is a symbolic link to %2. Choose that file itself to replace it.</source>
+        <translation>%1 se ha dejado como estaba: es un enlace simbólico a %2. Elija ese mismo archivo para reemplazarlo.</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>resumen</translation>
+    </message>
+    <message>
+        <source>Crew</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows and the totals, under the employee and date.</source>
+        <translation>Se han copiado %1 filas y los totales, bajo el empleado y la fecha.</translation>
+    </message>
+    <message>
+        <source>Copied 1 row and the totals, under the employee and date.</source>
+        <translation>Se ha copiado 1 fila y los totales, bajo el empleado y la fecha.</translation>
+    </message>
+    <message>
+        <source>Copied the employee, the date and the notice.</source>
+        <translation>Se han copiado el empleado, la fecha y el aviso.</translation>
+    </message>
+    <message>
+        <source>Date tabulated</source>
+        <translation>Fecha de tabulación</translation>
+    </message>
 </context>
 </TS>

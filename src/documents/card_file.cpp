@@ -51,6 +51,21 @@ const char* const kExportCannotSync = QT_TRANSLATE_NOOP(
     "The export could not be saved: the file %1 could not be written to the disk (%2).");
 const char* const kExportCannotCommit = QT_TRANSLATE_NOOP(
     "Hourleaf", "The export could not be saved: the file %1 could not be completed (%2).");
+const char* const kPdfCannotCreate =
+    QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be created (%2).");
+const char* const kPdfCannotWrite = QT_TRANSLATE_NOOP("Hourleaf", "writing %1 failed (%2).");
+const char* const kPdfCannotSync =
+    QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be written to the disk (%2).");
+const char* const kPdfCannotCommit =
+    QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be completed (%2).");
+const char* const kCardNotReplaced =
+    QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be saved: %1");
+const char* const kExportNotReplaced =
+    QT_TRANSLATE_NOOP("Hourleaf", "The export could not be saved: %1");
+const char* const kLeftAsItIs = QT_TRANSLATE_NOOP("Hourleaf", "%1 was left as it is: %2");
+const char* const kIsLink = QT_TRANSLATE_NOOP(
+    "Hourleaf",
+    "%1 was left as it is: it is a symbolic link to %2. Choose that file itself to replace it.");
 const char* const kCannotRead =
     QT_TRANSLATE_NOOP("Hourleaf", "The file %1 could not be read (%2).");
 const char* const kSimulated = QT_TRANSLATE_NOOP("Hourleaf", "simulated fault");
@@ -276,18 +291,41 @@ WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaul
     return writeFileSafely(path, encoded.bytes, SavedFile::Card, faults);
 }
 
+QString replaceRefusal(const QString& path) {
+    // lstat: the link itself, not what it points to.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISLNK(st.st_mode)) return shown(kIsLink).arg(path, QFile::symLinkTarget(path));
+    return shown(kLeftAsItIs).arg(path, notRegular(st.st_mode));
+}
+
 WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedFile what,
                             WriteFaults faults) {
     WriteResult result;
-    const bool card = what == SavedFile::Card;
-    const char* const kCannotCreate = card ? kCardCannotCreate : kExportCannotCreate;
-    const char* const kCannotWrite = card ? kCardCannotWrite : kExportCannotWrite;
-    const char* const kCannotSync = card ? kCardCannotSync : kExportCannotSync;
-    const char* const kCannotCommit = card ? kCardCannotCommit : kExportCannotCommit;
+    const auto pick = [what](const char* card, const char* exported, const char* pdf) {
+        return what == SavedFile::Card ? card : what == SavedFile::Export ? exported : pdf;
+    };
+    const char* const kCannotCreate =
+        pick(kCardCannotCreate, kExportCannotCreate, kPdfCannotCreate);
+    const char* const kCannotWrite = pick(kCardCannotWrite, kExportCannotWrite, kPdfCannotWrite);
+    const char* const kCannotSync = pick(kCardCannotSync, kExportCannotSync, kPdfCannotSync);
+    const char* const kCannotCommit =
+        pick(kCardCannotCommit, kExportCannotCommit, kPdfCannotCommit);
     const auto fail = [&](const char* text, const QString& why) {
         result.reason = shown(text).arg(path, why);
         return result;
     };
+    const auto refused = [&](const QString& why) {
+        result.reason = what == SavedFile::Pdf
+                            ? why
+                            : shown(pick(kCardNotReplaced, kExportNotReplaced, nullptr)).arg(why);
+        return result;
+    };
+    // QSaveFile would rename a regular file over a named pipe, and writes the
+    // target of a link: neither is what the user chose to replace. Asked
+    // again just before the rename, for a file swapped in meanwhile.
+    if (QString why = replaceRefusal(path); !why.isEmpty()) return refused(why);
     // Unbuffered: QSaveFile::commit() ignores a failed flush of its own buffer
     // and would rename an empty file over the old card (a full disk). So every
     // write reaches the system here, where its result is checked.
@@ -311,6 +349,8 @@ WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedF
     // commit() ignores a failed sync too; sync here, before the rename.
     if (faults.failAtStep == 3) return fail(kCannotSync, shown(kSimulated));
     if (::fsync(file.handle()) != 0) return fail(kCannotSync, qt_error_string(errno));
+    // Left uncommitted, the written copy is discarded.
+    if (QString why = replaceRefusal(path); !why.isEmpty()) return refused(why);
     if (faults.failAtStep == 4) file.cancelWriting();
     if (!file.commit()) return fail(kCannotCommit, file.errorString());
     result.ok = true;

@@ -58,12 +58,19 @@ struct WriteFaults {
 // failed save, never an empty file.
 WriteResult writeCardFile(const QString& path, const CardCells& cells, WriteFaults faults = {});
 
-// What a failed save names in its message.
-enum class SavedFile { Card, Export };
+// What a failed save names in its message: the card, an export, or nothing
+// (a PDF, whose caller says what could not be written).
+enum class SavedFile { Card, Export, Pdf };
+
+// Why a save must leave the file at path as it is ("" when it may replace
+// it or there is none): a named pipe, a device, a socket or a folder is never
+// turned into a regular file, and a symbolic link is refused naming its
+// target, so no save writes elsewhere than the file the user was asked about.
+QString replaceRefusal(const QString& path);
 
 // The same safe save for bytes made elsewhere (an export): QSaveFile,
 // unbuffered, every write, the sync and the rename checked, the previous file
-// whole on any failure.
+// whole on any failure; what replaceRefusal refuses is left alone.
 WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedFile what,
                             WriteFaults faults = {});
 

@@ -220,6 +220,8 @@ std::array<std::string, 7> summaryColumnHeadings() {
 
 SummaryView buildSummaryView(const SummaryInput& in) {
     SummaryView view;
+    view.employee = in.sheet->cellText(1, 3);
+    view.tabulationDate = in.sheet->cellText(0, 3);
     const PayReading pay = readPayFields(in.pay, in.locale);
     view.payReasons = pay.reasons;
     if (in.editorOpen) {
@@ -302,6 +304,9 @@ std::string tabCell(const std::string& text, bool fromCard) { return cell(text, 
 
 std::string summaryTabText(const SummaryView& view) {
     std::string out;
+    tabLine(out, {texts::kCopyEmployee, cell(view.employee, true)});
+    tabLine(out, {texts::kCopyDate, cell(view.tabulationDate, true)});
+    out += '\n';
     if (!view.figures) {
         tabLine(out, {cell(view.notice, false)});
         return out;
@@ -327,6 +332,12 @@ std::string summaryTabText(const SummaryView& view) {
         tabLine(out, {texts::kPayGross, view.grossPay});
     }
     return out;
+}
+
+std::string summaryCopiedText(const SummaryView& view) {
+    if (!view.figures) return texts::kCopiedNotice;
+    if (view.lines.size() == 1) return texts::kCopiedOneRow;
+    return fill(texts::kCopiedRows, std::to_string(view.lines.size()));
 }
 
 std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::string& employee,

@@ -57,6 +57,7 @@ struct SummaryWindowState {
     bool open = false;
     int raiseCount = 0;  // grows each time the command asks for the window again
     PayFieldTexts fields;
+    std::string status;  // what the last Copy put on the clipboard
 };
 
 // One line per filled row, as shown.
@@ -65,6 +66,7 @@ struct SummaryLine {
 };
 
 struct SummaryView {
+    std::string employee, tabulationDate;  // the card's, as on the sheet
     // Said instead of figures: the row editor is open, the card has no rows.
     std::string notice;
     bool figures = false;  // lines and totals are shown
@@ -91,10 +93,12 @@ struct SummaryInput {
 
 SummaryView buildSummaryView(const SummaryInput& in);
 
-// The summary as tab-separated lines (headings, rows, totals, checks, pay),
-// which a spreadsheet takes as cells when pasted. Card texts that would start
-// a formula are defused with an apostrophe.
+// The summary as tab-separated lines (the employee and date, headings, rows,
+// totals, checks, pay), which a spreadsheet takes as cells when pasted. Card
+// texts that would start a formula are defused with an apostrophe.
 std::string summaryTabText(const SummaryView& view);
+// What the window says after copying the view.
+std::string summaryCopiedText(const SummaryView& view);
 
 // The summary laid out as report pages, for the printer service; the
 // employee's caption heads the first page.

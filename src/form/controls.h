@@ -31,6 +31,7 @@ struct OptionButton : Control {
 struct ListBox : Control {
     using Control::Control;
     std::vector<std::string> items;
+    std::vector<std::string> tips;  // each item's tool tip, when given
 };
 
 struct MenuItem {

@@ -75,10 +75,15 @@ void MainForm::crewExportCsvClicked() {
         return;
     }
     const std::string bytes = docs::crewCsv(crewAsShown(*crewWindow.summary, view), *view.options);
-    const auto path = m_svc.dialogs.saveOtherFile(texts::kCsvFilter, "csv");
+    const auto path = m_svc.dialogs.saveOtherFile(texts::kCsvFilter, "csv",
+                                                  suggestCrewFile(prefs::FileKind::Csv, "csv"));
     if (!path || path->empty()) return;
     const auto written = docs::writeCsvFile(QString::fromStdString(*path), bytes, saveFaults);
-    if (!written.ok) warn(written.reason.toStdString());
+    if (!written.ok) {
+        warn(written.reason.toStdString());
+        return;
+    }
+    rememberSavedFolder(prefs::FileKind::Csv, *path);
 }
 
 void MainForm::crewPrintClicked() {
@@ -104,11 +109,16 @@ void MainForm::crewExportPdfClicked() {
         warn(texts::kCrewPayRefused);
         return;
     }
-    const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf");
-    if (!path) return;
+    const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf",
+                                                  suggestCrewFile(prefs::FileKind::Pdf, "pdf"));
+    if (!path || path->empty()) return;
     const std::string error = m_svc.printer.exportPdf(
         crewPages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)), *path);
-    if (!error.empty()) warn(std::string(texts::kPdfFailed) + error);
+    if (!error.empty()) {
+        warn(std::string(texts::kPdfFailed) + error);
+        return;
+    }
+    rememberSavedFolder(prefs::FileKind::Pdf, *path);
 }
 
 }  // namespace hl::form

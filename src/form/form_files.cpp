@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "documents/card_csv.h"
 #include "documents/card_file.h"
 #include "main_form.h"
+#include "suggested_files.h"
+#include "summary_texts.h"
 #include "texts.h"
 
 namespace hl::form {
@@ -27,6 +30,28 @@ std::string forbiddenInFileName(const std::string& path) {
     return {};
 }
 }  // namespace
+
+SuggestedFile MainForm::suggestCardFile(prefs::FileKind kind, const char* suffix,
+                                        const std::string& extra) const {
+    std::string words = sheet.cellText(1, 3) + " " + docs::csvTabulationDate(sheet);
+    if (!extra.empty()) words += " " + extra;
+    return {prefs::lastFolder(m_svc.settings, kind), suggestedFileName(words, suffix)};
+}
+
+SuggestedFile MainForm::suggestCrewFile(prefs::FileKind kind, const char* suffix) const {
+    // Named after the one folder read, else a crew of chosen cards.
+    const auto& sources = crewWindow.sources;
+    const QFileInfo folder(sources.size() == 1 ? QString::fromStdString(sources.front())
+                                               : QString());
+    std::string words =
+        folder.isDir() ? folder.fileName().toStdString() : std::string(texts::kCrewFileWord);
+    words += " " + m_svc.clock.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    return {prefs::lastFolder(m_svc.settings, kind), suggestedFileName(words, suffix)};
+}
+
+void MainForm::rememberSavedFolder(prefs::FileKind kind, const std::string& path) {
+    prefs::rememberFolderOf(m_svc.settings, kind, path);
+}
 
 void MainForm::saveCardClicked() { saveCard(); }
 
@@ -60,7 +85,7 @@ bool MainForm::saveCard() {
 
     const int row = sheet.cursorRow;
     const int col = sheet.cursorCol;
-    const auto path = m_svc.dialogs.saveFile({});
+    const auto path = m_svc.dialogs.saveFile(suggestCardFile(prefs::FileKind::Card, "hlc"));
     if (!path || path->empty()) {
         punch.inBox.enabled = true;
         punch.outBox.enabled = false;
@@ -80,11 +105,15 @@ bool MainForm::saveCard() {
         warn(written.reason.toStdString());
         return false;
     }
+    const std::string full =
+        QFileInfo(QString::fromStdString(*path)).absoluteFilePath().toStdString();
     saved.list.items.push_back(employee.name.text);
-    m_savedListPaths.push_back(
-        QFileInfo(QString::fromStdString(*path)).absoluteFilePath().toStdString());
+    // The path tells apart entries of one name saved to different folders.
+    saved.list.tips.push_back(full);
+    m_savedListPaths.push_back(full);
     m_savedCard = sheet.dump();
     rememberRecentCard(*path);
+    rememberSavedFolder(prefs::FileKind::Card, full);
     return true;
 }
 

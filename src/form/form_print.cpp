@@ -49,10 +49,15 @@ void MainForm::printClicked() {
 void MainForm::exportPdfClicked() {
     const auto pages = preparedReport();
     if (pages.empty()) return;
-    const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf");
-    if (!path) return;
+    const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf",
+                                                  suggestCardFile(prefs::FileKind::Pdf, "pdf"));
+    if (!path || path->empty()) return;
     const std::string error = m_svc.printer.exportPdf(pages, *path);
-    if (!error.empty()) warn(std::string(texts::kPdfFailed) + error);
+    if (!error.empty()) {
+        warn(std::string(texts::kPdfFailed) + error);
+        return;
+    }
+    rememberSavedFolder(prefs::FileKind::Pdf, *path);
 }
 
 }  // namespace hl::form

@@ -13,6 +13,7 @@ void MainForm::cardSummaryClicked() {
     // The crew window shares the pay fields: open, it holds them as typed.
     if (!summaryWindow.open && !crewWindow.open)
         summaryWindow.fields = storedPayFields(m_svc.settings);
+    if (!summaryWindow.open) summaryWindow.status.clear();
     summaryWindow.open = true;
     ++summaryWindow.raiseCount;
 }
@@ -69,12 +70,24 @@ void MainForm::summaryExportPdfClicked() {
         warn(view.notice);
         return;
     }
-    const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf");
-    if (!path) return;
+    const auto path = m_svc.dialogs.saveOtherFile(
+        texts::kPdfFilter, "pdf",
+        suggestCardFile(prefs::FileKind::Pdf, "pdf", texts::kSummaryFileWord));
+    if (!path || path->empty()) return;
     const auto pages =
         summaryPages(view, employee.name.text, m_svc.printer.lineHeightTwips(kSummaryPointSize));
     const std::string error = m_svc.printer.exportPdf(pages, *path);
-    if (!error.empty()) warn(std::string(texts::kPdfFailed) + error);
+    if (!error.empty()) {
+        warn(std::string(texts::kPdfFailed) + error);
+        return;
+    }
+    rememberSavedFolder(prefs::FileKind::Pdf, *path);
+}
+
+std::string MainForm::summaryCopyClicked() {
+    const SummaryView view = summaryView();
+    summaryWindow.status = summaryCopiedText(view);
+    return summaryTabText(view);
 }
 
 void MainForm::exportCsvClicked() {
@@ -96,10 +109,15 @@ void MainForm::exportCsvClicked() {
         warn(texts::kSummaryTotalUnreadable);
         return;
     }
-    const auto path = m_svc.dialogs.saveOtherFile(texts::kCsvFilter, "csv");
+    const auto path = m_svc.dialogs.saveOtherFile(texts::kCsvFilter, "csv",
+                                                  suggestCardFile(prefs::FileKind::Csv, "csv"));
     if (!path || path->empty()) return;
     const auto written = docs::writeCsvFile(QString::fromStdString(*path), *bytes, saveFaults);
-    if (!written.ok) warn(written.reason.toStdString());
+    if (!written.ok) {
+        warn(written.reason.toStdString());
+        return;
+    }
+    rememberSavedFolder(prefs::FileKind::Csv, *path);
 }
 
 }  // namespace hl::form

@@ -20,6 +20,7 @@
 #include "modal_watch.h"
 #include "panels.h"
 #include "password_windows.h"
+#include "prefs/last_folders.h"
 #include "services.h"
 
 namespace hl::prefs {
@@ -298,6 +299,9 @@ public:
     SummaryView summaryView() const;
     void summaryPrintClicked();
     void summaryExportPdfClicked();
+    // The summary as tab-separated text under the employee and date lines, for
+    // the clipboard; the window's status then says what was copied.
+    std::string summaryCopyClicked();
     // The card's rows as CSV through a save dialog; the row editor must be closed.
     void exportCsvClicked();
 
@@ -467,6 +471,14 @@ public:
     void rememberRecentCard(const std::string& path);
     std::vector<std::string> m_recentCards;
     std::vector<std::string> m_savedListPaths;
+
+    // Where a save dialog starts (form_files.cpp): the folder that kind of
+    // file was last saved to, and a name of the card's employee and date
+    // (then `extra`), or of the crew's folder and today's date.
+    SuggestedFile suggestCardFile(prefs::FileKind kind, const char* suffix,
+                                  const std::string& extra = {}) const;
+    SuggestedFile suggestCrewFile(prefs::FileKind kind, const char* suffix) const;
+    void rememberSavedFolder(prefs::FileKind kind, const std::string& path);
 
     // The end of the program from outside (form_recovery.cpp): the settings
     // it saves, in their order.

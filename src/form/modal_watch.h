@@ -25,9 +25,9 @@ class ModalWatch : public Dialogs {
         Open open(m_open);
         return m_inner.inputBox(prompt, title, masked, forbidden);
     }
-    std::optional<std::string> saveFile(const std::string& suggestedName) override {
+    std::optional<std::string> saveFile(const SuggestedFile& suggested) override {
         Open open(m_open);
-        return m_inner.saveFile(suggestedName);
+        return m_inner.saveFile(suggested);
     }
     std::optional<std::string> openFile() override {
         Open open(m_open);
@@ -41,10 +41,10 @@ class ModalWatch : public Dialogs {
         Open open(m_open);
         return m_inner.chooseFolder();
     }
-    std::optional<std::string> saveOtherFile(const std::string& filter,
-                                             const std::string& suffix) override {
+    std::optional<std::string> saveOtherFile(const std::string& filter, const std::string& suffix,
+                                             const SuggestedFile& suggested) override {
         Open open(m_open);
-        return m_inner.saveOtherFile(filter, suffix);
+        return m_inner.saveOtherFile(filter, suffix, suggested);
     }
     std::optional<Colour> pickColour(Colour initial) override {
         Open open(m_open);

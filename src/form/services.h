@@ -34,6 +34,14 @@ constexpr Colour rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 enum class Icon { None, Exclamation, Information };
 
+// Where a save dialog starts: the folder last used for that kind of file
+// ("" for the desktop's default) and a file name made from the card.
+struct SuggestedFile {
+    std::string folder;
+    std::string name;
+    bool operator==(const SuggestedFile&) const = default;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -48,16 +56,18 @@ public:
                                                  const std::string& title, bool masked = false,
                                                  const std::string& forbidden = {}) = 0;
     // File dialogs for "Hourleaf files (*.hlc)", default suffix hlc. Save asks
-    // before overwriting; open needs an existing file. nullopt when cancelled.
-    virtual std::optional<std::string> saveFile(const std::string& suggestedName) = 0;
+    // before overwriting and starts at the suggested folder and name; open
+    // needs an existing file. nullopt when cancelled.
+    virtual std::optional<std::string> saveFile(const SuggestedFile& suggested) = 0;
     virtual std::optional<std::string> openFile() = 0;
     // Several cards at once (multiple selection); empty when cancelled.
     virtual std::vector<std::string> openFiles() = 0;
     // An existing folder; nullopt when cancelled.
     virtual std::optional<std::string> chooseFolder() = 0;
-    // A save dialog for another kind of file (PDF export).
+    // A save dialog for another kind of file (PDF and CSV exports).
     virtual std::optional<std::string> saveOtherFile(const std::string& filter,
-                                                     const std::string& suffix) = 0;
+                                                     const std::string& suffix,
+                                                     const SuggestedFile& suggested) = 0;
     // Colour picker starting at the given colour; nullopt when cancelled.
     virtual std::optional<Colour> pickColour(Colour initial) = 0;
 };

@@ -88,6 +88,20 @@ inline constexpr ShownText kPrintButton{QT_TRANSLATE_NOOP("Hourleaf", "&Print")}
 inline constexpr ShownText kExportPdfButton{QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026")};
 inline constexpr ShownText kCloseButton{QT_TRANSLATE_NOOP("Hourleaf", "Close")};
 
+// Words of the file names the save dialogs suggest.
+inline constexpr ShownText kSummaryFileWord{QT_TRANSLATE_NOOP("Hourleaf", "summary")};
+inline constexpr ShownText kCrewFileWord{QT_TRANSLATE_NOOP("Hourleaf", "Crew")};
+
+// What Copy put on the clipboard: the rows (%1) with the totals; no rows.
+inline constexpr ShownText kCopiedRows{
+    QT_TRANSLATE_NOOP("Hourleaf", "Copied %1 rows and the totals, under the employee and date.")};
+inline constexpr ShownText kCopiedOneRow{
+    QT_TRANSLATE_NOOP("Hourleaf", "Copied 1 row and the totals, under the employee and date.")};
+inline constexpr ShownText kCopiedNotice{
+    QT_TRANSLATE_NOOP("Hourleaf", "Copied the employee, the date and the notice.")};
+inline constexpr ShownText kCopyEmployee{QT_TRANSLATE_NOOP("Hourleaf", "Employee")};
+inline constexpr ShownText kCopyDate{QT_TRANSLATE_NOOP("Hourleaf", "Date tabulated")};
+
 // CSV export.
 inline constexpr ShownText kCsvFilter{QT_TRANSLATE_NOOP("Hourleaf", "CSV files (*.csv)")};
 inline constexpr ShownText kNothingToExport{

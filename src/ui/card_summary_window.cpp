@@ -142,6 +142,10 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
     });
     buttons->addStretch(1);
     button("summaryClose", texts::kCloseButton, [this] { close(); });
+    // The status stays in sight with the buttons.
+    m_status = valueLabel("summaryStatus", this);
+    m_status->setWordWrap(true);
+    outer->addWidget(m_status);
     outer->addLayout(buttons);
     // Sized by the text, so it scales with the desktop's font and resolution,
     // within the screen.
@@ -206,10 +210,14 @@ void CardSummaryWindow::fill(const hl::form::SummaryView& view) {
                                                 &view.grossPay};
     for (std::size_t i = 0; i < pay.size(); ++i) m_payValues[i]->setText(shown(*pay[i]));
     for (QPushButton* b : m_commands) b->setEnabled(view.figures);
+    m_status->setText(shown(m_form.summaryWindow.status));
+    m_status->setVisible(!m_form.summaryWindow.status.empty());
 }
 
 void CardSummaryWindow::copyToClipboard() {
-    QApplication::clipboard()->setText(shown(hl::form::summaryTabText(m_form.summaryView())));
+    m_perform([this] {
+        QApplication::clipboard()->setText(shown(m_form.summaryCopyClicked()));
+    });
 }
 
 void CardSummaryWindow::closeEvent(QCloseEvent* event) {

@@ -49,6 +49,7 @@ class CardSummaryWindow : public QWidget {
     QWidget* m_pay = nullptr;  // the pay lines, below the fields
     std::array<QLabel*, 5> m_payValues{};
     std::array<QPushButton*, 4> m_commands{};  // CSV, print, PDF; copy
+    QLabel* m_status = nullptr;                // what the last Copy copied
 };
 
 }  // namespace hl::ui

@@ -343,11 +343,15 @@ void MainWindow::renderBinding(Binding& b) {
         const bool value = static_cast<const hl::form::OptionButton&>(c).value;
         if (r->isChecked() != value) r->setChecked(value);
     } else if (b.kind == Kind::List) {
-        const auto& items = static_cast<const hl::form::ListBox&>(c).items;
+        const auto& list = static_cast<const hl::form::ListBox&>(c);
+        const auto& items = list.items;
         if (!b.shown || items != b.items) {
             auto* l = static_cast<QListWidget*>(w);
             l->clear();
-            for (const auto& i : items) l->addItem(QString::fromStdString(i));
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                auto* item = new QListWidgetItem(QString::fromStdString(items[i]), l);
+                if (i < list.tips.size()) item->setToolTip(QString::fromStdString(list.tips[i]));
+            }
             b.items = items;
         }
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileIconProvider>
 #include <QIcon>
 #include <QIdentityProxyModel>
@@ -209,7 +210,7 @@ void QtDialogs::shareIcons(QFileDialog& dialog) {
 }
 
 std::optional<std::string> QtDialogs::save(const QString& filter, const QString& suffix,
-                                           const QString& suggested) {
+                                           const hl::form::SuggestedFile& suggested) {
     const KeptFocus kept;
     // Qt's own dialog: it adds the default suffix before asking about overwriting.
     QFileDialog dialog(parent());
@@ -222,20 +223,28 @@ std::optional<std::string> QtDialogs::save(const QString& filter, const QString&
     // The dialog reads a typed double quote as the edge of a file name
     // ("a" "b" is two files): my"~/x would save as ~/x.hlc. The name box
     // refuses it, as the employee name boxes do.
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setValidator(new ForbiddenCharacters(QStringLiteral("\""), name));
-    if (!suggested.isEmpty()) dialog.selectFile(suggested);
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name) name->setValidator(new ForbiddenCharacters(QStringLiteral("\""), name));
+    // A remembered folder since removed leaves the desktop's default.
+    const QString folder = QString::fromStdString(suggested.folder);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+    if (!suggested.name.empty()) {
+        dialog.selectFile(QString::fromStdString(suggested.name));
+        // Selected, so a name typed at once replaces the suggestion.
+        if (name) name->selectAll();
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }
 
-std::optional<std::string> QtDialogs::saveFile(const std::string& suggestedName) {
-    return save(hourleafFilter(), QStringLiteral("hlc"), QString::fromStdString(suggestedName));
+std::optional<std::string> QtDialogs::saveFile(const hl::form::SuggestedFile& suggested) {
+    return save(hourleafFilter(), QStringLiteral("hlc"), suggested);
 }
 
 std::optional<std::string> QtDialogs::saveOtherFile(const std::string& filter,
-                                                    const std::string& suffix) {
-    return save(QString::fromStdString(filter), QString::fromStdString(suffix), {});
+                                                    const std::string& suffix,
+                                                    const hl::form::SuggestedFile& suggested) {
+    return save(QString::fromStdString(filter), QString::fromStdString(suffix), suggested);
 }
 
 std::optional<std::string> QtDialogs::openFile() {

@@ -24,18 +24,18 @@ class QtDialogs : public hl::form::Dialogs {
     bool question(const std::string& text, const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         bool masked, const std::string& forbidden) override;
-    std::optional<std::string> saveFile(const std::string& suggestedName) override;
+    std::optional<std::string> saveFile(const hl::form::SuggestedFile& suggested) override;
     std::optional<std::string> openFile() override;
     std::vector<std::string> openFiles() override;
     std::optional<std::string> chooseFolder() override;
-    std::optional<std::string> saveOtherFile(const std::string& filter,
-                                             const std::string& suffix) override;
+    std::optional<std::string> saveOtherFile(const std::string& filter, const std::string& suffix,
+                                             const hl::form::SuggestedFile& suggested) override;
     std::optional<hl::form::Colour> pickColour(hl::form::Colour initial) override;
 
   private:
     QWidget* parent() const;
     std::optional<std::string> save(const QString& filter, const QString& suffix,
-                                    const QString& suggested);
+                                    const hl::form::SuggestedFile& suggested);
     struct SharedIcons;
     void shareIcons(QFileDialog& dialog);
     QPointer<QWidget> m_parent;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -204,6 +207,64 @@ TEST(CardCsv, WrittenThroughTheSafeSave) {
     const auto noFolder = hl::docs::writeCsvFile(dir.filePath("no/such/folder/x.csv"), bytes);
     EXPECT_FALSE(noFolder.ok);
     EXPECT_TRUE(noFolder.reason.contains("no/such/folder")) << noFolder.reason.toStdString();
+}
+
+// Every save refuses to turn a named pipe, a folder or a link into a regular
+// file: a pipe is left a pipe (and the save does not wait on it), and a link
+// is left with its target untouched, the target named so the user can choose it.
+TEST(SafeSave, WhatIsNotARegularFileIsLeftAsItIs) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString target = dir.filePath("payroll.csv");
+    {
+        QFile t(target);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("kept");
+    }
+    const QString link = dir.filePath("link.csv");
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString dangling = dir.filePath("dangling.csv");
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere.csv"), dangling));
+    const QString folder = dir.filePath("folder.csv");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.csv"));
+
+    struct Case {
+        QString path;
+        const char* says;
+    };
+    for (const Case& c : {Case{pipe, "it is a named pipe, not a regular file."},
+                          Case{link, "it is a symbolic link to"},
+                          Case{dangling, "it is a symbolic link to"},
+                          Case{folder, "it is a folder, not a regular file."}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto card = hl::docs::writeFileSafely(c.path, "x", hl::docs::SavedFile::Card);
+        EXPECT_FALSE(card.ok);
+        EXPECT_TRUE(card.reason.startsWith("The Hourleaf could not be saved: " + c.path +
+                                           " was left as it is: "))
+            << card.reason.toStdString();
+        const auto csv = hl::docs::writeCsvFile(c.path, "x");
+        EXPECT_FALSE(csv.ok);
+        EXPECT_TRUE(csv.reason.startsWith("The export could not be saved: "));
+        EXPECT_TRUE(csv.reason.contains(c.says)) << csv.reason.toStdString();
+        const auto pdf = hl::docs::writeFileSafely(c.path, "x", hl::docs::SavedFile::Pdf);
+        EXPECT_FALSE(pdf.ok);
+        EXPECT_TRUE(pdf.reason.startsWith(c.path + " was left as it is: "));
+    }
+    EXPECT_TRUE(hl::docs::writeCsvFile(link, "x").reason.contains(target));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(target), "kept");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere.csv")));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    // Nothing of the refused saves is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
+
+    // The link's target chosen itself is replaced as any file is.
+    EXPECT_TRUE(hl::docs::writeCsvFile(target, "new").ok);
+    EXPECT_EQ(fileBytes(target), "new");
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ TEST(CardSummaryView, SaysWhyThereAreNoFigures) {
     EXPECT_FALSE(v.payShown);
     EXPECT_EQ(v.notice,
               "Finish the row edit first: the summary shows its figures once the row is done.");
-    EXPECT_EQ(hl::form::summaryTabText(v), v.notice + "\n");
+    EXPECT_EQ(hl::form::summaryTabText(v), "Employee\tCrew 12\nDate tabulated\t" +
+                                               c.form.sheet.cellText(0, 3) + "\n\n" + v.notice +
+                                               "\n");
 
     StartedCard empty("24");
     v = viewOf(empty.form);
@@ -225,8 +227,14 @@ TEST(CardSummaryView, PayTermsAreRememberedInTheirOwnSectionOnlyWhenTaken) {
 TEST(CardSummaryView, CopyIsTabSeparatedAndDefusesCardTexts) {
     QuarterHourCard c;
     std::string tsv = hl::form::summaryTabText(viewOf(c.form, {"20"}));
-    EXPECT_EQ(tsv.substr(0, tsv.find('\n')),
-              "Row\tIN\tOUT\tKind\tPaid hours\tWorked h:mm\tRounding minutes");
+    // The employee and the date head the copy, then the columns.
+    const std::string date = c.form.sheet.cellText(0, 3);
+    ASSERT_FALSE(date.empty());
+    EXPECT_EQ(tsv.rfind("Employee\tCrew 12\nDate tabulated\t" + date +
+                            "\n\nRow\tIN\tOUT\tKind\tPaid hours\tWorked h:mm\tRounding minutes\n",
+                        0),
+              0u)
+        << tsv;
     EXPECT_NE(tsv.find("\tPunch\t8.25\t8:20\t-5\n"), std::string::npos) << tsv;
     EXPECT_NE(tsv.find("Rounding difference in minutes\t-5\n"), std::string::npos);
     EXPECT_NE(tsv.find("Gross pay\t$160.00\n"), std::string::npos) << tsv;
@@ -234,6 +242,7 @@ TEST(CardSummaryView, CopyIsTabSeparatedAndDefusesCardTexts) {
     // A foreign file's cells: a formula-like text gets an apostrophe, a tab
     // inside a cell cannot split it.
     hl::Sheet s;
+    s.setCellText(1, 3, "@SUM(A1)");
     s.setCellText(3, 1, "=HYPERLINK(\"x\")");
     s.setCellText(3, 2, "a\tb");
     s.setCellText(3, 3, "  1.00");
@@ -242,6 +251,37 @@ TEST(CardSummaryView, CopyIsTabSeparatedAndDefusesCardTexts) {
     tsv = hl::form::summaryTabText(hl::form::buildSummaryView(in));
     EXPECT_NE(tsv.find("1\t'=HYPERLINK(\"x\")\ta b\tUnreadable\t1.00\t"), std::string::npos)
         << tsv;
+    EXPECT_EQ(tsv.rfind("Employee\t'@SUM(A1)\nDate tabulated\t\n", 0), 0u) << tsv;
+}
+
+// Copy hands the window what goes on the clipboard and says what that was.
+TEST(CardSummaryView, CopySaysWhatItCopied) {
+    QuarterHourCard c;
+    c.form.cardSummaryClicked();
+    EXPECT_EQ(c.form.summaryWindow.status, "");
+    const std::string copied = c.form.summaryCopyClicked();
+    EXPECT_EQ(copied, hl::form::summaryTabText(c.form.summaryView()));
+    EXPECT_EQ(c.form.summaryWindow.status,
+              "Copied 3 rows and the totals, under the employee and date.");
+
+    struct Case {
+        std::size_t rows;
+        bool figures;
+        const char* says;
+    };
+    for (const Case& k :
+         {Case{1, true, "Copied 1 row and the totals, under the employee and date."},
+          Case{12, true, "Copied 12 rows and the totals, under the employee and date."},
+          Case{0, false, "Copied the employee, the date and the notice."}}) {
+        SummaryView v;
+        v.figures = k.figures;
+        v.lines.resize(k.rows);
+        EXPECT_EQ(hl::form::summaryCopiedText(v), k.says);
+    }
+    // A window opened anew starts without the old status.
+    c.form.summaryClosed();
+    c.form.cardSummaryClicked();
+    EXPECT_EQ(c.form.summaryWindow.status, "");
 }
 
 TEST(CardSummaryView, PrintsAndExportsTheSummaryThroughThePrinter) {

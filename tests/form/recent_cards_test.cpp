@@ -75,7 +75,9 @@ TEST(RecentCards, SavedAndOpenedCardsComeFirstWithoutRepeatsAndEightAtMost) {
     EXPECT_EQ(r.stored(), r.form.recentCards()) << "kept in the store as it changes";
     // Its own section only: the settings' section holds no card.
     for (const auto& [key, value] : r.settings.saves) EXPECT_NE(key.rfind("Card", 0), 0u) << key;
-    EXPECT_EQ(r.settings.lists.size(), 1u);
+    // Beside them only the folder the saves went to, in a section of its own.
+    EXPECT_EQ(r.settings.lists.size(), 2u);
+    EXPECT_EQ(r.settings.lists.count(std::string(hl::prefs::kLastFoldersSection)), 1u);
     EXPECT_TRUE(r.form.menus.openRecent.enabled);
 }
 

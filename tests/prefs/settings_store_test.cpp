@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "prefs/last_folders.h"
 #include "support/file_guards.h"
 
 namespace {
@@ -311,6 +312,28 @@ TEST_F(SettingsStoreTest, AShorterListLeavesNoKeyBehindAndKeysAreReadCaseBlind) 
     // Edited by hand: any spelling of a key; the list ends at the first gap.
     writeAll(path(), "[RecentCards]\ncard1=/x.hlc\nCARD2=/y.hlc\nCard4=/z.hlc\n");
     EXPECT_EQ(QSettingsStore(path()).readList("RecentCards", "Card"), (Paths{"/x.hlc", "/y.hlc"}));
+}
+
+// Each kind of file keeps its own folder, beside the settings and the recent
+// cards, from one run to the next.
+TEST_F(SettingsStoreTest, LastFolderOfEachKindIsKeptInItsOwnSection) {
+    using hl::prefs::FileKind;
+    {
+        QSettingsStore store(path());
+        store.save("RoundTotals", "4");
+        store.saveList("RecentCards", "Card", {"/cards/a.hlc"});
+        EXPECT_EQ(hl::prefs::lastFolder(store, FileKind::Pdf), "");
+        hl::prefs::rememberFolderOf(store, FileKind::Pdf, "/home/clerk/reports/week 1.pdf");
+        hl::prefs::rememberFolderOf(store, FileKind::Card, "/home/clerk/cards/Crew 12.hlc");
+        hl::prefs::rememberFolderOf(store, FileKind::Card, "/mnt/share/Crew 12.hlc");
+    }
+    QSettingsStore reader(path());
+    EXPECT_EQ(hl::prefs::lastFolder(reader, FileKind::Card), "/mnt/share");
+    EXPECT_EQ(hl::prefs::lastFolder(reader, FileKind::Pdf), "/home/clerk/reports");
+    EXPECT_EQ(hl::prefs::lastFolder(reader, FileKind::Csv), "");
+    EXPECT_EQ(reader.get("roundtotals"), "4");
+    EXPECT_EQ(reader.readList("RecentCards", "Card"), Paths{"/cards/a.hlc"});
+    EXPECT_NE(readAll(path()).indexOf("[LastFolders]"), -1);
 }
 
 TEST_F(SettingsStoreTest, NoListInTheSettingsSection) {

@@ -54,7 +54,10 @@ public:
         prompts.push_back(prompt);
         return pop(inputs, std::optional<std::string>());
     }
-    std::optional<std::string> saveFile(const std::string&) override {
+    // Where each save dialog started, in order (card saves and exports alike).
+    std::vector<form::SuggestedFile> suggested;
+    std::optional<std::string> saveFile(const form::SuggestedFile& s) override {
+        suggested.push_back(s);
         return pop(saveAnswers, std::optional<std::string>());
     }
     std::optional<std::string> openFile() override {
@@ -68,7 +71,9 @@ public:
     std::optional<std::string> chooseFolder() override {
         return pop(folderAnswers, std::optional<std::string>());
     }
-    std::optional<std::string> saveOtherFile(const std::string&, const std::string&) override {
+    std::optional<std::string> saveOtherFile(const std::string&, const std::string&,
+                                             const form::SuggestedFile& s) override {
+        suggested.push_back(s);
         return pop(saveAnswers, std::optional<std::string>());
     }
     std::optional<form::Colour> pickColour(form::Colour initial) override {

@@ -97,11 +97,16 @@ TEST_F(CardSummaryWindowTest, FillsFromTheCardAndFollowsItsChanges) {
     action("cardSummaryItem")->trigger();
     EXPECT_EQ(window->findChildren<QWidget*>("cardSummaryWindow").size(), 1);
 
-    // Copy puts tab-separated cells on the clipboard.
+    // Copy puts tab-separated cells under the employee and date on the
+    // clipboard, and the window says what it copied.
+    EXPECT_FALSE(find("summaryStatus")->isVisible());
     QTest::mouseClick(find<QPushButton>("summaryCopy", summary), Qt::LeftButton);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith("Row\tIN\tOUT\tKind\t")) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith("Employee\t")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("\n\nRow\tIN\tOUT\tKind\t")) << copied.toStdString();
     EXPECT_TRUE(copied.contains("\tPunch\t8.25\t8:20\t-5\n"));
+    EXPECT_TRUE(find("summaryStatus")->isVisible());
+    EXPECT_EQ(text("summaryStatus"), "Copied 2 rows and the totals, under the employee and date.");
 
     QApplication::clipboard()->clear();
     summary->activateWindow();

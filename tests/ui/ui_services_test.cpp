@@ -302,14 +302,25 @@ TEST(QtDialogs, SaveOtherFileTakesTheFilterAddsTheSuffixAndAsksBeforeReplacing) 
     whenShown<QFileDialog>([&](QFileDialog* d) {
         filters = d->nameFilters();
         suffix = d->defaultSuffix();
-        d->setDirectory(dir.path());
-        d->selectFile("report");
         static_cast<QDialog*>(d)->accept();  // the file dialog's own checks run
     });
-    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf"),
-              dir.filePath("report.pdf").toStdString());
+    // Accepted as suggested: the remembered folder and the card's name.
+    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf",
+                                    {dir.path().toStdString(), "Crew 12 1999-03-05.pdf"}),
+              dir.filePath("Crew 12 1999-03-05.pdf").toStdString());
     EXPECT_EQ(filters, QStringList{"PDF files (*.pdf)"});
     EXPECT_EQ(suffix, "pdf");
+
+    // A remembered folder since removed leaves the dialog where it would start.
+    QString startedIn;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        startedIn = d->directory().absolutePath();
+        d->reject();
+    });
+    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf",
+                                    {dir.filePath("gone").toStdString(), "x.pdf"}),
+              std::nullopt);
+    EXPECT_NE(startedIn, dir.filePath("gone"));
 
     // An existing file is replaced only after a Yes.
     QFile old(dir.filePath("old.pdf"));
@@ -328,24 +339,25 @@ TEST(QtDialogs, SaveOtherFileTakesTheFilterAddsTheSuffixAndAsksBeforeReplacing) 
         stillOpen = d->isVisible();
         d->reject();
     });
-    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf"), std::nullopt);
+    EXPECT_EQ(dialogs.saveOtherFile("PDF files (*.pdf)", "pdf", {}), std::nullopt);
     EXPECT_TRUE(asked.contains("old.pdf")) << asked.toStdString();
     EXPECT_TRUE(stillOpen);
 }
 
 // The file dialog reads a double quote as the edge of a name: my"other would
-// save as other.hlc. The name box takes no double quote, typed or pasted.
+// save as other.hlc. The name box takes no double quote, typed or pasted. A
+// name typed at once replaces the suggested one.
 TEST(QtDialogs, SaveNameBoxRefusesADoubleQuote) {
     hl::ui::QtDialogs dialogs;
     QTemporaryDir dir;
     whenShown<QFileDialog>([&](QFileDialog* d) {
-        d->setDirectory(dir.path());
         auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         QTest::keyClicks(name, "my\"other");
         static_cast<QDialog*>(d)->accept();
     });
-    EXPECT_EQ(dialogs.saveFile(""), dir.filePath("myother.hlc").toStdString());
+    EXPECT_EQ(dialogs.saveFile({dir.path().toStdString(), "Crew 12 2026-12-13.hlc"}),
+              dir.filePath("myother.hlc").toStdString());
 }
 
 // Every file dialog draws with the same icons: new ones each time left their
@@ -360,7 +372,7 @@ TEST(QtDialogs, FileDialogsShareTheirIcons) {
         d->reject();
     };
     whenShown<QFileDialog>(record);
-    EXPECT_EQ(dialogs.saveFile(""), std::nullopt);
+    EXPECT_EQ(dialogs.saveFile({}), std::nullopt);
     whenShown<QFileDialog>(record);
     EXPECT_EQ(dialogs.openFile(), std::nullopt);
     ASSERT_EQ(backIcons.size(), 2u);

@@ -1,9 +1,11 @@
 // The main window's other windows and commands driven as a user would: the
 // colour menus, the password windows, the About box, printing and PDF export.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -382,7 +384,31 @@ TEST(QtPrinter, ExportWritesAPdfWhoseTextReadsBack) {
     // A folder that does not exist cannot take the file.
     const std::string error =
         printer.exportPdf(oneRowReport(printer), dir.filePath("no/such/ann.pdf").toStdString());
-    EXPECT_NE(error.find("could not be written"), std::string::npos) << error;
+    EXPECT_NE(error.find("no/such/ann.pdf could not be created"), std::string::npos) << error;
+}
+
+// A named pipe is refused before anything is drawn (QPrinter would wait on
+// it for a reader), and a link is refused naming its target, left untouched.
+TEST(QtPrinter, ExportLeavesAPipeOrALinkAsItIs) {
+    hl::ui::QtPrinter printer;
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::string error = printer.exportPdf(oneRowReport(printer), pipe.toStdString());
+    EXPECT_EQ(error, (pipe + " was left as it is: it is a named pipe, not a regular file.")
+                         .toStdString());
+
+    const QString target = dir.filePath("old.pdf");
+    const QString link = dir.filePath("link.pdf");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(QFile::link(target, link));
+    error = printer.exportPdf(oneRowReport(printer), link.toStdString());
+    EXPECT_NE(error.find("symbolic link to " + target.toStdString()), std::string::npos) << error;
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
 }
 
 TEST(QtPrinter, WithoutADefaultPrinterPrintingSaysSoAndTheModelWarns) {
