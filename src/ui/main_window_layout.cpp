@@ -392,6 +392,7 @@ void MainWindow::buildMenus() {
     QMenu* file = addMenu(nullptr, f.menus.file);
     addItem(file, f.menus.openCard, call(&MainForm::openCardClicked));
     m_recentMenu = addMenu(file, f.menus.openRecent);
+    m_recentMenu->setToolTipsVisible(true);  // the full path of an entry shortened in its caption
     addItem(file, f.menus.saveCard, call(&MainForm::saveCardClicked));
     file->addSeparator();
     addItem(file, f.menus.eraseCard, call(&MainForm::eraseCardClicked));
