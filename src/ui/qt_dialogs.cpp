@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QToolButton>
 #include <QValidator>
 #include <map>
@@ -87,7 +88,7 @@ hl::form::Answer QtDialogs::questionOrCancel(const std::string& text, const std:
                     QMessageBox::Yes | QMessageBox::No, parent());
     box.setDefaultButton(QMessageBox::Yes);
     // Escape and the close button would take No; a hidden Cancel takes them instead.
-    QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     cancel->hide();
     box.setEscapeButton(cancel);
     box.exec();
