@@ -36,6 +36,10 @@ class QuietDialogs : public hl::form::Dialogs {
         ++shown;
         return false;
     }
+    hl::form::Answer questionOrCancel(const std::string&, const std::string&) override {
+        ++shown;
+        return hl::form::Answer::No;
+    }
     std::optional<std::string> inputBox(const std::string&, const std::string&, bool,
                                         const std::string&) override {
         return std::nullopt;
@@ -153,6 +157,8 @@ class NoRecovery : public hl::form::CardRecovery {
   public:
     std::string keep(const hl::docs::CardCells&) override { return {}; }
     std::vector<std::string> kept() override { return {}; }
+    bool claim(const std::string&) override { return false; }
+    void release(const std::string&) override {}
     std::optional<hl::docs::CardCells> read(const std::string&) override { return std::nullopt; }
     void discard(const std::string&) override {}
 };

@@ -70,6 +70,7 @@ bool MainForm::gridKeyPressed(int keyCode) {
 }
 
 bool MainForm::escapePressed() {
+    if (closeStartPanel()) return true;
     if (!editorOpen() || !m_editorStart || modalOpen()) return false;
     const CardState before = std::move(*m_editorStart);
     m_editorStart.reset();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <string_view>
 
+#include "documents/card_file.h"
 #include "documents/tab_date.h"
 #include "key_codes.h"
 #include "main_form.h"
@@ -12,9 +13,9 @@
 
 namespace hl::form {
 
-bool MainForm::askToSave() {
+Answer MainForm::askToSave() {
     warningCue();
-    return m_svc.dialogs.question(texts::kSaveQuestion);
+    return m_svc.dialogs.questionOrCancel(texts::kSaveQuestion);
 }
 
 void MainForm::startClicked() {
@@ -24,7 +25,9 @@ void MainForm::startClicked() {
         sheet.clearEntryRows(Sheet::FirstEntryRow, Sheet::SpareRow);
     } else {
         if (sheet.isCardStarted() && sheet.hasAnyEntry()) {
-            if (askToSave()) {
+            const Answer answer = askToSave();
+            if (answer == Answer::Cancel) return;
+            if (answer == Answer::Yes) {
                 if (!saveCard()) {
                     setFocus(&punch.inBox);
                     return;
@@ -59,10 +62,31 @@ void MainForm::startClicked() {
     punch.setBoxesEnabled(false);
 }
 
+std::string MainForm::startPanelName() const {
+    // A pasted name may still hold what the key filter keeps out.
+    std::string name;
+    for (char c : startPanel.employeeBox.text)
+        if (std::string_view(texts::kNameForbidden).find(c) == std::string_view::npos) name += c;
+    return name;
+}
+
+std::string MainForm::nameRefusal(const std::string& name) const {
+    docs::CardCells cells(docs::CardRows);
+    cells[1][3] = name;
+    const docs::EncodeResult encoded = docs::encodeCard(cells);
+    return encoded.ok ? std::string() : encoded.reason.toStdString();
+}
+
 char MainForm::employeeKeyPress(char key) {
     // The card file has no way to carry these inside a cell.
     if (key == '"' || key == '\t' || key == '\n') return 0;
     if (key != keys::kEnterChar) return key;
+    // Refused now, while the name can still be changed, not at the first save.
+    if (const std::string refusal = nameRefusal(startPanelName()); !refusal.empty()) {
+        warn(refusal);
+        setFocus(&startPanel.employeeBox);
+        return 0;
+    }
     startPanel.dateBox.text = docs::todayForNameBox(m_svc.clock.today(), QLocale()).toStdString();
     setFocus(&startPanel.dateBox);
     return 0;
@@ -85,10 +109,12 @@ char MainForm::dateKeyPress(char key) {
 void MainForm::startOkClicked() {
     // Only the panel on screen confirms: an opened card closed it.
     if (!startPanel.frame.visible) return;
-    // A pasted name may still hold what the key filter keeps out.
-    std::string name;
-    for (char c : startPanel.employeeBox.text)
-        if (std::string_view(texts::kNameForbidden).find(c) == std::string_view::npos) name += c;
+    const std::string name = startPanelName();
+    if (const std::string refusal = nameRefusal(name); !refusal.empty()) {
+        warn(refusal);
+        setFocus(&startPanel.employeeBox);
+        return;
+    }
     startPanel.employeeBox.text = name;
     employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     const auto date = docs::parseDateBox(QString::fromStdString(startPanel.dateBox.text), QLocale(),
@@ -113,6 +139,21 @@ void MainForm::startOkClicked() {
     startPanel.dateBox.text.clear();
     startPanel.frame.visible = false;
     setFocus(&punch.inBox);
+}
+
+bool MainForm::closeStartPanel() {
+    if (!startPanel.frame.visible || modalOpen()) return false;
+    // As if Start had not been clicked on a card: no card is in use.
+    startPanel.frame.visible = false;
+    startPanel.employeeBox.text.clear();
+    startPanel.dateBox.text.clear();
+    clearCard();
+    employee.name.text.clear();
+    employee.frame.visible = false;
+    punch.setBoxesEnabled(false);
+    sheet.enabled = false;
+    setFocus(&startPanel.startButton);
+    return true;
 }
 
 void MainForm::clearCard() {
@@ -160,7 +201,9 @@ void MainForm::eraseCardClicked() {
         shortErase();
         return;
     }
-    if (!sheet.hasAnyEntry() || !askToSave()) {
+    const Answer answer = sheet.hasAnyEntry() ? askToSave() : Answer::No;
+    if (answer == Answer::Cancel) return;
+    if (answer == Answer::No) {
         fullErase();
         return;
     }
@@ -177,7 +220,9 @@ void MainForm::eraseCardClicked() {
 
 bool MainForm::confirmExit() {
     if (!viewingSavedCard() && !total.hoursBox.text.empty()) {
-        if (askToSave()) {
+        const Answer answer = askToSave();
+        if (answer == Answer::Cancel) return false;
+        if (answer == Answer::Yes) {
             // A row in hand is put back first, so the card saved is whole.
             if (editorOpen()) escapePressed();
             if (!saveCard()) return false;

@@ -8,18 +8,32 @@
 #include <algorithm>
 #include <string>
 
+#include "documents/card_file.h"
 #include "main_form.h"
 #include "prefs/settings_store.h"
 #include "texts.h"
 
 namespace hl::form {
 
+std::string elidedPath(const std::string& path) {
+    // Counted and cut in characters, never inside one.
+    const QString full = QString::fromStdString(path);
+    if (full.size() <= static_cast<qsizetype>(kShownPathLength)) return path;
+    const qsizetype keep = static_cast<qsizetype>(kShownPathLength) - 1;
+    qsizetype head = keep / 2;
+    qsizetype tail = keep - head;
+    if (full.at(head - 1).isHighSurrogate()) --head;
+    if (full.at(full.size() - tail).isLowSurrogate()) --tail;
+    return (full.left(head) + QChar(0x2026) + full.right(tail)).toStdString();
+}
+
 std::vector<std::string> MainForm::recentCardCaptions() const {
     std::vector<std::string> captions;
     for (std::size_t i = 0; i < m_recentCards.size(); ++i) {
         std::string caption = "&" + std::to_string(i + 1) + " ";
         // An ampersand of the path is shown, not taken for a mnemonic.
-        for (char c : m_recentCards[i]) caption += c == '&' ? std::string("&&") : std::string(1, c);
+        for (char c : elidedPath(m_recentCards[i]))
+            caption += c == '&' ? std::string("&&") : std::string(1, c);
         captions.push_back(std::move(caption));
     }
     return captions;
@@ -43,9 +57,13 @@ bool MainForm::readyToReplaceCard() {
         m_svc.dialogs.message(texts::kCloseOptionsScreen, Icon::None);
         return false;
     }
-    if (!viewingSavedCard() && sheet.hasAnyEntry() && askToSave() && !saveCard()) {
-        setFocus(&punch.inBox);
-        return false;
+    if (!viewingSavedCard() && sheet.hasAnyEntry()) {
+        const Answer answer = askToSave();
+        if (answer == Answer::Cancel) return false;
+        if (answer == Answer::Yes && !saveCard()) {
+            setFocus(&punch.inBox);
+            return false;
+        }
     }
     return true;
 }
@@ -56,18 +74,28 @@ bool MainForm::openFromList(const std::string& path, bool fromRecentList) {
     if (!menus.openCard.enabled || modalOpen()) return false;
     // By the path's own bytes: a name that is not valid UTF-8 is still found.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (!exists || !S_ISREG(st.st_mode)) {
         warningCue();
-        const ShownText& after = fromRecentList ? texts::kTakenOffRecent : texts::kMovedOrDeleted;
         if (fromRecentList) {
             std::erase(m_recentCards, path);
             m_svc.settings.saveList(prefs::kRecentCardsSection, prefs::kRecentCardKeyStem,
                                     m_recentCards);
             updateMenus();
         }
-        m_svc.dialogs.message(
-            std::string(texts::kCardFileMissing) + lineBreak + path + lineBreak + lineBreak + after,
-            Icon::Exclamation);
+        std::string text;
+        if (exists) {
+            // Something is there, but no card can be: the reader says what it is.
+            text = std::string(texts::kOpenRefused) + lineBreak + elidedPath(path) + lineBreak +
+                   lineBreak + docs::readCardFile(docs::pathFromNative(QByteArray::fromStdString(path))).reason.toStdString();
+            if (fromRecentList) text += lineBreak + lineBreak + texts::kTakenOffRecent;
+        } else {
+            const ShownText& after =
+                fromRecentList ? texts::kTakenOffRecent : texts::kMovedOrDeleted;
+            text = std::string(texts::kCardFileMissing) + lineBreak + elidedPath(path) + lineBreak +
+                   lineBreak + after;
+        }
+        m_svc.dialogs.message(text, Icon::Exclamation);
         return false;
     }
     if (!readyToReplaceCard()) return false;

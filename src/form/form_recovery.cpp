@@ -52,6 +52,8 @@ void MainForm::keepForNextStart() {
         if (kept.empty()) return;  // a copy kept earlier, if any, is better than none
         if (!m_keptName.empty() && m_keptName != kept) m_svc.recovery.discard(m_keptName);
         m_keptName = kept;
+        // Still this program's card while it runs: a program started now must not offer it.
+        m_svc.recovery.claim(kept);
     } else if (!m_keptName.empty()) {
         // Saved or erased since it was kept.
         m_svc.recovery.discard(m_keptName);
@@ -68,8 +70,12 @@ void MainForm::endFromOutside() {
 
 void MainForm::offerKeptCards() {
     for (const std::string& name : m_svc.recovery.kept()) {
+        if (!m_svc.recovery.claim(name)) continue;  // another program offers it
         const auto cells = m_svc.recovery.read(name);
-        if (!cells) continue;  // left where it is: nothing to offer
+        if (!cells) {
+            m_svc.recovery.release(name);  // left where it is: nothing to offer
+            continue;
+        }
         const auto& card = *cells;
         const std::string& employee = card[1][3];
         const std::string question =
@@ -78,10 +84,14 @@ void MainForm::offerKeptCards() {
             texts::kRecoveredDate + card[0][3] + lineBreak + texts::kRecoveredTotal +
             card[kSpare][3] + lineBreak + lineBreak + texts::kRecoveredChoice;
         warningCue();
-        const bool restore = m_svc.dialogs.question(question);
-        // Ended while the question was open: the card waits for the next start.
-        if (m_endedFromOutside) return;
-        if (restore) {
+        const Answer answer = m_svc.dialogs.questionOrCancel(question);
+        // Ended while the question was open, or the question called off: the
+        // card and any after it wait for the next start.
+        if (m_endedFromOutside || answer == Answer::Cancel) {
+            m_svc.recovery.release(name);
+            return;
+        }
+        if (answer == Answer::Yes) {
             restoreCard(card);
             m_svc.recovery.discard(name);
             return;  // one working card at a time: any other waits for the next start

@@ -49,6 +49,9 @@ struct Services {
 inline constexpr std::size_t kUndoDepth = 250;
 // How many cards Open Recent lists.
 inline constexpr std::size_t kRecentCardCount = 8;
+// A longer path is shown with its middle left out, in menus and messages.
+inline constexpr std::size_t kShownPathLength = 90;
+std::string elidedPath(const std::string& path);
 
 // Window sizes in twips.
 inline constexpr int kNarrowWidth = 7100;
@@ -210,8 +213,8 @@ public:
     bool gridKeyPressed(int keyCode);
     int gridPageRows = 10;
     // Leaves the row editor as if the row had never been selected: the card,
-    // the total, the entry boxes and the commands as they were. False when
-    // the editor is not open.
+    // the total, the entry boxes and the commands as they were; or closes the
+    // start panel without starting. False when neither is open.
     bool escapePressed();
 
     // --- undo and redo of the card --------------------------------------
@@ -364,13 +367,18 @@ public:
     void calculatorClicked();
 
     // Start panel, erasing and exit (form_lifecycle.cpp).
-    bool askToSave();    // the warning cue and the save question; true for Yes
+    Answer askToSave();  // the warning cue and the save question
     bool confirmExit();  // the exit command's questions and cue; true to end
     // Shows or leaves the read-only view of a card opened from a file.
     void showSavedCardView(bool on);
     // The card's rows, date and total; the name shown above the grid stays.
     void clearCard();
     void fullErase();   // the card, the entry and the view back to no card
+    // The start panel's name without what the key filter keeps out, and why
+    // the card file could not carry it ("" when it can).
+    std::string startPanelName() const;
+    std::string nameRefusal(const std::string& name) const;
+    bool closeStartPanel();  // false when it is not open
     void shortErase();  // the card and its name, after a save or over an opened file
 
     // Files (form_files.cpp) and printing (form_print.cpp).

@@ -20,6 +20,10 @@ class ModalWatch : public Dialogs {
         Open open(m_open);
         return m_inner.question(text, title);
     }
+    Answer questionOrCancel(const std::string& text, const std::string& title) override {
+        Open open(m_open);
+        return m_inner.questionOrCancel(text, title);
+    }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         bool masked, const std::string& forbidden) override {
         Open open(m_open);

@@ -42,6 +42,9 @@ struct SuggestedFile {
     bool operator==(const SuggestedFile&) const = default;
 };
 
+// The answer to a question that may also be called off.
+enum class Answer { Yes, No, Cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -50,6 +53,10 @@ public:
                          const std::string& title = kAppTitle) = 0;
     // Modal Yes/No box without icon; true for Yes.
     virtual bool question(const std::string& text, const std::string& title = kAppTitle) = 0;
+    // The same box where No throws work away: Escape and the close button
+    // answer Cancel, which leaves everything as it was.
+    virtual Answer questionOrCancel(const std::string& text,
+                                    const std::string& title = kAppTitle) = 0;
     // Modal input box; nullopt when cancelled. masked hides what is typed.
     // forbidden lists characters the box refuses to take.
     virtual std::optional<std::string> inputBox(const std::string& prompt,
@@ -128,6 +135,13 @@ public:
     virtual std::string keep(const docs::CardCells& cells) = 0;
     // The names of the kept cards, oldest first.
     virtual std::vector<std::string> kept() = 0;
+    // Takes a kept card for this program before it is offered, so that two
+    // programs started at once never offer the same card; false when another
+    // running program holds it or it is gone. The claim lasts until discard,
+    // release or the end of the program, however it ends.
+    virtual bool claim(const std::string& name) = 0;
+    // Gives a claimed card back, still kept, for a later start.
+    virtual void release(const std::string& name) = 0;
     // nullopt when the card cannot be read.
     virtual std::optional<docs::CardCells> read(const std::string& name) = 0;
     virtual void discard(const std::string& name) = 0;

@@ -1,11 +1,14 @@
 #include "prefs/settings_store.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 
 #include "engine/number_format.h"
@@ -73,11 +76,35 @@ void QSettingsStore::open() {
     if (const std::string problem = unfitToRead(m_path, kMaxSettingsBytes); !problem.empty()) {
         reportUnreadable("settings file", m_path, problem, "the default settings are used");
         m_damaged = true;
+        m_refusal = problem;
         return;
     }
     m_settings = std::make_unique<QSettings>(QString::fromStdString(m_path), QSettings::IniFormat);
     (void)m_settings->allKeys();
     m_damaged = m_settings->status() != QSettings::NoError;
+    if (m_damaged) m_refusal = "could not be read";
+}
+
+bool QSettingsStore::setAside() {
+    const QString path = QString::fromStdString(m_path);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    if (info.isDir()) return false;  // a folder is never moved or removed
+    // A pipe, a device or a link to one holds no choices to keep.
+    if (!info.isFile()) return QFile::remove(path);
+    const QString stem = path + QStringLiteral(".refused-") +
+                         QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss");
+    QString aside = stem;
+    for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+        aside = stem + u'-' + QString::number(n);
+    // rename, not QFile::rename: no copy is ever made in place of a move.
+    const bool moved =
+        ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
+    const std::string outcome =
+        moved ? "it is kept as " + aside.toStdString() + " and a new one is started"
+              : "it could not be set aside, so nothing is written over it";
+    reportUnreadable("settings file", m_path, m_refusal, outcome.c_str());
+    return moved;
 }
 
 QSettingsStore::~QSettingsStore() = default;
@@ -100,13 +127,13 @@ std::string QSettingsStore::get(std::string_view key) const {
 bool QSettingsStore::readyToWrite() {
     if (m_damaged) {
         // Never build on a damaged file: what it half holds would be kept
-        // forever. Start a clean one; if it cannot be written, keep reading empty.
+        // forever. It is set aside and a clean one started; if either cannot
+        // be done, keep reading empty. Not even QSettings may look at a file
+        // unfit to read.
+        if (!setAside()) return false;
         if (m_settings) {
             m_settings->clear();
             m_settings->sync();
-        } else {
-            // Not even QSettings may look at it; a folder is not removed.
-            QFile::remove(QString::fromStdString(m_path));
         }
         open();
     }

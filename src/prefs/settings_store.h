@@ -155,9 +155,11 @@ std::string configDirectory();
 
 // An INI file read and written through QSettings. Every value is plain text.
 // A file found unreadable or corrupt when the store is made reads as empty,
-// and the first save replaces it with a clean one. So does a file that is not
-// a regular file or is larger than kMaxSettingsBytes: it is never read, and
-// standard error says why.
+// and the first save starts a clean one. So does a file that is not a regular
+// file or is larger than kMaxSettingsBytes: it is never read, and standard
+// error says why. A refused regular file is not lost: the first save renames
+// it beside, with ".refused-<UTC time>" added, and standard error says where;
+// when that cannot be done nothing is written.
 inline constexpr qint64 kMaxSettingsBytes = 64 * 1024;  // the real file is under 1 KiB
 
 class QSettingsStore : public SettingsStore {
@@ -182,10 +184,14 @@ class QSettingsStore : public SettingsStore {
     void open();
     // False when the file is damaged and a clean one cannot be started.
     bool readyToWrite();
+    // Moves a refused file out of the way, keeping a regular one beside;
+    // false when it stays where it is.
+    bool setAside();
 
     std::string m_path;
     std::unique_ptr<QSettings> m_settings;  // null while the file is unfit to read
     bool m_damaged = false;                 // the file could not be read or parsed
+    std::string m_refusal;                  // why, for standard error
 };
 
 }  // namespace hl::prefs

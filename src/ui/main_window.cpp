@@ -445,8 +445,13 @@ void MainWindow::renderRecentCards() {
     m_recentMenu->clear();
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const int index = static_cast<int>(i);
-        addAction(m_recentMenu, QStringLiteral("openRecent_%1").arg(index + 1),
-                  QString::fromStdString(captions[i]), [this, index] { m_form.openRecent(index); });
+        QAction* a =
+            addAction(m_recentMenu, QStringLiteral("openRecent_%1").arg(index + 1),
+                      QString::fromStdString(captions[i]), [this, index] { m_form.openRecent(index); });
+        // The caption may leave out the middle of a long path; the tip never does.
+        const QString full = QString::fromStdString(m_form.recentCards()[i]);
+        a->setData(full);
+        a->setToolTip(full);
     }
     m_recentShown = std::move(captions);
 }

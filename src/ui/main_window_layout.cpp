@@ -436,6 +436,7 @@ void MainWindow::buildMenus() {
     fillOnFirstShow(addMenu(nullptr, f.menus.file), [this, &f](QMenu* file) {
         putItems(file, {&f.menus.openCard});
         m_recentMenu = addMenu(file, f.menus.openRecent);
+        m_recentMenu->setToolTipsVisible(true);  // the full path of an entry shortened in its caption
         putItems(file, {&f.menus.saveCard, nullptr, &f.menus.eraseCard, nullptr,
                         &f.menus.printCard, &f.menus.exportPdf, &f.menus.exportCsv, nullptr,
                         &f.menus.exit});

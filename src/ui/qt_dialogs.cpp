@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -160,6 +161,20 @@ bool QtDialogs::question(const std::string& text, const std::string& title) {
                          QMessageBox::Yes | QMessageBox::No, parent());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+hl::form::Answer QtDialogs::questionOrCancel(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, titleOr(title), displayText(text),
+                    QMessageBox::Yes | QMessageBox::No, parent());
+    box.setDefaultButton(QMessageBox::Yes);
+    // Escape and the close button would take No; a hidden Cancel takes them instead.
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    cancel->hide();
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes)) return hl::form::Answer::Yes;
+    if (box.clickedButton() == box.button(QMessageBox::No)) return hl::form::Answer::No;
+    return hl::form::Answer::Cancel;
 }
 
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,

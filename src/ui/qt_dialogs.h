@@ -22,6 +22,7 @@ class QtDialogs : public hl::form::Dialogs {
 
     void message(const std::string& text, hl::form::Icon icon, const std::string& title) override;
     bool question(const std::string& text, const std::string& title) override;
+    hl::form::Answer questionOrCancel(const std::string& text, const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         bool masked, const std::string& forbidden) override;
     std::optional<std::string> saveFile(const hl::form::SuggestedFile& suggested) override;

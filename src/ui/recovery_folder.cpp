@@ -1,5 +1,10 @@
 #include "ui/recovery_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -23,6 +28,10 @@ QString defaultFolder() {
 RecoveryFolder::RecoveryFolder() : RecoveryFolder(defaultFolder()) {}
 
 RecoveryFolder::RecoveryFolder(QString folder) : m_folder(std::move(folder)) {}
+
+RecoveryFolder::~RecoveryFolder() {
+    for (const auto& [name, fd] : m_claims) ::close(fd);
+}
 
 QString RecoveryFolder::pathOf(const std::string& name) const {
     const QString file = QString::fromStdString(name);
@@ -66,9 +75,41 @@ std::optional<hl::docs::CardCells> RecoveryFolder::read(const std::string& name)
     return std::move(card.cells);
 }
 
+bool RecoveryFolder::claim(const std::string& name) {
+    if (m_claims.contains(name)) return true;
+    const QString path = pathOf(name);
+    if (path.isEmpty()) return false;
+    const QByteArray file = QFile::encodeName(path);
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    // The program that held it may have discarded it before letting go: the
+    // lock must be on the file that still bears the name.
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) != 0 || ::lstat(file.constData(), &named) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino || !S_ISREG(held.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    m_claims.emplace(name, fd);
+    return true;
+}
+
+void RecoveryFolder::release(const std::string& name) {
+    const auto it = m_claims.find(name);
+    if (it == m_claims.end()) return;
+    ::close(it->second);
+    m_claims.erase(it);
+}
+
 void RecoveryFolder::discard(const std::string& name) {
     const QString path = pathOf(name);
+    // Removed while still locked, so no other program claims it in between.
     if (!path.isEmpty()) QFile::remove(path);
+    release(name);
 }
 
 }  // namespace hl::ui

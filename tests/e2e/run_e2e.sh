@@ -446,6 +446,55 @@ replace_question() {
   return 1
 }
 
+# --- slips that must not cost a card -----------------------------------
+
+# With a working card: Ctrl+Q, then Escape on the save question. The command
+# is called off: the program runs on with the card, which is saved to show it.
+escape_on_exit_keeps_the_card() {
+  step "Ctrl+Q, Escape on the save question: the program stays with its card"
+  local w kept=$tmp/out/escaped.hlc
+  keys ctrl+q
+  w=$(wait_box '^Hourleaf Calculator$' "save question") || exit 1
+  keys Escape
+  closed "$w"
+  settle 1
+  app_ended && fail "the program ended on Escape at the save question"
+  keys ctrl+s
+  save_through_dialog "$kept" "$kept"
+  expect_eq "row 3 after Escape" "$(file_row "$kept" 3)" $' # 1\t  08.50\t  12.25\t             3.75'
+  expect_eq "row 4 after Escape" "$(file_row "$kept" 4)" $' # 2\t  13.00\t  17.50\t             4.50'
+}
+
+# From "Start Hourleaf" with no card: a name the card file cannot carry is
+# refused when Enter is pressed, the name box keeps the keyboard, and the
+# mended name starts a card that saves. The card is erased at the end.
+name_refused_on_the_start_panel() {
+  step "a name the card file cannot carry is refused on the start panel"
+  local w named=$tmp/out/named.hlc
+  keys space
+  settle
+  typed "Łukasz Nguyễn"
+  keys Return
+  w=$(wait_box '^Hourleaf Calculator$' "refused name") || exit 1
+  keys Return
+  closed "$w"
+  keys ctrl+a BackSpace  # still in the name box
+  typed "Lukasz Nguyen"
+  keys Return
+  settle 0.2
+  keys Return
+  settle 0.2
+  keys space
+  settle
+  punch 8.5
+  punch 9.5
+  keys ctrl+s
+  save_through_dialog "$named" "$named"
+  expect_eq "name row" "$(file_row "$named" 1 | cut -f4)" "Lukasz Nguyen"
+  menu h e
+  answer "save question" alt+n
+}
+
 # --- the program ------------------------------------------------------
 
 step "start the program"
@@ -633,6 +682,8 @@ punch 13.
 punch 17.5
 settle
 
+escape_on_exit_keeps_the_card
+
 step "exit, say yes to saving, cancel the file dialog: the program stays"
 menu h x
 w=$(wait_box '^Hourleaf Calculator$' "save question") || exit 1
@@ -657,6 +708,7 @@ save_over_keeps_the_focus "$card0"
 step "erase card 3, then open card 1 read-only"
 menu h e
 answer "save question" alt+n
+name_refused_on_the_start_panel
 menu h o
 w=$(wait_box '^Open' "open file dialog") || exit 1
 typed "$card"

@@ -549,6 +549,42 @@ TEST_F(Files, OpenCancelledOrWithOptionsOpenLeavesTheCard) {
     EXPECT_TRUE(snapshot() == working);
 }
 
+// A cancelled Open leaves IN usable on any card that holds a punch, even when
+// the first entry row is an inserted row still empty: with IN disabled that
+// row could never be filled and the card would be stuck. Only a card without
+// a punch goes back to Start.
+TEST_F(Files, CancelledOpenKeepsPunchingOnACardWhoseFirstRowWasInserted) {
+    cardWithEntry();
+    form.gridClicked(3);
+    form.insertRowClicked();
+    ASSERT_TRUE(form.sheet.cellText(3, 3).empty());  // the first elapsed cell is empty
+    ASSERT_TRUE(form.editor.insertedRowOpen);
+    dialogs.answers = {false};
+    form.openCardClicked();  // No to the question, no file chosen
+    EXPECT_TRUE(form.punch.inBox.enabled);
+    EXPECT_FALSE(form.punch.outBox.enabled);
+    EXPECT_EQ(form.focused, &form.punch.inBox);
+    // The inserted row is filled as usual.
+    form.punch.inBox.text = "7";
+    form.punchInKeyDown(hl::form::keys::kEnter);
+    form.punch.outBox.text = "730";
+    form.punchOutKeyDown(hl::form::keys::kEnter);
+    EXPECT_EQ(form.sheet.cellText(3, 1), "07:00");
+    EXPECT_FALSE(form.editor.insertedRowOpen);
+
+    // A started card without a punch goes back to Start.
+    dialogs.answers = {false};
+    form.eraseCardClicked();
+    form.startClicked();
+    form.startPanel.employeeBox.text = "Ann";
+    form.employeeKeyPress('\r');
+    form.dateKeyPress('\r');
+    form.startOkClicked();
+    form.openCardClicked();
+    EXPECT_FALSE(form.punch.inBox.enabled);
+    EXPECT_EQ(form.focused, &form.startPanel.startButton);
+}
+
 TEST_F(Files, StartAfterAnOpenedFileClearsTheView) {
     form.openPath(kCrew12);
     form.startClicked();

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <functional>
+
+#include "documents/card_file.h"
 
 #include "form/key_codes.h"
 #include "form/texts.h"
@@ -106,6 +109,84 @@ TEST_F(Lifecycle, NameBoxKeepsOutWhatTheFileCannotCarry) {
     // A pasted name is cleaned on confirmation.
     startCard("Crew\t\"12\"");
     EXPECT_EQ(form.sheet.cellText(1, 3), "Crew12");
+}
+
+// A name the card file cannot carry is refused on the start panel, with the
+// message Save would give, while it can still be changed; not at the first save.
+TEST_F(Lifecycle, ANameTheFileCannotCarryIsRefusedOnThePanel) {
+    const char* const name = "\xc5\x81ukasz Nguy\xe1\xbb\x85n";  // Łukasz Nguyễn
+    const auto refused = [&] {
+        const std::string& m = dialogs.last();
+        return m.rfind("The Hourleaf cannot be saved: ", 0) == 0 &&
+               m.find("(U+0141)") != std::string::npos;
+    };
+    form.options.twentyFourHourOption.value = true;
+    form.twentyFourHourClicked();
+    form.startClicked();
+    form.startPanel.employeeBox.text = name;
+    EXPECT_EQ(form.employeeKeyPress('\r'), 0);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(refused()) << dialogs.last();
+    EXPECT_EQ(dialogs.shown.back().icon, hl::form::Icon::Exclamation);
+    EXPECT_EQ(sounds.count(Cue::Warning), 1);
+    EXPECT_EQ(form.focused, &form.startPanel.employeeBox);
+    EXPECT_EQ(form.startPanel.employeeBox.text, name);  // kept to be mended
+    EXPECT_TRUE(form.startPanel.dateBox.text.empty());
+
+    // OK with the date typed refuses it too, and starts nothing.
+    form.startPanel.dateBox.text = "13/12/2026";
+    form.startOkClicked();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(refused()) << dialogs.last();
+    EXPECT_TRUE(form.startPanel.frame.visible);
+    EXPECT_FALSE(form.sheet.isCardStarted());
+    EXPECT_EQ(form.focused, &form.startPanel.employeeBox);
+
+    // Mended, it goes through, and the card it names can be saved.
+    form.startPanel.employeeBox.text = "Lukasz Nguyen";
+    form.employeeKeyPress('\r');
+    form.dateKeyPress('\r');
+    form.startOkClicked();
+    EXPECT_EQ(form.sheet.cellText(1, 3), "Lukasz Nguyen");
+    punch("8", "1630");
+    dialogs.saveAnswers = {file("l.hlc")};
+    EXPECT_TRUE(form.saveCard());
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    // Characters of Windows-1252 beyond ASCII are fine.
+    form.startClicked();
+    form.startPanel.employeeBox.text = "Jos\xc3\xa9 \xe2\x82\xac";  // José €
+    form.employeeKeyPress('\r');
+    EXPECT_EQ(form.focused, &form.startPanel.dateBox);
+}
+
+// Escape on the start panel leaves it as Cancel would: nothing started.
+TEST_F(Lifecycle, EscapeClosesTheStartPanelWithoutStarting) {
+    form.startClicked();
+    form.startPanel.employeeBox.text = "Crew 12";
+    form.employeeKeyPress('\r');
+    EXPECT_TRUE(form.escapePressed());
+    EXPECT_FALSE(form.startPanel.frame.visible);
+    EXPECT_TRUE(form.startPanel.employeeBox.text.empty());
+    EXPECT_TRUE(form.startPanel.dateBox.text.empty());
+    EXPECT_FALSE(form.sheet.isCardStarted());
+    EXPECT_FALSE(form.employee.frame.visible);
+    EXPECT_FALSE(form.punch.inBox.enabled);
+    EXPECT_EQ(form.focused, &form.startPanel.startButton);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(form.escapePressed());  // nothing left to close
+
+    // After a started card without entries, the old heading does not come back.
+    startCard("Ann");
+    form.startClicked();
+    EXPECT_TRUE(form.escapePressed());
+    EXPECT_FALSE(form.sheet.isCardStarted());
+    EXPECT_FALSE(form.employee.frame.visible);
+    form.eraseCardClicked();
+    EXPECT_EQ(dialogs.last(), texts::kAlreadyErased);
+    // And a new start works as ever.
+    startCard("Bob");
+    EXPECT_EQ(form.sheet.cellText(1, 3), "Bob");
+    EXPECT_TRUE(form.punch.inBox.enabled);
 }
 
 TEST_F(Lifecycle, EmptyNameShowsNoNameButLeavesTheSheetEmpty) {
@@ -392,6 +473,49 @@ TEST_F(Lifecycle, CloseBoxRunsTheExitQuestions) {
     form.unload();
     EXPECT_FALSE(settings.saves.empty());
     EXPECT_EQ(settings.get("clockformat"), "24");
+}
+
+// Escape or the close button on the save question calls the command off:
+// nothing is saved, cleared, opened or ended.
+TEST_F(Lifecycle, CancelOnTheSaveQuestionLeavesTheCard) {
+    const std::string card = file("other.hlc");
+    ASSERT_TRUE(hl::docs::writeCardFile(QString::fromStdString(card), form.sheet.dump()).ok);
+    const struct {
+        const char* name;
+        std::function<void()> command;
+    } cases[] = {
+        {"start", [&] { form.startClicked(); }},
+        {"erase", [&] { form.eraseCardClicked(); }},
+        {"exit", [&] { form.exitClicked(); }},
+        {"close box", [&] { EXPECT_FALSE(form.mayClose()); }},
+        {"open", [&] { form.openCardClicked(); }},
+        {"drop", [&] { form.openDroppedFile(card); }},
+    };
+    cardWithEntry();
+    const auto cells = form.sheet.dump();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.answers = {hl::form::Answer::Cancel};
+        dialogs.saveAnswers = {file("never.hlc")};
+        dialogs.openAnswers = {card};
+        const auto shown = dialogs.shown.size();
+        c.command();
+        ASSERT_EQ(dialogs.shown.size(), shown + 1);
+        EXPECT_EQ(dialogs.last(), texts::kSaveQuestion);
+        EXPECT_EQ(dialogs.saveAnswers.size(), 1u);  // no save dialog
+        EXPECT_EQ(dialogs.openAnswers.size(), 1u);  // no open dialog
+        EXPECT_EQ(form.sheet.dump(), cells);
+        EXPECT_EQ(form.total.hoursBox.text, "8.50");
+        EXPECT_FALSE(form.closeRequested);
+        EXPECT_FALSE(form.startPanel.frame.visible);
+        EXPECT_FALSE(form.viewingSavedCard());
+        EXPECT_TRUE(form.punch.inBox.enabled);
+        EXPECT_TRUE(sounds.waited.empty());  // no exit cue
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file("never.hlc"))));
+    }
+    // Yes and No act as before.
+    dialogs.answers = {false};
+    EXPECT_TRUE(form.mayClose());
 }
 
 // A save that fails on the disk must stop every command that clears the card.

@@ -1,6 +1,7 @@
 // Opening a card other ways than the Open dialog: the recent list kept in the
 // settings store, a file dropped on the window, the list of saved cards.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +132,59 @@ TEST(RecentCards, OpensAsOpenDoesAndDropsAFileThatIsGone) {
     EXPECT_EQ(r.stored(), (Paths{a}));
     r.form.openRecent(5);  // no such entry
     EXPECT_EQ(r.dialogs.shown.size(), 1u);
+}
+
+// An entry that is there but is no file at all is not called missing: the
+// message says what it is.
+TEST(RecentCards, AnEntryThatIsNotAFileSaysWhatItIs) {
+    QTemporaryDir dir;
+    const std::string folder = QDir(dir.path()).filePath("cards.hlc").toStdString();
+    const std::string pipe = QDir(dir.path()).filePath("pipe.hlc").toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* what;
+    } cases[] = {{folder, "it is a folder, not a regular file."},
+                 {pipe, "it is a named pipe, not a regular file."},
+                 {"/dev/zero", "it is a device, not a regular file."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        hl::test::FormFixture f;
+        f.settings.lists[kRecent] = {c.path};
+        f.form.load();
+        f.form.openRecent(0);
+        ASSERT_EQ(f.dialogs.shown.size(), 1u);
+        EXPECT_EQ(f.dialogs.last(),
+                  joined({"The Hourleaf could not be opened.", c.path.c_str(), "",
+                          (std::string("The file is not an Hourleaf card: ") + c.what).c_str(),
+                          "", "It has been taken off the list of recent Hourleafs."}));
+        EXPECT_TRUE(f.form.recentCards().empty());
+    }
+}
+
+// A path longer than a screen is shown with its middle left out, in the menu
+// and in the message, cut between characters.
+TEST(RecentCards, ALongPathIsShortenedInTheMiddle) {
+    const std::string path =
+        "/cards/" + std::string(2000, 'a') + std::string(2000, 'b') + "/\xf0\x9f\x93\x85.hlc";
+    hl::test::FormFixture f;
+    f.settings.lists[kRecent] = {path};
+    f.form.load();
+    ASSERT_EQ(f.form.recentCards(), Paths{path});
+    const std::string caption = f.form.recentCardCaptions()[0];
+    const QString shown = QString::fromStdString(caption);
+    EXPECT_EQ(shown.size(), 3 + static_cast<qsizetype>(hl::form::kShownPathLength));
+    EXPECT_TRUE(shown.startsWith("&1 /cards/aaa"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("a\u2026b")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("b/\U0001F4C5.hlc")));
+
+    f.form.openRecent(0);
+    const std::string message = f.dialogs.last();
+    EXPECT_LT(message.size(), 300u);
+    EXPECT_NE(message.find(caption.substr(3)), std::string::npos) << message;
+    // A short path is shown whole.
+    EXPECT_EQ(hl::form::elidedPath("/cards/a.hlc"), "/cards/a.hlc");
 }
 
 TEST(RecentCards, WaitWhereOpenIsNotAvailable) {

@@ -255,10 +255,11 @@ TEST(KeptCards, UnreadableCardsAreLeftAndNothingIsAskedWithoutCards) {
 TEST(KeptCards, EndedWhileTheQuestionIsOpen) {
     struct EndingDialogs : hl::test::FakeDialogs {
         hl::form::MainForm* form = nullptr;
-        bool question(const std::string& text, const std::string& title) override {
-            FakeDialogs::question(text, title);
+        hl::form::Answer questionOrCancel(const std::string& text,
+                                          const std::string& title) override {
+            FakeDialogs::questionOrCancel(text, title);
             form->endFromOutside();
-            return false;
+            return hl::form::Answer::No;
         }
     };
     EndingDialogs dialogs;
@@ -272,6 +273,44 @@ TEST(KeptCards, EndedWhileTheQuestionIsOpen) {
     EXPECT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(fx.recovery.cards.size(), 1u);
     EXPECT_TRUE(fx.recovery.discarded.empty());
+    EXPECT_TRUE(fx.recovery.claimed.empty());  // given back for the next start
+}
+
+// Escape on the question: neither put back nor discarded; this card and the
+// ones after it wait for the next start.
+TEST(KeptCards, CancelLeavesEveryCardKept) {
+    NextStart f({keptCard("Ann"), keptCard("Bob")});
+    f.dialogs.answers = {hl::form::Answer::Cancel};
+    f.form.offerKeptCards();
+    EXPECT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(f.recovery.discarded.empty());
+    EXPECT_EQ(f.recovery.kept().size(), 2u);
+    EXPECT_TRUE(f.recovery.claimed.empty());
+    EXPECT_FALSE(f.form.sheet.isCardStarted());
+}
+
+// Two programs started at once: a card another one has claimed is not offered
+// here; the next is. An unreadable card is given back.
+TEST(KeptCards, ACardClaimedElsewhereIsPassedOver) {
+    NextStart f({keptCard("Ann"), CardCells(3), keptCard("Cy")});
+    f.recovery.heldElsewhere = {"card0001"};
+    f.dialogs.answers = {true};
+    f.form.offerKeptCards();
+    ASSERT_EQ(f.dialogs.shown.size(), 1u);
+    EXPECT_NE(f.dialogs.shown[0].text.find("Employee: Cy"), std::string::npos);
+    EXPECT_EQ(f.form.employee.name.text, "Cy");
+    EXPECT_EQ(f.recovery.discarded, std::vector<std::string>{"card0003"});
+    EXPECT_EQ(f.recovery.released, std::vector<std::string>{"card0002"});
+    EXPECT_EQ(f.recovery.kept(), (std::vector<std::string>{"card0001", "card0002"}));
+}
+
+// A card kept while the program goes on (a logout called off) stays this
+// program's: one started meanwhile must not offer it.
+TEST(EndFromOutside, AKeptCardIsHeldWhileTheProgramRuns) {
+    UnsavedCard f;
+    f.form.keepForNextStart();
+    ASSERT_EQ(f.recovery.cards.size(), 1u);
+    EXPECT_EQ(f.recovery.claimed, std::set<std::string>{"card0001"});
 }
 
 }  // namespace

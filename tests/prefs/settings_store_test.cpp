@@ -158,6 +158,12 @@ TEST_P(CorruptSettingsTest, ReadsEmptyAndIsReplacedOnSave) {
     store.save("RoundTotals", "4");
     EXPECT_EQ(QSettingsStore(path()).get("roundtotals"), "4");
     EXPECT_EQ(QSettingsStore(path()).get("noise"), "");
+    // What it held is kept beside, for the user to take back by hand.
+    const QStringList aside = QDir(m_dir.path()).entryList({"Hourleaf.conf.refused-*"});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QDir(m_dir.path()).filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,6 +240,7 @@ TEST_F(SettingsStoreTest, AFileUnfitToReadGivesTheDefaultsAndIsReplacedOnSave) {
         const char* name;
         void (*make)(const std::string& path);
         const char* told;
+        bool keptBeside = false;
     } cases[] = {
         {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
          "is a named pipe, not a regular file"},
@@ -249,8 +256,9 @@ TEST_F(SettingsStoreTest, AFileUnfitToReadGivesTheDefaultsAndIsReplacedOnSave) {
              ASSERT_TRUE(f.write("[Settings2]\nnoise=1\n") > 0);
              ASSERT_TRUE(f.resize(100 * 1024 * 1024));  // sparse
          },
-         "is larger than 65536 bytes"},
+         "is larger than 65536 bytes", true},
     };
+    const QDir folder(m_dir.path());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(QString::fromStdString(path()));
@@ -266,6 +274,17 @@ TEST_F(SettingsStoreTest, AFileUnfitToReadGivesTheDefaultsAndIsReplacedOnSave) {
                                                 "; the default settings are used"))
                 << log.lines[0].toStdString();
             store.save("RoundTotals", "4");
+            // Every choice of a refused file is kept beside, and standard error says where.
+            const QStringList aside = folder.entryList({"Hourleaf.conf.refused-*"}, QDir::Files);
+            ASSERT_EQ(aside.size(), c.keptBeside ? 1 : 0);
+            if (c.keptBeside) {
+                const QString kept = folder.filePath(aside[0]);
+                EXPECT_EQ(QFileInfo(kept).size(), 100 * 1024 * 1024);
+                ASSERT_EQ(log.lines.size(), 2);
+                EXPECT_TRUE(log.lines[1].contains("; it is kept as " + kept + " and a new one"))
+                    << log.lines[1].toStdString();
+                QFile::remove(kept);
+            }
         }
         EXPECT_FALSE(watchdog.finish()) << "the pipe was opened";
         EXPECT_TRUE(QFileInfo(QString::fromStdString(path())).isFile());

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,10 +28,19 @@ struct ShownMessage {
     bool question = false;
 };
 
+// A scripted answer: true and false for Yes and No, or any Answer.
+struct Reply {
+    Reply(bool yes) : answer(yes ? form::Answer::Yes : form::Answer::No) {}  // NOLINT: scripts
+    Reply(form::Answer a) : answer(a) {}                                      // NOLINT: scripts
+    form::Answer answer;
+};
+
 class FakeDialogs : public form::Dialogs {
 public:
     std::vector<ShownMessage> shown;
-    std::deque<bool> answers;  // for questions; an empty script answers No
+    // For questions; an empty script answers No. Cancel to a plain question is No,
+    // as Escape is there.
+    std::deque<Reply> answers;
     std::deque<std::optional<std::string>> inputs;
     std::vector<std::string> prompts;
     std::deque<std::optional<std::string>> saveAnswers, openAnswers;
@@ -47,7 +57,12 @@ public:
     bool question(const std::string& text, const std::string& title) override {
         shown.push_back({text, form::Icon::None, title, true});
         runWhileOpen();
-        return pop(answers, false);
+        return pop(answers, Reply(false)).answer == form::Answer::Yes;
+    }
+    form::Answer questionOrCancel(const std::string& text, const std::string& title) override {
+        shown.push_back({text, form::Icon::None, title, true});
+        runWhileOpen();
+        return pop(answers, Reply(false)).answer;
     }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string&, bool,
                                         const std::string&) override {
@@ -247,6 +262,17 @@ public:
         for (const auto& [name, cells] : cards) names.push_back(name);
         return names;
     }
+    std::set<std::string> heldElsewhere;  // claimed by another program
+    std::set<std::string> claimed;
+    std::vector<std::string> released;
+    bool claim(const std::string& name) override {
+        if (!cards.contains(name) || heldElsewhere.contains(name)) return false;
+        return claimed.insert(name).second;
+    }
+    void release(const std::string& name) override {
+        released.push_back(name);
+        claimed.erase(name);
+    }
     std::optional<docs::CardCells> read(const std::string& name) override {
         const auto it = cards.find(name);
         if (it == cards.end() || it->second.size() != docs::CardRows) return std::nullopt;
@@ -255,6 +281,7 @@ public:
     void discard(const std::string& name) override {
         discarded.push_back(name);
         cards.erase(name);
+        claimed.erase(name);
     }
 };
 

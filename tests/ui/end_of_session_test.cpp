@@ -4,11 +4,14 @@
 
 #include <signal.h>
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +123,54 @@ TEST(RecoveryFolder, RefusesWhatIsNotAKeptCard) {
     // A folder that cannot be made keeps nothing.
     hl::ui::RecoveryFolder blocked(dir.filePath("outside.hlc/recovered"));
     EXPECT_EQ(blocked.keep(card("Ann")), "");
+}
+
+// Two programs started at once: each card is offered by one of them only, and
+// a card whose claimer died is offered again.
+TEST(RecoveryFolder, AClaimedCardIsNobodyElses) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("recovered");
+    hl::ui::RecoveryFolder first(folder);
+    const std::string ann = first.keep(card("Ann"));
+    const std::string bob = first.keep(card("Bob"));
+    ASSERT_FALSE(ann.empty());
+    ASSERT_FALSE(bob.empty());
+    auto second = std::make_unique<hl::ui::RecoveryFolder>(folder);
+
+    EXPECT_TRUE(first.claim(ann));
+    EXPECT_FALSE(second->claim(ann));
+    EXPECT_TRUE(second->claim(bob));
+    EXPECT_FALSE(first.claim(bob));
+
+    // Given back: free for the other; discarded: for nobody.
+    first.release(ann);
+    EXPECT_TRUE(second->claim(ann));
+    second->discard(ann);
+    EXPECT_FALSE(first.claim(ann));
+    EXPECT_EQ(first.kept(), std::vector<std::string>{bob});
+
+    // The holder gone, its claims go with it.
+    second.reset();
+    EXPECT_TRUE(first.claim(bob));
+    EXPECT_FALSE(first.claim("../" + bob));
+}
+
+TEST(RecoveryFolder, AClaimDiesWithItsProgram) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("recovered");
+    hl::ui::RecoveryFolder recovery(folder);
+    const std::string ann = recovery.keep(card("Ann"));
+    ASSERT_FALSE(ann.empty());
+    // Another program holds the card's lock, and is then killed outright.
+    QProcess holder;
+    holder.start("flock", {"--no-fork", "--exclusive", folder + "/" + QString::fromStdString(ann), "sh", "-c",
+                           "echo held; exec sleep 60"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    EXPECT_FALSE(recovery.claim(ann));
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_TRUE(recovery.claim(ann));
+    EXPECT_EQ(recovery.read(ann), card("Ann"));
 }
 
 }  // namespace

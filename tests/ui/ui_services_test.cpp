@@ -274,6 +274,32 @@ TEST(QtDialogs, MessageBoxesTakeTheTitleIconAndLines) {
     EXPECT_TRUE(dialogs.question("Exit?", "Hourleaf Calculator"));
 }
 
+// The save question: Yes and No as shown; Escape and the close button cancel.
+TEST(QtDialogs, TheSaveQuestionCancelsOnEscapeAndClose) {
+    using hl::form::Answer;
+    hl::ui::QtDialogs dialogs;
+    const struct {
+        const char* name;
+        void (*act)(QMessageBox*);
+        Answer want;
+    } cases[] = {
+        {"Yes", [](QMessageBox* b) { b->button(QMessageBox::Yes)->click(); }, Answer::Yes},
+        {"No", [](QMessageBox* b) { b->button(QMessageBox::No)->click(); }, Answer::No},
+        {"Escape", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, Answer::Cancel},
+        {"close", [](QMessageBox* b) { b->close(); }, Answer::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int shownButtons = 0;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons()) shownButtons += b->isVisible() ? 1 : 0;
+            c.act(box);
+        });
+        EXPECT_EQ(dialogs.questionOrCancel("Save?", ""), c.want);
+        EXPECT_EQ(shownButtons, 2);  // Yes and No only
+    }
+}
+
 TEST(QtDialogs, InputBoxMasksRefusesForbiddenCharactersAndCancels) {
     hl::ui::QtDialogs dialogs;
     QLineEdit::EchoMode echo = QLineEdit::Normal;
