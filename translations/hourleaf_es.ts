@@ -285,15 +285,15 @@
     </message>
     <message>
         <source>    Round Elapsed         Hours to           nearest minute.</source>
-        <translation>    Redondear horas       transcurridas al       minuto más cercano.</translation>
+        <translation>Redondear horas al minuto más cercano.</translation>
     </message>
     <message>
         <source>          Round             Elapsed Hours         to nearest        Quarter Hour</source>
-        <translation>    Redondear horas       transcurridas al       cuarto de hora        más cercano</translation>
+        <translation>Redondear horas al cuarto de hora más cercano</translation>
     </message>
     <message>
         <source>      Round Total         Hours ONLY           to nearest        Quarter Hour</source>
-        <translation>    Redondear SOLO        el total de horas      al cuarto de hora     más cercano</translation>
+        <translation>Redondear SOLO el total al cuarto de hora</translation>
     </message>
     <message>
         <source>Set or Change Password</source>

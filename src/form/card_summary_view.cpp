@@ -140,6 +140,27 @@ std::string localHoursText(std::int64_t hundredths, const QLocale& locale) {
     return utf8(s.replace(QLatin1Char('.'), locale.decimalPoint()));
 }
 
+std::string localNumberText(const std::string& text, const QLocale& locale) {
+    // Blanks, a sign, digits, one point, digits; then the end or a blank.
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos) return text;
+    if (text[i] == '-') ++i;
+    const auto digitsFrom = [&text](std::size_t k) {
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+        return k;
+    };
+    const std::size_t point = digitsFrom(i);
+    if (point >= text.size() || text[point] != '.') return text;
+    const std::size_t end = digitsFrom(point + 1);
+    if (end == point + 1 && point == i) return text;  // a point without a digit
+    if (end < text.size() && text[end] != ' ') return text;
+    return text.substr(0, point) + utf8(locale.decimalPoint()) + text.substr(point + 1);
+}
+
+std::string localMinutesText(std::int64_t tenths, const QLocale& locale) {
+    return localNumberText(minutesText(tenths), locale);
+}
+
 PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale) {
     PayReading reading;
     PayTerms terms;
@@ -206,11 +227,12 @@ bool storePayFields(prefs::SettingsStore& store, const PayFieldTexts& texts,
     return true;
 }
 
-std::string roundingVerdictText(std::int64_t tenths) {
+std::string roundingVerdictText(std::int64_t tenths, const QLocale& locale) {
     if (tenths == 0) return texts::kVerdictEven;
     const std::int64_t size = std::llabs(tenths);
     if (size == 10) return tenths > 0 ? texts::kVerdictOneMore : texts::kVerdictOneLess;
-    return fill(tenths > 0 ? texts::kVerdictMore : texts::kVerdictLess, minutesText(size));
+    return fill(tenths > 0 ? texts::kVerdictMore : texts::kVerdictLess,
+                localMinutesText(size, locale));
 }
 
 std::array<std::string, 7> summaryColumnHeadings() {
@@ -248,18 +270,18 @@ SummaryView buildSummaryView(const SummaryInput& in) {
         line.out = trimmed(r.out);
         line.kind = kindText(r.kind);
         if (r.kind != RowKind::Open) {
-            line.paid = r.paidText;
+            line.paid = localNumberText(r.paidText, in.locale);
             line.exact = hoursMinutesText(r.exactTenths);
-            line.rounding = minutesText(r.roundingTenths());
+            line.rounding = localMinutesText(r.roundingTenths(), in.locale);
         }
         view.lines.push_back(std::move(line));
     }
     const SummaryTotals& t = summary.totals;
-    view.paidTotal = t.paidText;
+    view.paidTotal = localNumberText(t.paidText, in.locale);
     view.paidTotalHm = hoursMinutesText(t.paidHundredths * 6);
     view.exactTotalHm = hoursMinutesText(t.exactTenths);
-    view.roundingTotal = minutesText(t.roundingTenths());
-    view.verdict = roundingVerdictText(t.roundingTenths());
+    view.roundingTotal = localMinutesText(t.roundingTenths(), in.locale);
+    view.verdict = roundingVerdictText(t.roundingTenths(), in.locale);
     for (const CheckFinding& c : summary.checks)
         view.checks.push_back(checkText(c, options.maxRowMinutes));
     if (pay.terms) {

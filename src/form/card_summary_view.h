@@ -71,7 +71,7 @@ struct SummaryView {
     std::string notice;
     bool figures = false;  // lines and totals are shown
     std::vector<SummaryLine> lines;
-    std::string paidTotal;       // as the total box shows it
+    std::string paidTotal;       // as the total box shows it, in the locale
     std::string paidTotalHm;     // the same in h:mm
     std::string exactTotalHm;
     std::string roundingTotal;   // minutes, paid minus worked
@@ -111,12 +111,20 @@ inline constexpr int kSummaryPointSize = 9;
 std::string localHoursText(std::int64_t hundredths, const QLocale& locale);
 std::string localMoneyText(std::int64_t cents, const QLocale& locale);
 
+// A text that starts with a number written with "." ("8.50", ".00",
+// "-0.25 Hours") with the locale's decimal point instead; any other text as
+// it is. Every number shown to the user goes through the locale; the card's
+// own cells, its total box, files and settings keep ".".
+std::string localNumberText(const std::string& text, const QLocale& locale);
+// Minutes as minutesText gives them, with the locale's decimal point.
+std::string localMinutesText(std::int64_t tenths, const QLocale& locale);
+
 // A cell of the tab-separated copy: tabs and line breaks made spaces, and
 // with fromCard, a text a spreadsheet would run as a formula defused.
 std::string tabCell(const std::string& text, bool fromCard);
 
 // The verdict sentence for a rounding difference in tenths of a minute.
-std::string roundingVerdictText(std::int64_t tenths);
+std::string roundingVerdictText(std::int64_t tenths, const QLocale& locale = QLocale());
 
 // The column headings of the lines, as shown.
 std::array<std::string, 7> summaryColumnHeadings();

@@ -71,7 +71,7 @@ CrewCells lineCells(const docs::CrewLine& l, bool priced, const QLocale& locale)
     c[kCrewPaid] = localHoursText(l.paidHundredths, locale);
     c[kCrewPaidHm] = hoursMinutesText(l.paidHundredths * 6);
     c[kCrewExactHm] = hoursMinutesText(l.exactTenths);
-    c[kCrewRounding] = minutesText(l.roundingTenths());
+    c[kCrewRounding] = localMinutesText(l.roundingTenths(), locale);
     c[kCrewRegular] = localHoursText(l.pay.regularHundredths, locale);
     c[kCrewOvertime] = localHoursText(l.pay.overtimeHundredths, locale);
     if (priced) c[kCrewGross] = localMoneyText(l.pay.grossCents, locale);
@@ -86,7 +86,7 @@ CrewCells totalCells(const docs::CrewTotals& t, bool priced, const QLocale& loca
     c[kCrewPaid] = localHoursText(t.paidHundredths, locale);
     c[kCrewPaidHm] = hoursMinutesText(t.paidHundredths * 6);
     c[kCrewExactHm] = hoursMinutesText(t.exactTenths);
-    c[kCrewRounding] = minutesText(t.roundingTenths());
+    c[kCrewRounding] = localMinutesText(t.roundingTenths(), locale);
     c[kCrewRegular] = localHoursText(t.regularHundredths, locale);
     c[kCrewOvertime] = localHoursText(t.overtimeHundredths, locale);
     if (priced) c[kCrewGross] = localMoneyText(t.grossCents, locale);

@@ -58,6 +58,8 @@ void MainForm::startClicked() {
     punch.outBox.text.clear();
     employee.frame.visible = false;
     startPanel.frame.visible = true;
+    // The date box keeps its heading on every start, not the first only.
+    startPanel.dateHeading.visible = true;
     setFocus(&startPanel.employeeBox);
     punch.setBoxesEnabled(false);
 }

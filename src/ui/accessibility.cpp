@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace hl::ui {
 
@@ -71,18 +72,13 @@ class DecorationInterface : public QAccessibleWidget {
     QAccessibleInterface* child(int) const override { return nullptr; }
 };
 
-// A box that only shows a value.
-class DisplayInterface : public QAccessibleWidget {
+// A box that only shows a value. Screen readers read a static text's text
+// interface, not its value: the shown text is offered through both.
+class DisplayInterface : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit DisplayInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
-            QString value;
-            if (const auto* line = qobject_cast<const QLineEdit*>(widget())) value = line->text();
-            if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget()))
-                value = plain->toPlainText();
-            return value.simplified();
-        }
+        if (t == QAccessible::Value) return shown();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -93,6 +89,42 @@ class DisplayInterface : public QAccessibleWidget {
     }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // Read-only text: no caret, no selection.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = shown();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        end = std::clamp(end, start, static_cast<int>(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+  private:
+    QString shown() const {
+        QString value;
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget())) value = line->text();
+        if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget()))
+            value = plain->toPlainText();
+        return value.simplified();
+    }
 };
 
 // An option button is exclusive whatever keeps it so.

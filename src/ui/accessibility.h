@@ -17,7 +17,8 @@ void markDecorative(QWidget* w);
 bool isDecorative(const QWidget* w);
 
 // A line or text box that only shows a value: exposed as static text with
-// its accessible name and its text as the value.
+// its accessible name, and its text as the value and as the text a screen
+// reader reads.
 void markDisplay(QWidget* w);
 bool isDisplay(const QWidget* w);
 

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -36,6 +37,22 @@ namespace {
 
 QString shown(const std::string& text) { return shownText(text); }
 QString shown(const hl::form::ShownText& text) { return shownText(text); }
+
+// A heading of several words goes on two lines, broken at the blank nearest
+// its middle, so that a long heading (in Spanish most are) widens its
+// column less.
+QString twoLines(const QString& heading) {
+    if (heading.size() < 12) return heading;
+    const qsizetype middle = heading.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < heading.size(); ++i)
+        if (heading[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    if (best < 0) return heading;
+    QString out = heading;
+    out[best] = QLatin1Char('\n');
+    return out;
+}
 
 bool textColumn(int column) {
     return column == hl::form::kCrewFile || column == hl::form::kCrewEmployee ||
@@ -85,7 +102,7 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
     m_lines = new QTableWidget(0, hl::form::kCrewColumnCount, this);
     m_lines->setObjectName("crewLines");
     QStringList headings;
-    for (const std::string& h : hl::form::crewColumnHeadings()) headings << shown(h);
+    for (const std::string& h : hl::form::crewColumnHeadings()) headings << twoLines(shown(h));
     m_lines->setHorizontalHeaderLabels(headings);
     m_lines->verticalHeader()->hide();
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -98,6 +115,9 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setResizeContentsPrecision(200);
+    // Headings are never cut: each column is at least as wide as its heading.
+    header->setTextElideMode(Qt::ElideNone);
+    header->setDefaultAlignment(Qt::AlignCenter);
     connect(header, &QHeaderView::sortIndicatorChanged, this,
             [this](int column, Qt::SortOrder order) {
                 m_perform([this, column, order] {
@@ -273,8 +293,9 @@ void CrewSummaryWindow::fill(const hl::form::CrewView& view) {
     if (count > 0) {
         put(count - 1, view.totals, true);
         m_lines->item(count - 1, 0)->setData(Qt::UserRole, QVariant());
-        m_lines->resizeColumnsToContents();
     }
+    // Without lines too: the headings alone set the widths then.
+    m_lines->resizeColumnsToContents();
     m_lines->setUpdatesEnabled(true);
     {
         QHeaderView* header = m_lines->horizontalHeader();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,11 +13,13 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +29,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTableView>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -40,6 +44,7 @@
 #include "line_breaks.h"
 #include "password_dialogs.h"
 #include "font_fit.h"
+#include "form/card_summary_view.h"
 #include "pictures.h"
 #include "prefs/colours.h"
 #include "sheet_table_model.h"
@@ -53,6 +58,13 @@ using hl::form::Control;
 using hl::form::MainForm;
 
 namespace {
+
+// A display's new value is told to assistive technology, as a typed box's is.
+void announceValue(QWidget* w, const QString& text) {
+    if (!isDisplay(w) || !QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(w, text.simplified());
+    QAccessible::updateAccessibility(&event);
+}
 
 // A picture that acts like a button: it takes the focus by Tab or a click,
 // shows it by a focus frame and acts on Enter or Space (the window's filter).
@@ -71,6 +83,40 @@ class FocusPicture : public QLabel {
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, o);
     }
 };
+
+// An option button whose ring is drawn over the style's in the text colour:
+// some styles draw the ring a shade darker than the window, which a dark
+// theme's window swallows.
+class OptionRadio : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QRadioButton::paintEvent(event);
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        const QRect ring = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(ring).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+// A pop-up that shows a text grows down to show all of it: its designed box
+// was made for a narrower face.
+void growToText(QPlainTextEdit* e, const QString& text) {
+    const int margin = static_cast<int>(std::ceil(e->document()->documentMargin()));
+    const int frame = e->frameWidth();
+    const int width = e->width() - 2 * frame - 2 * margin;
+    const QRect need = e->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20),
+                                                     Qt::TextWordWrap, text);
+    const int height = need.height() + 2 * frame + 2 * margin + 2;
+    if (height <= e->height()) return;
+    e->resize(e->width(), height);
+}
 
 // Room for the title bar and borders a desktop puts round the window.
 constexpr QSize kFrameAllowance(16, 48);
@@ -225,9 +271,19 @@ QWidget* MainWindow::frame(Control& c, QWidget* parent, int x, int y, int w, int
 QWidget* MainWindow::option(hl::form::OptionButton& c, QWidget* parent, int x, int y, int w, int h,
                             void (MainForm::*handler)(),
                             std::vector<hl::form::OptionButton*> group) {
-    auto* r = make<QRadioButton>(c, parent, x, y, w, h, Kind::Option);
+    QRadioButton* r = make<OptionRadio>(c, parent, x, y, w, h, Kind::Option);
     // The model decides which option is selected; the widget only shows it.
     r->setAutoExclusive(false);
+    // The designed box is smaller than the ring at a large DPI: the box
+    // grows to hold it, the ring scaled as the screen's DPI scales it.
+    QStyleOptionButton o;
+    o.initFrom(r);
+    const double dpiScale = scaledPoints(1.0) / layoutFit();
+    const int ringWidth = static_cast<int>(std::ceil(
+        r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &o, r) * dpiScale));
+    const int ringHeight = static_cast<int>(std::ceil(
+        r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &o, r) * dpiScale));
+    r->resize(std::max(r->width(), ringWidth + 1), std::max(r->height(), ringHeight + 1));
     connect(r, &QRadioButton::clicked, this, [this, &c, handler, group] {
         if (c.value) {  // already the selected option: nothing new is chosen
             render();
@@ -290,7 +346,8 @@ void MainWindow::renderBinding(Binding& b) {
     if (w->testAttribute(Qt::WA_ForceDisabled) == c.enabled) w->setEnabled(c.enabled);
 
     if (!b.shown || b.text != c.text) {
-        const QString text = displayText(c.text);
+        const QString text =
+            displayText(b.localNumber ? hl::form::localNumberText(c.text, QLocale()) : c.text);
         switch (b.kind) {
             case Kind::Label: {
                 const QString shown = b.collapseBlanks ? text.simplified() : text;
@@ -312,12 +369,19 @@ void MainWindow::renderBinding(Binding& b) {
                 break;
             case Kind::Edit: {
                 auto* e = static_cast<QLineEdit*>(w);
-                if (e->text() != text) e->setText(text);
+                if (e->text() != text) {
+                    e->setText(text);
+                    announceValue(w, text);
+                }
                 break;
             }
             case Kind::MultiEdit: {
                 auto* e = static_cast<QPlainTextEdit*>(w);
-                if (e->toPlainText() != text) e->setPlainText(text);
+                if (e->toPlainText() != text) {
+                    e->setPlainText(text);
+                    announceValue(w, text);
+                    if (isDisplay(w)) growToText(e, text);
+                }
                 break;
             }
             case Kind::Option:

@@ -91,6 +91,9 @@ class MainWindow : public QMainWindow {
         bool collapseBlanks = false;
         // Lies over other widgets: painted whole, never see-through.
         bool opaque = false;
+        // A caption that leads with an amount the model keeps with "."
+        // (the break keys read it back): shown with the locale's point.
+        bool localNumber = false;
         // The font as laid out, before a long caption shrank it.
         std::optional<QFont> designedFont;
         // A caption not fitted yet: the widget is out of sight.

@@ -151,7 +151,8 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     auto* entry = frame(f.punch.frame, canvas, 720, 2160, 1455, 2295);
     entry->setFont(fontOf(entry, true));
     std::vector<QWidget*> plain;
-    auto* clock = edit(f.punch.clockHeading, entry, 240, 360, 975, 165);
+    // Taller than designed, so that the heading shrinks less to fit.
+    auto* clock = edit(f.punch.clockHeading, entry, 240, 330, 975, 255);
     static_cast<QLineEdit*>(clock)->setFrame(false);
     // A heading, not a box: it shows and takes no keys.
     markDisplay(clock);
@@ -159,7 +160,7 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     clock->setFont(fontOf(clock, false));
     // A frameless line edit keeps a pixel above and below its text.
     fitFontToArea(clock, QString::fromStdString(f.punch.clockHeading.text), Qt::AlignCenter,
-            clock->rect().adjusted(2, 1, -2, -1));
+                  clock->rect().adjusted(2, 1, -2, -1));
     plain.push_back(label(f.punch.clockLabel, entry, 240, 600, 975, 255, true));
     plain.push_back(label(f.punch.inLabel, entry, 120, 1125, 255, 255));
     plain.push_back(edit(f.punch.inBox, entry, 480, 1080, 735, 285));
@@ -286,18 +287,19 @@ void MainWindow::buildOptionsPanel() {
 
     auto* rounding = frame(f.options.roundingFrame, opts, 2280, 240, 1575, 3975);
     // Their runs of blanks were made to wrap the captions in another face:
-    // the label wraps the words itself, in a face small enough to fit.
+    // the label wraps the words itself. The captions take the frame's height
+    // down to the padlock, so that they wrap at a readable size.
     // The label keeps clear of the option button over its left end.
     const std::vector<hl::form::OptionButton*> rounds{&f.options.roundMinuteOption,
                                                       &f.options.roundRowQuarterOption,
                                                       &f.options.roundTotalQuarterOption};
     for (auto [c, opt, y, h, optionY, handler] :
-         {std::tuple{&f.options.roundMinuteLabel, &f.options.roundMinuteOption, 360, 615, 480,
+         {std::tuple{&f.options.roundMinuteLabel, &f.options.roundMinuteOption, 300, 780, 360,
                      &MainForm::roundMinuteClicked},
-          std::tuple{&f.options.roundRowQuarterLabel, &f.options.roundRowQuarterOption, 1200, 855,
-                     1440, &MainForm::roundRowQuarterClicked},
-          std::tuple{&f.options.roundTotalQuarterLabel, &f.options.roundTotalQuarterOption, 2280,
-                     855, 2520, &MainForm::roundTotalQuarterClicked}}) {
+          std::tuple{&f.options.roundRowQuarterLabel, &f.options.roundRowQuarterOption, 1140,
+                     1000, 1200, &MainForm::roundRowQuarterClicked},
+          std::tuple{&f.options.roundTotalQuarterLabel, &f.options.roundTotalQuarterOption, 2190,
+                     1000, 2250, &MainForm::roundTotalQuarterClicked}}) {
         auto* l = static_cast<QLabel*>(label(*c, rounding, 120, y, 1335, h, true, true));
         bindingOf(l)->collapseBlanks = true;
         clearOf(l, option(*opt, rounding, 150, optionY, 175, 375, handler, rounds));
@@ -312,10 +314,11 @@ void MainWindow::buildOptionsPanel() {
     auto* breaks = frame(f.options.breaksFrame, opts, 240, 4320, 3645, 1695);
     label(f.options.breakAdditionHeading, breaks, 120, 300, 1455, 435);
     edit(f.options.breakAdditionBox, breaks, 1680, 330, 735, 285);
-    label(f.options.breakAdditionHours, breaks, 2520, 360, 1005, 255);
+    bindingOf(label(f.options.breakAdditionHours, breaks, 2520, 360, 1005, 255))->localNumber = true;
     label(f.options.breakDeductionHeading, breaks, 120, 840, 1455, 435);
     edit(f.options.breakDeductionBox, breaks, 1680, 870, 735, 285);
-    label(f.options.breakDeductionHours, breaks, 2520, 900, 1005, 255);
+    bindingOf(label(f.options.breakDeductionHours, breaks, 2520, 900, 1005, 255))->localNumber =
+        true;
     // The picture's top edge meets the heading's last pixels, below its text.
     QWidget* keyboardPicture = link(image(f.options.keyboardHelpPicture, breaks, 120, 1260, 330,
                                           330, QIcon::fromTheme("help-contents",

@@ -132,6 +132,32 @@ TEST(CardSummaryView, VerdictSentences) {
         EXPECT_EQ(hl::form::roundingVerdictText(tenths), sentence) << tenths;
 }
 
+// Every figure the summaries show takes the desktop's decimal point; the
+// card's own cells and its total box keep ".".
+TEST(CardSummaryView, ShownFiguresTakeTheLocalesPointAndTheCardKeepsItsOwn) {
+    StartedCard c("24");
+    c.pair("8", "1620");  // 8.33 paid for 8:20 worked: 0.2 minute less
+    const SummaryView v = viewOf(c.form, {}, kGerman);
+    ASSERT_TRUE(v.figures) << v.notice;
+    EXPECT_EQ(v.lines[0].paid, "8,33");
+    EXPECT_EQ(v.lines[0].rounding, "-0,2");
+    EXPECT_EQ(v.paidTotal, "8,33");
+    EXPECT_EQ(v.roundingTotal, "-0,2");
+    EXPECT_EQ(v.verdict, "Rounding paid 0,2 minutes less than worked on this card");
+    EXPECT_EQ(c.form.total.hoursBox.text, "8.33");
+    EXPECT_NE(c.form.sheet.cellText(3, 3).find("8.33"), std::string::npos);
+
+    const std::pair<const char*, const char*> texts[] = {
+        {"8.50", "8,50"},   {".00", ",00"},       {"-0.25 Hours", "-0,25 Hours"},
+        {"  08.50", "  08,50"}, {"12", "12"},     {"XXXX", "XXXX"},
+        {"08:30a", "08:30a"}, {"1.2.3", "1.2.3"}, {".", "."},
+        {"8.50x", "8.50x"},   {"", ""},
+    };
+    for (auto [text, shown] : texts)
+        EXPECT_EQ(hl::form::localNumberText(text, kGerman), shown) << text;
+    EXPECT_EQ(hl::form::localNumberText("-0.25 Hours", kUs), "-0.25 Hours");
+}
+
 TEST(CardSummaryView, PaySplitsAtTheThresholdInTheDesktopsCurrency) {
     StartedCard c("24");
     c.pair("8", "18");  // 10.00 hours
@@ -406,6 +432,30 @@ TEST(CrewSummaryView, CopyDefusesCardTextsAndPagesCarryEveryLine) {
     EXPECT_EQ(fx.printer.printed.size(), 1u);
     EXPECT_TRUE(fx.printer.pdfPaths.empty());
     EXPECT_EQ(fx.dialogs.last(), "Correct the pay fields first.");
+}
+
+TEST(CrewSummaryView, RoundingMinutesTakeTheLocalesPoint) {
+    hl::test::FormFixture fx;
+    fx.form.load();
+    const auto crew = hl::docs::summarizeCrew({HOURLEAF_TEST_DATA_DIR "/crew"},
+                                              fx.form.crewReadOptions());
+    const auto us = hl::form::buildCrewView(crew, fx.form.crewReadOptions(), {}, -1, true, kUs);
+    // The pay fields as a German desktop types them.
+    const auto de = hl::form::buildCrewView(crew, fx.form.crewReadOptions(), {"", "40", "1,5"},
+                                            -1, true, kGerman);
+    ASSERT_EQ(us.lines.size(), de.lines.size());
+    bool fraction = false;
+    for (std::size_t i = 0; i <= us.lines.size(); ++i) {
+        const auto& u = i < us.lines.size() ? us.lines[i].cells : us.totals;
+        const auto& d = i < de.lines.size() ? de.lines[i].cells : de.totals;
+        for (int col : {hl::form::kCrewPaid, hl::form::kCrewRounding, hl::form::kCrewRegular}) {
+            std::string expected = u[static_cast<std::size_t>(col)];
+            std::replace(expected.begin(), expected.end(), '.', ',');
+            EXPECT_EQ(d[static_cast<std::size_t>(col)], expected) << i << " " << col;
+        }
+        fraction = fraction || u[hl::form::kCrewRounding].find('.') != std::string::npos;
+    }
+    EXPECT_TRUE(fraction) << "the crew has no rounding of a fraction of a minute to show";
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // out, and that the grid is one named table.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAccessibleTextInterface>
 #include <QAccessibleTableInterface>
 #include <QLabel>
 #include <QRadioButton>
 #include <functional>
 
+#include "form/key_codes.h"
 #include "window_fixture.h"
 
 namespace {
@@ -104,6 +106,45 @@ TEST_F(WindowAccessibilityTest, ReadOnlyDisplaysAreStaticTextAndBoxesStayEditabl
     QWidget* clock = find("Txtclock");
     QTest::keyClicks(clock, "x");
     EXPECT_EQ(fx.form.punch.clockHeading.text, "Clock Format");
+}
+
+// A screen reader reads a static text's text interface: the total and the
+// file path are heard with their values, and follow them as they change.
+TEST_F(WindowAccessibilityTest, ReadOnlyDisplaysOfferTheirValueAsTheirText) {
+    fx.settings.save("clockformat", "24");
+    open();
+    const auto heard = [this](const char* name) {
+        QAccessibleInterface* i = of(name);
+        QAccessibleTextInterface* t = i->textInterface();
+        EXPECT_NE(t, nullptr) << name;
+        if (!t) return QString();
+        EXPECT_EQ(t->characterCount(), t->text(0, t->characterCount()).size()) << name;
+        EXPECT_EQ(t->text(0, t->characterCount()), i->text(QAccessible::Value)) << name;
+        return t->text(0, t->characterCount());
+    };
+    window->perform([this] {
+        fx.form.startClicked();
+        fx.form.startPanel.employeeBox.text = "Ann";
+        fx.form.employeeKeyPress('\r');
+        fx.form.startOkClicked();
+        fx.form.punch.inBox.text = "8";
+        fx.form.punchInKeyDown(hl::form::keys::kEnter);
+        fx.form.punch.outBox.text = "1630";
+        fx.form.punchOutKeyDown(hl::form::keys::kEnter);
+    });
+    EXPECT_EQ(heard("txtGrandtot"), "8.50");
+    EXPECT_EQ(of("txtGrandtot")->text(QAccessible::Name), "Total Hours");
+    EXPECT_FALSE(heard("txtin").isNull());  // a typed box keeps Qt's own text interface
+    EXPECT_FALSE(of("txtGrandtot")->state().editable);
+
+    const std::string card = HOURLEAF_TEST_DATA_DIR "/crew12.hlc";
+    fx.dialogs.openAnswers.push_back(card);
+    action("mnuFileOpen")->trigger();
+    ASSERT_TRUE(fx.form.viewingSavedCard());
+    EXPECT_TRUE(heard("Txtsavedfilename").endsWith("crew12.hlc"));
+    EXPECT_EQ(heard("Txtsavedfilename"), QString::fromStdString(fx.form.saved.filePath.text));
+    EXPECT_EQ(heard("txtGrandtot"), QString::fromStdString(fx.form.total.hoursBox.text));
+    EXPECT_FALSE(heard("txtGrandtot").isEmpty());
 }
 
 }  // namespace

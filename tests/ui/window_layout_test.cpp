@@ -23,6 +23,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "form/translations.h"
 #include "prefs/password_store.h"
 #include "ui/colours.h"
 #include "ui/qt_dialogs.h"
@@ -127,6 +128,17 @@ class WindowLayoutTest : public hl::test::WindowFixture {
                 EXPECT_LE(need.height(), area.height())
                     << where << " " << w->objectName().toStdString() << " " << text.toStdString();
             }
+            // An option button holds its whole ring, as large as the DPI makes it.
+            if (auto* r = qobject_cast<QRadioButton*>(w)) {
+                QStyleOptionButton o;
+                o.initFrom(r);
+                const double scale = hl::ui::layoutScreen().dpi / 96.0;
+                const int ring = r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &o, r);
+                EXPECT_GE(r->width(), std::floor(ring * scale))
+                    << where << " " << r->objectName().toStdString();
+                EXPECT_GE(r->height(), std::floor(ring * scale))
+                    << where << " " << r->objectName().toStdString();
+            }
             if (auto* box = qobject_cast<QGroupBox*>(w); box && !box->title().isEmpty()) {
                 const int need = QFontMetrics(box->font()).horizontalAdvance(box->title());
                 EXPECT_LE(need, box->width()) << where << " " << box->objectName().toStdString();
@@ -218,6 +230,44 @@ INSTANTIATE_TEST_SUITE_P(
                       DpiCase{192, State::Start}, DpiCase{192, State::StartPanel},
                       DpiCase{192, State::Options}, DpiCase{192, State::OpenedCard}),
     [](const ::testing::TestParamInfo<DpiCase>& info) { return caseName(info.param); });
+
+// The program in Spanish, whose captions run longer: the catalogue and the
+// locale are in place before the form is made, as the program has them.
+struct InSpanish {
+    QLocale was;
+    hl::form::Translations catalogue{QLocale(QLocale::Spanish, QLocale::Spain),
+                                     QStringLiteral(HOURLEAF_TRANSLATIONS_DIR)};
+    InSpanish() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    ~InSpanish() { QLocale::setDefault(was); }
+};
+
+class WindowLayoutInSpanish : public InSpanish,
+                              public WindowLayoutTest,
+                              public ::testing::WithParamInterface<double> {};
+
+TEST_P(WindowLayoutInSpanish, CaptionsFitAndNothingLiesOverAnother) {
+    ASSERT_TRUE(catalogue.installed());
+    const double dpi = GetParam();
+    screen = {dpi, QRect(0, 0, 4000, 3000)};
+    const std::string where = "es " + std::to_string(static_cast<int>(dpi)) + "dpi";
+    open();
+    enter(State::Options);
+    checkCaptionsFit(where + " options");
+    checkNoOverlaps(where + " options");
+    QTest::mouseClick(find<QPushButton>("CmdCloseOptions"), Qt::LeftButton);
+    enter(State::StartPanel);
+    checkCaptionsFit(where + " start panel");
+    window.reset();
+    open();
+    enter(State::CardAndEditor);
+    checkCaptionsFit(where + " editor");
+    checkNoOverlaps(where + " editor");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, WindowLayoutInSpanish, ::testing::Values(96.0, 144.0, 192.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "dpi";
+                         });
 
 TEST_F(WindowLayoutTest, PanelsLaidOverOthersHideThem) {
     open();
@@ -458,6 +508,17 @@ class WindowContrastTest : public WindowLayoutTest,
                 fore = QPalette::ButtonText;
             } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
                 text = g->title();
+            }
+            // An unchecked option's ring reads on what lies behind it, as any
+            // control's edge must (3:1).
+            if (auto* r = qobject_cast<QRadioButton*>(w); r && !r->isChecked()) {
+                const QColor under = behind(r, QPalette::Window);
+                const QImage shot = r->grab().toImage();
+                double strongest = 1.0;
+                for (int y = 0; y < shot.height(); ++y)
+                    for (int x = 0; x < shot.width(); ++x)
+                        strongest = std::max(strongest, contrastRatio(shot.pixelColor(x, y), under));
+                EXPECT_GE(strongest, 3.0) << where << " " << r->objectName().toStdString();
             }
             if (text.trimmed().isEmpty()) continue;
             const auto group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
