@@ -33,7 +33,7 @@ void BM_CardSummaryFullCard(benchmark::State& state) {
     hl::Sheet sheet;
     sheet.load(hl::test::fullCard());
     hl::SummaryOptions options;
-    options.roundingMode = hl::RoundRowQuarter;
+    options.rounding = hl::Rounding::RowQuarter;
     hl::PayTerms terms;
     terms.rate = 15'0000;
     for (auto _ : state) {

@@ -37,7 +37,7 @@ bool MainForm::saveCard() {
         return true;  // nothing to lose
     }
     std::optional<std::string> newName;
-    if (sheet.cellText(1, 3).empty()) {
+    if (sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol).empty()) {
         warningCue();
         newName = m_svc.dialogs.inputBox(joinLines(texts::kNeedName), kAppTitle, false,
                                          texts::kNameForbidden);
@@ -54,7 +54,7 @@ bool MainForm::saveCard() {
         return false;
     }
     if (newName) {
-        sheet.setCellText(1, 3, *newName);
+        sheet.setCellText(Sheet::EmployeeRow, Sheet::HeaderValueCol, *newName);
         employee.name.text = *newName;
     }
 
@@ -70,7 +70,7 @@ bool MainForm::saveCard() {
         warn(texts::kFileNameRefused + what + texts::kFileNameRefusedEnd);
         return false;
     }
-    sheet.setCellText(Sheet::SpareRow, 3, total.hoursBox.text);
+    sheet.setCellText(Sheet::SpareRow, Sheet::ElapsedCol, total.hoursBox.text);
     const auto written =
         docs::writeCardFile(QString::fromStdString(*path), sheet.dump(), saveFaults);
     sheet.cursorRow = row;
@@ -133,11 +133,11 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     saved.filePath.text = texts::kFilePath + path;
     sheet.load(cells);
     sheet.cursorRow = 1;
-    sheet.cursorCol = 1;
+    sheet.cursorCol = Sheet::InCol;
     // The total as it was saved, under the rounding of that time.
-    total.hoursBox.text = sheet.cellText(Sheet::SpareRow, 3);
+    total.hoursBox.text = sheet.cellText(Sheet::SpareRow, Sheet::ElapsedCol);
     total.savedRoundingNote.text = texts::kRoundOpenFile;
-    const std::string& name = sheet.cellText(1, 3);
+    const std::string& name = sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol);
     employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     // The frame too: a file opened before any card leaves it off from start-up.
     for (Control* c : {&total.hoursLabel, &total.hoursBox, &punch.frame, &total.frame})

@@ -105,7 +105,7 @@ void MainForm::restoreCard(docs::CardCells cells) {
         updateTotal();
     showSavedCardView(false);
     for (Control* c : {&startPanel.frame, &startPanel.dateHeading}) c->visible = false;
-    const std::string& name = sheet.cellText(1, 3);
+    const std::string& name = sheet.cellText(hl::Sheet::EmployeeRow, hl::Sheet::HeaderValueCol);
     employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     employee.frame.visible = true;
     for (Control* c : {&total.frame, &punch.frame, &total.hoursBox, &total.hoursLabel,
@@ -122,9 +122,9 @@ void MainForm::restoreCard(docs::CardCells cells) {
     const bool outPending = nextOut >= kFirst && (nextIn < 0 || nextOut < nextIn);
     if (outPending) {
         sheet.cursorRow = nextOut;
-        sheet.cursorCol = 2;
+        sheet.cursorCol = hl::Sheet::OutCol;
         sheet.scrollToEntry(nextOut);
-        punch.acceptedIn = sheet.cellText(nextOut, 1);
+        punch.acceptedIn = sheet.cellText(nextOut, hl::Sheet::InCol);
         sheet.enabled = false;
         punch.inBox.enabled = punch.inLabel.enabled = false;
         punch.outBox.enabled = punch.outLabel.enabled = true;
@@ -132,7 +132,7 @@ void MainForm::restoreCard(docs::CardCells cells) {
         setFocus(&punch.outBox);
     } else {
         sheet.cursorRow = 1;
-        sheet.cursorCol = 1;
+        sheet.cursorCol = hl::Sheet::InCol;
         if (nextIn >= 0) sheet.scrollToEntry(nextIn);
         sheet.enabled = true;
         punch.inBox.enabled = punch.inLabel.enabled = true;
