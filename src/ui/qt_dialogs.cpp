@@ -14,7 +14,7 @@
 #include <QValidator>
 #include <map>
 
-#include "colours.h"
+#include "qt_colours.h"
 #include "line_breaks.h"
 
 namespace hl::ui {

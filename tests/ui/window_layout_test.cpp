@@ -15,7 +15,7 @@
 #include <QTableView>
 #include <cmath>
 
-#include "ui/colours.h"
+#include "ui/qt_colours.h"
 #include "ui/sheet_view.h"
 #include "support/dark_palette.h"
 #include "window_fixture.h"
