@@ -47,8 +47,8 @@ bool MainForm::saveCard() {
     // Refuse what the file cannot carry before the user picks a file, and
     // before a name that could never be saved sticks to the card.
     docs::CardCells cells = sheet.dump();
-    if (newName) cells[1][3] = *newName;
-    cells[Sheet::SpareRow][3] = total.hoursBox.text;
+    if (newName) cells[Sheet::EmployeeRow][Sheet::HeaderValueCol] = *newName;
+    cells[Sheet::SpareRow][Sheet::ElapsedCol] = total.hoursBox.text;
     if (const auto encoded = docs::encodeCard(cells); !encoded.ok) {
         warn(encoded.reason.toStdString());
         return false;

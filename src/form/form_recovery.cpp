@@ -71,12 +71,13 @@ void MainForm::offerKeptCards() {
         const auto cells = m_svc.recovery.read(name);
         if (!cells) continue;  // left where it is: nothing to offer
         const auto& card = *cells;
-        const std::string& employee = card[1][3];
+        const std::string& employee = card[hl::Sheet::EmployeeRow][hl::Sheet::HeaderValueCol];
         const std::string question =
             std::string(texts::kRecovered) + lineBreak + lineBreak + texts::kRecoveredEmployee +
             (employee.empty() ? std::string(texts::kNoNameEntered) : employee) + lineBreak +
-            texts::kRecoveredDate + card[0][3] + lineBreak + texts::kRecoveredTotal +
-            card[kSpare][3] + lineBreak + lineBreak + texts::kRecoveredChoice;
+            texts::kRecoveredDate + card[hl::Sheet::DateRow][hl::Sheet::HeaderValueCol] +
+            lineBreak + texts::kRecoveredTotal + card[kSpare][hl::Sheet::ElapsedCol] + lineBreak +
+            lineBreak + texts::kRecoveredChoice;
         warningCue();
         const bool restore = m_svc.dialogs.question(question);
         // Ended while the question was open: the card waits for the next start.
