@@ -99,11 +99,11 @@ Parsed readOptions(const QCommandLineParser& parser, const CommandLineOptions& o
     if (parser.isSet(o.rounding) && p.error.isEmpty()) {
         const QString mode = parser.value(o.rounding);
         if (mode == u"minute")
-            p.crew.roundingMode = RoundMinute;
+            p.crew.rounding = Rounding::Minute;
         else if (mode == u"row-quarter")
-            p.crew.roundingMode = RoundRowQuarter;
+            p.crew.rounding = Rounding::RowQuarter;
         else if (mode == u"total-quarter")
-            p.crew.roundingMode = RoundTotalQuarter;
+            p.crew.rounding = Rounding::TotalQuarter;
         else
             p.error = QStringLiteral("--rounding %1: not one of minute, row-quarter, total-quarter")
                           .arg(mode);
@@ -142,8 +142,8 @@ int runCardCsv(const QString& path, const docs::CrewOptions& crew, std::FILE* ou
     Sheet sheet;
     sheet.load(read.cells);
     hl::SummaryOptions options;
-    options.roundingMode = crew.roundingMode;
-    options.shownTotal = sheet.cellText(Sheet::SpareRow, 3);
+    options.rounding = crew.rounding;
+    options.shownTotal = sheet.cellText(Sheet::SpareRow, Sheet::ElapsedCol);
     const auto bytes = docs::cardCsv(sheet, summarizeCard(sheet, options), crew.locale);
     if (!bytes) {
         print(err, terminalText(path) + QStringLiteral(": no figures: the total is not a number\n"));

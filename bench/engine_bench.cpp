@@ -13,7 +13,8 @@ void BM_WriteElapsed(benchmark::State& state) {
     hl::Sheet sheet;
     sheet.cursorRow = 3;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hl::writeElapsed(sheet, "08:07", "16:52", 24, 4));
+        benchmark::DoNotOptimize(hl::writeElapsed(
+            sheet, "08:07", "16:52", hl::ClockFormat::TwentyFour, hl::Rounding::RowQuarter));
     }
 }
 BENCHMARK(BM_WriteElapsed);
@@ -22,7 +23,7 @@ void BM_TotalHoursFullCard(benchmark::State& state) {
     hl::Sheet sheet;
     for (int r = 3; r <= 102; ++r) sheet.setCellText(r, 3, "             8.33");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hl::totalHours(sheet, 41));
+        benchmark::DoNotOptimize(hl::totalHours(sheet, hl::Rounding::TotalQuarter));
     }
 }
 BENCHMARK(BM_TotalHoursFullCard);
@@ -33,7 +34,7 @@ void BM_CardSummaryFullCard(benchmark::State& state) {
     hl::Sheet sheet;
     sheet.load(hl::test::fullCard());
     hl::SummaryOptions options;
-    options.roundingMode = hl::RoundRowQuarter;
+    options.rounding = hl::Rounding::RowQuarter;
     hl::PayTerms terms;
     terms.rate = 15'0000;
     for (auto _ : state) {

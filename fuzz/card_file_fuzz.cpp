@@ -76,9 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& storedTotal = sheet.cellText(hl::Sheet::SpareRow, 3);
     stored.shownTotal = storedTotal;
     checkSummary(sheet, stored);
-    for (const int mode : {hl::RoundMinute, hl::RoundRowQuarter, hl::RoundTotalQuarter}) {
+    for (const hl::Rounding mode :
+         {hl::Rounding::Minute, hl::Rounding::RowQuarter, hl::Rounding::TotalQuarter}) {
         hl::SummaryOptions recomputed;
-        recomputed.roundingMode = mode;
+        recomputed.rounding = mode;
         checkSummary(sheet, recomputed);
     }
     return 0;

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double v = hl::leadingNumber(t);
     if (!(v >= 0 && v <= 24)) __builtin_trap();
     // The accepted text as both punches of a row.
-    const std::string e = hl::elapsedCellText(t, "  12.00", hl::ClockDecimal, 1);
+    const std::string e =
+        hl::elapsedCellText(t, "  12.00", hl::ClockFormat::Decimal, hl::Rounding::Minute);
     if (e.find_first_not_of(' ') != 11 && e.find_first_not_of(' ') != 13) __builtin_trap();
     return 0;
 }

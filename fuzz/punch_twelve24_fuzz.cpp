@@ -14,13 +14,13 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-void checkAccepted(const hl::PunchResult& r, int clock) {
+void checkAccepted(const hl::PunchResult& r, hl::ClockFormat clock) {
     const std::string& t = r.text;
-    const std::size_t want = clock == 12 ? 6 : 5;
+    const std::size_t want = clock == hl::ClockFormat::Twelve ? 6 : 5;
     if (t.size() != want) __builtin_trap();
     if (!isDigit(t[0]) || !isDigit(t[1]) || t[2] != ':' || !isDigit(t[3]) || !isDigit(t[4]))
         __builtin_trap();
-    if (clock == 12 && t[5] != 'a' && t[5] != 'p') __builtin_trap();
+    if (clock == hl::ClockFormat::Twelve && t[5] != 'a' && t[5] != 'p') __builtin_trap();
 }
 
 // "hh.mm" with 11 or 13 leading blanks, within one day.
@@ -35,10 +35,12 @@ void checkElapsed(const std::string& e) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const int clock = (data[0] & 1) ? 24 : 12;
+    const hl::ClockFormat clock =
+        (data[0] & 1) ? hl::ClockFormat::TwentyFour : hl::ClockFormat::Twelve;
     const bool outSide = (data[0] & 2) != 0;
-    static constexpr int kRounding[] = {1, 4, 41, 1};
-    const int rounding = kRounding[(data[0] >> 2) & 3];
+    static constexpr hl::Rounding kRounding[] = {hl::Rounding::Minute, hl::Rounding::RowQuarter,
+                                                 hl::Rounding::TotalQuarter, hl::Rounding::Minute};
+    const hl::Rounding rounding = kRounding[(data[0] >> 2) & 3];
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::size_t nl = rest.find('\n');
     const std::string_view first = rest.substr(0, nl);
@@ -53,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
     }
     // Against a fixed partner too, so that one accepted punch is enough.
-    const char* partner = clock == 12 ? "12:00p" : "12:00";
+    const char* partner = clock == hl::ClockFormat::Twelve ? "12:00p" : "12:00";
     if (in.accepted()) checkElapsed(hl::elapsedCellText(in.text, partner, clock, rounding));
     if (out.accepted()) checkElapsed(hl::elapsedCellText(partner, out.text, clock, rounding));
     if (in.accepted() && out.accepted())

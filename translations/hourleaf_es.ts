@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>%1 Hours</source>
-        <extracomment>The amount must stay in front: the break keys read it back.</extracomment>
+        <extracomment>%1 is a number of hours, such as 0.25.</extracomment>
         <translation>%1 horas</translation>
     </message>
     <message>

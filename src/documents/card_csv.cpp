@@ -32,7 +32,7 @@ const char* csvKindWord(RowKind kind) {
 }
 
 std::string csvTabulationDate(const Sheet& sheet, const QLocale& locale) {
-    const std::string& cell = sheet.cellText(0, 3);
+    const std::string& cell = sheet.cellText(Sheet::DateRow, Sheet::HeaderValueCol);
     const auto date = readSheetDate(QString::fromStdString(cell), locale);
     if (!date || date->year() < 1 || date->year() > 9999) return cell;
     return date->toString(QStringLiteral("yyyy-MM-dd")).toStdString();
@@ -41,7 +41,7 @@ std::string csvTabulationDate(const Sheet& sheet, const QLocale& locale) {
 std::optional<std::string> cardCsv(const Sheet& sheet, const CardSummary& summary,
                                    const QLocale& locale) {
     if (summary.status != SummaryStatus::Ready) return std::nullopt;
-    const std::string& employee = sheet.cellText(1, 3);
+    const std::string& employee = sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol);
     const std::string date = csvTabulationDate(sheet, locale);
 
     CsvWriter csv;

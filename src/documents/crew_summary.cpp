@@ -96,11 +96,11 @@ CrewLine CrewSummarizer::card(const QString& path) {
         return line;
     }
     sheet.load(read.cells);
-    line.employee = sheet.cellText(1, 3);
+    line.employee = sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol);
     line.tabulationDate = csvTabulationDate(sheet, options.locale);
     SummaryOptions summaryOptions;
-    summaryOptions.roundingMode = options.roundingMode;
-    summaryOptions.shownTotal = sheet.cellText(Sheet::SpareRow, 3);
+    summaryOptions.rounding = options.rounding;
+    summaryOptions.shownTotal = sheet.cellText(Sheet::SpareRow, Sheet::ElapsedCol);
     const CardSummary summary = summarizeCard(sheet, summaryOptions);
     if (summary.status != SummaryStatus::Ready) {
         line.kind = CrewLineKind::NoFigures;

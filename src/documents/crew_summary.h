@@ -30,7 +30,7 @@ struct CrewOptions {
     // Used only for a card saved without its total: the total is then worked
     // out from the rows under this mode. A card's stored total is taken as
     // it stands.
-    int roundingMode = RoundMinute;
+    Rounding rounding = Rounding::Minute;
     QLocale locale = QLocale::c();  // reads the tabulation date's month name
 };
 

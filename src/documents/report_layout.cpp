@@ -74,7 +74,7 @@ std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& 
         in.employeeCaption == shown(kNoNameCaption) ? shown(kNoNamePrinted) : in.employeeCaption;
     const std::string printed = shortDate(in.today, in.locale);
     // A date cell that does not read as a date (a damaged file) prints as it is.
-    const std::string& tabCell = sheet.cellText(0, 3);
+    const std::string& tabCell = sheet.cellText(hl::Sheet::DateRow, hl::Sheet::HeaderValueCol);
     const auto tabDate = readSheetDate(QString::fromStdString(tabCell), in.locale);
     const std::string tabulated = tabDate ? shortDate(*tabDate, in.locale) : tabCell;
 
@@ -91,12 +91,13 @@ std::vector<ReportPage> layoutReport(const hl::Sheet& sheet, const ReportInput& 
     header();
     for (int r = hl::Sheet::FirstEntryRow; r <= hl::Sheet::LastEntryRow; ++r) {
         // An inserted row still waiting for its punches is passed over.
-        if (sheet.cellText(r, 1).empty()) continue;
+        if (sheet.cellText(r, hl::Sheet::InCol).empty()) continue;
         if (w.y() > ReportPageBreakTwips) header();
-        w.line(shown(kPunchIn) + sheet.cellText(r, 1));
-        w.line(kElapsedIndent +
-               hl::formatNumber(hl::leadingNumber(sheet.cellText(r, 3)), "##.00"));
-        w.line(shown(kPunchOut) + sheet.cellText(r, 2));
+        w.line(shown(kPunchIn) + sheet.cellText(r, hl::Sheet::InCol));
+        w.line(
+            kElapsedIndent +
+            hl::formatNumber(hl::leadingNumber(sheet.cellText(r, hl::Sheet::ElapsedCol)), "##.00"));
+        w.line(shown(kPunchOut) + sheet.cellText(r, hl::Sheet::OutCol));
         w.line(kRowRule);
     }
     w.line(shown(kTotal) + in.total);

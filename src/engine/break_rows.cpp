@@ -5,6 +5,7 @@
 
 #include "hour_math.h"
 #include "number_format.h"
+#include "stored_punch.h"
 
 namespace hl {
 
@@ -17,16 +18,18 @@ std::string amountCell(double hours, bool deduction) {
     return std::string(deduction ? 12 : 13, ' ') + formatNumber(hours, "#0.00");
 }
 
-BreakRowResult writeBreakRow(Sheet& sheet, std::string_view caption, bool deduction) {
-    if (sheet.cellText(Sheet::FirstEntryRow, 1).empty()) return {BreakRowCode::NoFirstPunch, -1};
+BreakRowResult writeBreakRow(Sheet& sheet, double hours, bool deduction) {
+    if (sheet.cellText(Sheet::FirstEntryRow, Sheet::InCol).empty())
+        return {BreakRowCode::NoFirstPunch, -1};
     const int row = sheet.nextBreakRow();
     if (row < 0) return {BreakRowCode::NoFreeRow, -1};
     sheet.cursorRow = row;
-    sheet.cursorCol = 1;
+    sheet.cursorCol = Sheet::InCol;
     sheet.scrollToEntry(row);
-    sheet.setCellText(row, 1, "Break");
-    sheet.setCellText(row, 2, deduction ? "Deduct" : "  Add");
-    sheet.setCellText(row, 3, amountCell(leadingNumber(caption), deduction));
+    sheet.setCellText(row, Sheet::InCol, std::string(kBreakText));
+    sheet.setCellText(row, Sheet::OutCol,
+                      std::string(deduction ? kBreakDeductText : kBreakAddText));
+    sheet.setCellText(row, Sheet::ElapsedCol, amountCell(hours, deduction));
     return {BreakRowCode::Written, row};
 }
 
@@ -46,6 +49,7 @@ BreakBoxResult validateBreakBox(std::string_view text, BreakBox box) {
     if (deduction ? (v < -60 || v > 0) : (v < 0 || v > 60))
         return {deduction ? BreakBoxCode::DeductionOutOfRange : BreakBoxCode::AdditionOutOfRange,
                 {},
+                0,
                 {}};
     const int minutes = wholeMinutes(v);
     if (readsAsNumber(boxText)) {
@@ -54,25 +58,28 @@ BreakBoxResult validateBreakBox(std::string_view text, BreakBox box) {
     }
     // The deduction's caption is the negated amount of its minutes without sign.
     const double hours = breakMinutesToHours(std::abs(minutes));
-    return {BreakBoxCode::Ok, boxText, formatNumber(deduction ? -hours : hours, "0.#0") + " Hours"};
+    const double amount = deduction ? -hours : hours;
+    return {BreakBoxCode::Ok, boxText, amount, formatNumber(amount, "0.#0") + " Hours"};
 }
 
-BreakRowResult addBreakRow(Sheet& sheet, std::string_view additionCaption) {
-    return writeBreakRow(sheet, additionCaption, false);
+BreakRowResult addBreakRow(Sheet& sheet, double additionHours) {
+    return writeBreakRow(sheet, additionHours, false);
 }
 
-BreakRowResult deductBreakRow(Sheet& sheet, std::string_view deductionCaption) {
-    return writeBreakRow(sheet, deductionCaption, true);
+BreakRowResult deductBreakRow(Sheet& sheet, double deductionHours) {
+    return writeBreakRow(sheet, deductionHours, true);
 }
 
 BreakEditResult breakEditTexts(std::string_view typed) {
     if (!readsAsNumber(typed)) return {BreakEditCode::NoMinutes, {}, {}};
     double v = leadingNumber(typed);
     // The range first: a typed number past int's range has no whole minutes.
-    if (v < -60 || v > 60) return {BreakEditCode::OutOfRange, v > 0 ? "  Add" : "Deduct", {}};
+    if (v < -60 || v > 60)
+        return {
+            BreakEditCode::OutOfRange, std::string(v > 0 ? kBreakAddText : kBreakDeductText), {}};
     const int minutes = wholeMinutes(std::fabs(v));
     if (minutes == 0) v = 0;
-    std::string kind = v > 0 ? "  Add" : "Deduct";
+    std::string kind(v > 0 ? kBreakAddText : kBreakDeductText);
     const double hours = breakMinutesToHours(v < 0 ? -minutes : minutes);
     return {BreakEditCode::Written, std::move(kind), amountCell(hours, hours < 0)};
 }
@@ -80,11 +87,11 @@ BreakEditResult breakEditTexts(std::string_view typed) {
 BreakEditResult rewriteBreakRow(Sheet& sheet, int row, std::string_view typed) {
     BreakEditResult r = breakEditTexts(typed);
     if (r.code == BreakEditCode::NoMinutes) return r;
-    sheet.setCellText(row, 1, "Break");
-    sheet.setCellText(row, 2, r.kind);
+    sheet.setCellText(row, Sheet::InCol, std::string(kBreakText));
+    sheet.setCellText(row, Sheet::OutCol, r.kind);
     sheet.cursorRow = row;
-    sheet.cursorCol = 3;
-    if (r.code == BreakEditCode::Written) sheet.setCellText(row, 3, r.elapsed);
+    sheet.cursorCol = Sheet::ElapsedCol;
+    if (r.code == BreakEditCode::Written) sheet.setCellText(row, Sheet::ElapsedCol, r.elapsed);
     return r;
 }
 

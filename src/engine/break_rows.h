@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "sheet.h"
+#include "stored_punch.h"
 
 namespace hl {
 
@@ -16,10 +17,13 @@ enum class BreakBoxCode { Ok, AdditionOutOfRange, DeductionOutOfRange };
 
 struct BreakBoxResult {
     BreakBoxCode code = BreakBoxCode::Ok;
-    // When Ok: the new box text (also the stored break amount) and the
-    // label caption ("0.25 Hours", "-0.33 Hours"). When refused both are empty:
-    // the box is emptied and the label and the variable keep their values.
+    // When Ok: the new box text (also the stored break amount), the amount a
+    // break row takes in hours (negative for the deduction), and the label
+    // caption shown for it ("0.25 Hours", "-0.33 Hours"). When refused the texts
+    // are empty: the box is emptied and the label, the amount and the variable
+    // keep their values.
     std::string boxText;
+    double hours = 0;
     std::string caption;
 };
 
@@ -40,12 +44,13 @@ struct BreakRowResult {
 };
 
 // The Insert and Delete keys of the IN box: a break row into the first entry row
-// with an empty IN cell, its amount the leading number of the label caption.
+// with an empty IN cell, its amount in hours as validateBreakBox gave it (the
+// deduction's negative).
 // Nothing happens before the first punch (IN cell of row 3 empty) or when no
 // entry row is free. The cursor moves to the row, column 1, scrolled into view.
 // The caller recomputes the total with totalHours.
-BreakRowResult addBreakRow(Sheet& sheet, std::string_view additionCaption);
-BreakRowResult deductBreakRow(Sheet& sheet, std::string_view deductionCaption);
+BreakRowResult addBreakRow(Sheet& sheet, double additionHours);
+BreakRowResult deductBreakRow(Sheet& sheet, double deductionHours);
 
 // The break editor (Enter in rowBox). NoMinutes: empty text or not a number;
 // OutOfRange: below -60 or above 60.
@@ -53,7 +58,7 @@ enum class BreakEditCode { Written, NoMinutes, OutOfRange };
 
 struct BreakEditResult {
     BreakEditCode code = BreakEditCode::NoMinutes;
-    std::string kind;     // "  Add" or "Deduct"; empty for NoMinutes
+    std::string kind;     // kBreakAddText or kBreakDeductText; empty for NoMinutes
     std::string elapsed;  // the column-3 text when Written
 };
 
@@ -61,7 +66,7 @@ struct BreakEditResult {
 // counts as 0 (a "Deduct" row of 0.00).
 BreakEditResult breakEditTexts(std::string_view typed);
 
-// Rewrites break row `row`: on NoMinutes nothing is written; otherwise "Break"
+// Rewrites break row `row`: on NoMinutes nothing is written; otherwise kBreakText
 // and the kind go into columns 1 and 2, and, when in range, the amount into
 // column 3 (left as it is when out of range). The cursor ends in column 3.
 // The caller recomputes the total with totalHours.

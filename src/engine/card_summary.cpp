@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fixed_decimal.h"
+#include "stored_punch.h"
 
 namespace hl {
 
@@ -17,46 +18,24 @@ const std::string& cellOf(const Sheet& sheet, int row, int col) {
     return sheet.cellText(row, col);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string_view trimmed(std::string_view t) {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
     return t;
 }
 
-// A stored clock punch, "17:30" or "05:30p" (one or two hour digits), as
-// minutes after midnight in 24-hour reckoning; 12 with "a" is the hour after
-// midnight, 12 with "p" the hour after noon.
+// A stored clock punch as minutes after midnight in 24-hour reckoning.
 std::optional<std::int64_t> clockMinutes(std::string_view t) {
-    char marker = '\0';
-    if (!t.empty() && (t.back() == 'a' || t.back() == 'p')) {
-        marker = t.back();
-        t.remove_suffix(1);
-    }
-    const auto colon = t.find(':');
-    if ((colon != 1 && colon != 2) || t.size() != colon + 3) return std::nullopt;
-    for (size_t i = 0; i < t.size(); ++i)
-        if (i != colon && !isDigit(t[i])) return std::nullopt;
-    int hour = colon == 1 ? t[0] - '0' : (t[0] - '0') * 10 + (t[1] - '0');
-    const int minute = (t[colon + 1] - '0') * 10 + (t[colon + 2] - '0');
-    if (minute > 59) return std::nullopt;
-    if (marker != '\0') {
-        if (hour > 12) return std::nullopt;
-        hour = hour % 12 + (marker == 'p' ? 12 : 0);
-    } else if (hour > 23) {
-        return std::nullopt;
-    }
-    return hour * 60 + minute;
+    const auto p = parseStoredPunch(t);
+    if (!p || !p->isClock()) return std::nullopt;
+    return p->minutesAfterMidnight();
 }
 
-// A stored decimal punch, "  08.50": a time of day from 0 to 24 hours with at
-// most two decimals, in hundredths.
+// A stored decimal punch, "  08.50", in hundredths.
 std::optional<std::int64_t> decimalHundredths(std::string_view t) {
-    const FixedReading r = readLeadingFixed(t, 2);
-    if (!r.hasNumber || !r.wholeText || r.negative || r.decimals > 2) return std::nullopt;
-    if (r.value > kDayHundredths) return std::nullopt;
-    return r.value;
+    const auto p = parseStoredPunch(t);
+    if (!p || p->isClock()) return std::nullopt;
+    return p->hundredths;
 }
 
 struct PunchSpan {
@@ -108,10 +87,10 @@ void readRow(SummaryRow& row, std::string_view elapsed, const SummaryOptions& op
         checks.push_back({CheckKind::UnreadableRow, row.entry});
     };
 
-    if (row.in == "Break") {
+    if (row.in == kBreakText) {
         const auto paid = elapsedHundredths(elapsed);
-        const bool add = row.out == "  Add";
-        const bool deduct = row.out == "Deduct";
+        const bool add = row.out == kBreakAddText;
+        const bool deduct = row.out == kBreakDeductText;
         if (!paid || (!add && !deduct) || (add && *paid < 0) || (deduct && *paid > 0))
             return unreadable();
         row.kind = add ? RowKind::BreakAddition : RowKind::BreakDeduction;
@@ -158,7 +137,7 @@ CardSummary summarizeCard(const Sheet& sheet, const SummaryOptions& options) {
     if (options.shownTotal && !trimmed(*options.shownTotal).empty())
         totalText = trimmed(*options.shownTotal);
     else
-        totalText = totalHours(sheet, options.roundingMode);
+        totalText = totalHours(sheet, options.rounding);
     const FixedReading total = readLeadingFixed(totalText, 2);
     if (!total.hasNumber || !total.wholeText || !total.inRange) {
         summary.status = SummaryStatus::TotalNotANumber;
@@ -169,9 +148,9 @@ CardSummary summarizeCard(const Sheet& sheet, const SummaryOptions& options) {
 
     summary.rows.reserve(Sheet::LastEntryRow - Sheet::FirstEntryRow + 1);
     for (int r = Sheet::FirstEntryRow; r <= Sheet::LastEntryRow; ++r) {
-        const std::string& in = cellOf(sheet, r, 1);
-        const std::string& out = cellOf(sheet, r, 2);
-        const std::string& elapsed = cellOf(sheet, r, 3);
+        const std::string& in = cellOf(sheet, r, Sheet::InCol);
+        const std::string& out = cellOf(sheet, r, Sheet::OutCol);
+        const std::string& elapsed = cellOf(sheet, r, Sheet::ElapsedCol);
         if (in.empty() && out.empty() && elapsed.empty()) continue;
         SummaryRow& row = summary.rows.emplace_back();
         row.entry = r - Sheet::FirstEntryRow + 1;

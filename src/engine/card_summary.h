@@ -21,8 +21,8 @@ namespace hl {
 
 enum class RowKind {
     Punch,           // an IN and an OUT punch in one clock format
-    BreakAddition,   // "Break", "  Add"
-    BreakDeduction,  // "Break", "Deduct"
+    BreakAddition,   // kBreakText, kBreakAddText
+    BreakDeduction,  // kBreakText, kBreakDeductText
     Open,            // an IN still waiting for its OUT: listed, counted nowhere
     Unreadable,      // cells the program never writes (a file made elsewhere)
 };
@@ -84,7 +84,7 @@ struct CardSummary {
 struct SummaryOptions {
     // The card's rounding mode: the total is worked out under it when no
     // total text is given.
-    int roundingMode = RoundMinute;
+    Rounding rounding = Rounding::Minute;
     // The total exactly as the total box shows it (or as a card file stored it
     // in its spare row). None or blank: worked out from the rows, as the box
     // would.

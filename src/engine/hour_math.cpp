@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "number_format.h"
+#include "stored_punch.h"
 
 namespace hl {
 
@@ -41,6 +42,11 @@ std::string roundToQuarterHour(double x) {
 }
 
 double punchHoursMinutes(std::string_view punch) {
+    if (const auto p = parseStoredPunch(punch); p && p->isClock()) {
+        const int m = p->minutesAfterMidnight();
+        return m / 60 + (m % 60) / 100.0;
+    }
+    // A text the entry never stores (a damaged recovery file): its leading numbers.
     const auto colon = punch.find(':');
     if (colon == std::string_view::npos) return 0;
     int hour = static_cast<int>(leadingNumber(punch.substr(0, colon)));
@@ -51,11 +57,11 @@ double punchHoursMinutes(std::string_view punch) {
     return hour + minute / 100.0;
 }
 
-std::string elapsedCellText(std::string_view punchIn, std::string_view punchOut, int clockFormat,
-                            int rounding) {
+std::string elapsedCellText(std::string_view punchIn, std::string_view punchOut,
+                            ClockFormat clockFormat, Rounding rounding) {
     double in = 0;
     double out = 0;
-    if (clockFormat == ClockDecimal) {
+    if (clockFormat == ClockFormat::Decimal) {
         in = leadingNumber(punchIn);
         out = leadingNumber(punchOut);
     } else {
@@ -67,26 +73,26 @@ std::string elapsedCellText(std::string_view punchIn, std::string_view punchOut,
     if (d == 0) d = 24;
     if (d < 0) {
         d = 0 - d;
-        d = clockFormat == ClockDecimal ? 24 - d : 23 + (1 - d);
+        d = clockFormat == ClockFormat::Decimal ? 24 - d : 23 + (1 - d);
     }
     std::string e = formatNumber(d, "00.00");
-    if (rounding == RoundRowQuarter) e = roundToQuarterHour(leadingNumber(e));
+    if (rounding == Rounding::RowQuarter) e = roundToQuarterHour(leadingNumber(e));
     if (!e.empty() && e.front() == '0') return std::string(13, ' ') + e.substr(1);
     return std::string(11, ' ') + e;
 }
 
 std::string writeElapsed(Sheet& sheet, std::string_view punchIn, std::string_view punchOut,
-                        int clockFormat, int rounding) {
-    sheet.cursorCol = 3;
+                         ClockFormat clockFormat, Rounding rounding) {
+    sheet.cursorCol = Sheet::ElapsedCol;
     sheet.setCurrentText(elapsedCellText(punchIn, punchOut, clockFormat, rounding));
     return totalHours(sheet, rounding);
 }
 
-std::string totalHours(const Sheet& sheet, int rounding) {
+std::string totalHours(const Sheet& sheet, Rounding rounding) {
     double total = 0;
     for (int r = Sheet::FirstEntryRow; r <= Sheet::LastEntryRow; ++r)
-        total += leadingNumber(sheet.cellText(r, 3));
-    if (rounding == RoundTotalQuarter) total = leadingNumber(roundToQuarterHour(total));
+        total += leadingNumber(sheet.cellText(r, Sheet::ElapsedCol));
+    if (rounding == Rounding::TotalQuarter) total = leadingNumber(roundToQuarterHour(total));
     return formatNumber(total, "##.00");
 }
 

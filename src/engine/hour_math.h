@@ -9,9 +9,10 @@
 
 namespace hl {
 
-// Clock formats and rounding modes, as the settings store them.
-enum : int { Clock12 = 12, Clock24 = 24, ClockDecimal = 0 };
-enum : int { RoundMinute = 1, RoundRowQuarter = 4, RoundTotalQuarter = 41 };
+// How punches are typed and stored: "08:30a", "17:30" or "  08.50".
+enum class ClockFormat { Twelve, TwentyFour, Decimal };
+// To the minute, each row to the quarter hour, or only the total to the quarter hour.
+enum class Rounding { Minute, RowQuarter, TotalQuarter };
 
 // Fix(x) + 1.66666666 x (x - Fix(x)): the factor is that decimal, not 5/3.
 double toDecimalHours(double x);
@@ -27,16 +28,16 @@ std::string roundToQuarterHour(double x);
 double punchHoursMinutes(std::string_view punch);
 
 // The elapsed-hours cell text for a completed row (11 or 13 leading spaces).
-std::string elapsedCellText(std::string_view punchIn, std::string_view punchOut, int clockFormat,
-                            int rounding);
+std::string elapsedCellText(std::string_view punchIn, std::string_view punchOut,
+                            ClockFormat clockFormat, Rounding rounding);
 
-// Writes the elapsed hours into column 3 of the sheet's current row (the
-// cursor moves to column 3) and returns the new total text.
+// Writes the elapsed hours into the elapsed column of the sheet's current row
+// (the cursor moves there) and returns the new total text.
 std::string writeElapsed(Sheet& sheet, std::string_view punchIn, std::string_view punchOut,
-                        int clockFormat, int rounding);
+                         ClockFormat clockFormat, Rounding rounding);
 
-// The total of column 3 over rows 3 to 102 as "##.00", rounded once to the
-// quarter hour in mode 41.
-std::string totalHours(const Sheet& sheet, int rounding);
+// The total of the elapsed column over rows 3 to 102 as "##.00", rounded once
+// to the quarter hour when only the total is.
+std::string totalHours(const Sheet& sheet, Rounding rounding);
 
 }  // namespace hl

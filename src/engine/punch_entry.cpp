@@ -1,8 +1,11 @@
 #include "punch_entry.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "fixed_decimal.h"
 #include "number_format.h"
+#include "stored_punch.h"
 
 namespace hl {
 
@@ -27,16 +30,12 @@ char takeMarker(std::string& t) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// One or two hour digits, a colon and two minute digits, within the bounds.
-bool isTime(std::string_view t, int minHour, int maxHour) {
-    const auto colon = t.find(':');
-    if (colon != 1 && colon != 2) return false;
-    if (t.size() != colon + 3) return false;
-    for (size_t i = 0; i < t.size(); ++i)
-        if (i != colon && !isDigit(t[i])) return false;
-    const int hour = colon == 1 ? t[0] - '0' : (t[0] - '0') * 10 + (t[1] - '0');
-    const int minute = (t[colon + 1] - '0') * 10 + (t[colon + 2] - '0');
-    return hour >= minHour && hour <= maxHour && minute <= 59;
+// The shaped text, its marker taken off, as a stored clock punch with the hour within the bounds.
+std::optional<StoredPunch> clockTime(std::string_view t, int minHour, int maxHour) {
+    auto p = parseStoredPunch(t);
+    if (!p || !p->isClock() || p->marker != '\0' || p->hour < minHour || p->hour > maxHour)
+        return std::nullopt;
+    return p;
 }
 
 // The "hh:mm" shape by length and first colon; false for 6 characters or more.
@@ -82,9 +81,9 @@ PunchResult refuse(PunchCode code) { return {code, {}}; }
 
 }  // namespace
 
-PunchResult normaliseTwelve24(std::string_view typed, int clockFormat, bool /*isIn*/) {
+PunchResult normaliseTwelve24(std::string_view typed, ClockFormat clockFormat, bool /*isIn*/) {
     if (typed.empty()) return refuse(PunchCode::NotValid);
-    const bool twelve = clockFormat == 12;
+    const bool twelve = clockFormat == ClockFormat::Twelve;
     std::string t(typed);
     const char marker = takeMarker(t);
     if (twelve && marker == '\0') return refuse(PunchCode::NoAmPm);
@@ -95,12 +94,15 @@ PunchResult normaliseTwelve24(std::string_view typed, int clockFormat, bool /*is
     }
     if (!normaliseLength(t)) return refuse(PunchCode::NotValid);
     if (twelve) {
-        if (!isTime(t, 0, 23)) return refuse(PunchCode::NotTwelveHour);
-        if (!isTime(t, 1, 12)) return refuse(PunchCode::NotValid);
-        return {PunchCode::Accepted, t + marker};
+        if (!clockTime(t, 0, 23)) return refuse(PunchCode::NotTwelveHour);
+        auto p = clockTime(t, 1, 12);
+        if (!p) return refuse(PunchCode::NotValid);
+        p->marker = marker;
+        return {PunchCode::Accepted, formatStoredPunch(*p)};
     }
-    if (!isTime(t, 0, 23)) return refuse(PunchCode::NotValid);
-    return {PunchCode::Accepted, t};
+    const auto p = clockTime(t, 0, 23);
+    if (!p) return refuse(PunchCode::NotValid);
+    return {PunchCode::Accepted, formatStoredPunch(*p)};
 }
 
 bool decimalIsBlank(std::string_view typed) {
@@ -118,7 +120,11 @@ PunchResult decimalGrammar(std::string_view typed) {
         return refuse(PunchCode::NotDecimalTime);
     if (t == ".") return refuse(PunchCode::PointOnly);
     if (std::count(t.begin(), t.end(), '.') != 1) return refuse(PunchCode::NotDecimalTime);
-    return {PunchCode::Accepted, "  " + formatNumber(value, "0#.00")};
+    // Rounded to hundredths as the number patterns round, then in the stored form.
+    StoredPunch p;
+    p.kind = StoredPunch::Kind::Decimal;
+    p.hundredths = readLeadingFixed(formatNumber(value, "0#.00"), 2).value;
+    return {PunchCode::Accepted, formatStoredPunch(p)};
 }
 
 char translateKeyPress(char c) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "hour_math.h"
+
 namespace hl {
 
 // Why a punch was refused. NoAmPm is the 12-hour "no marker" refusal on either side;
@@ -29,10 +31,10 @@ struct PunchResult {
 };
 
 // A typed 12- or 24-hour punch checked and brought to its stored form
-// ("8a" -> "08:00a", "1730" -> "17:30"). clockFormat 12 is the 12-hour format;
-// any other value gets the 24-hour rules. isIn names the side; both sides follow
+// ("8a" -> "08:00a", "1730" -> "17:30"). Only ClockFormat::Twelve takes the
+// 12-hour rules; any other format gets the 24-hour ones. isIn names the side; both sides follow
 // the same rules (an "a" that is not the last character is no marker).
-PunchResult normaliseTwelve24(std::string_view typed, int clockFormat, bool isIn);
+PunchResult normaliseTwelve24(std::string_view typed, ClockFormat clockFormat, bool isIn);
 
 // First decimal check on its own: "", "0" and "00:00" are no punch (NotValid).
 bool decimalIsBlank(std::string_view typed);

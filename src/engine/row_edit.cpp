@@ -1,5 +1,7 @@
 #include "row_edit.h"
 
+#include "stored_punch.h"
+
 namespace hl {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 bool isEntryRow(int row) { return row >= Sheet::FirstEntryRow && row <= Sheet::LastEntryRow; }
 
 void moveRow(Sheet& sheet, int from, int to) {
-    for (int c = 1; c < Sheet::Cols; ++c) {
+    for (int c = Sheet::InCol; c < Sheet::Cols; ++c) {
         sheet.setCellText(to, c, sheet.cellText(from, c));
         sheet.setCellText(from, c, {});
     }
@@ -16,7 +18,7 @@ void moveRow(Sheet& sheet, int from, int to) {
 // The first row that may not be chosen: the first entry row with an empty IN
 // cell, or the spare row once the card is complete.
 int firstUnselectableRow(const Sheet& sheet) {
-    if (!sheet.cellText(Sheet::LastEntryRow, 3).empty()) return Sheet::SpareRow;
+    if (!sheet.cellText(Sheet::LastEntryRow, Sheet::ElapsedCol).empty()) return Sheet::SpareRow;
     const int r = sheet.nextBreakRow();
     return r < 0 ? Sheet::SpareRow : r;
 }
@@ -27,7 +29,8 @@ RowSelectResult selectRow(const Sheet& sheet, int clickedRow, bool insertedRowOp
                           bool savedCardView) {
     if (insertedRowOpen) return {RowSelectCode::InsertedRowOpen, 0};
     if (savedCardView) return {RowSelectCode::SavedCardView, 0};
-    if (sheet.cellText(Sheet::FirstEntryRow, 1).empty()) return {RowSelectCode::EmptyCard, 0};
+    if (sheet.cellText(Sheet::FirstEntryRow, Sheet::InCol).empty())
+        return {RowSelectCode::EmptyCard, 0};
     if (clickedRow < Sheet::FirstEntryRow) return {RowSelectCode::HeaderRow, 0};
     const int f = firstUnselectableRow(sheet);
     if (clickedRow >= f) return {RowSelectCode::BeyondLastRow, f - Sheet::FirstEntryRow};
@@ -35,6 +38,13 @@ RowSelectResult selectRow(const Sheet& sheet, int clickedRow, bool insertedRowOp
 }
 
 std::string colonCut(std::string_view cell) {
+    if (const auto p = parseStoredPunch(cell); p && formatStoredPunch(*p) == cell) {
+        std::string box = formatStoredPunch(*p);
+        if (!p->isClock()) return box.substr(2);  // fits the box, passes the grammar again
+        if (p->marker != '\0') box.erase(2, 1);   // "0830a": the 12-hour entry's own shape
+        return box;
+    }
+    // A cell the program never writes (a foreign file): cut at its first colon as ever.
     const auto colon = cell.find(':');
     if (colon == std::string_view::npos) {
         // A decimal punch: two blanks and a digit.
@@ -49,23 +59,24 @@ std::string colonCut(std::string_view cell) {
 }
 
 RowEditBoxes rowEditBoxes(const Sheet& sheet, int row) {
-    RowEditBoxes b{colonCut(sheet.cellText(row, 1)), colonCut(sheet.cellText(row, 2)), false};
-    b.isBreak = b.in == "Break";
+    RowEditBoxes b{colonCut(sheet.cellText(row, Sheet::InCol)),
+                   colonCut(sheet.cellText(row, Sheet::OutCol)), false};
+    b.isBreak = b.in == kBreakText;
     return b;
 }
 
 void emptyRowForEdit(Sheet& sheet, int row) {
-    for (int c = 1; c < Sheet::Cols; ++c) sheet.setCellText(row, c, {});
+    for (int c = Sheet::InCol; c < Sheet::Cols; ++c) sheet.setCellText(row, c, {});
     sheet.cursorRow = row;
-    sheet.cursorCol = 3;
+    sheet.cursorCol = Sheet::ElapsedCol;
 }
 
 RowShiftCode insertRow(Sheet& sheet, int row) {
     if (!isEntryRow(row)) return RowShiftCode::NotAnEntryRow;
-    if (!sheet.cellText(Sheet::LastEntryRow, 1).empty()) return RowShiftCode::CardFull;
+    if (!sheet.cellText(Sheet::LastEntryRow, Sheet::InCol).empty()) return RowShiftCode::CardFull;
     int last = row;
     for (int k = Sheet::LastEntryRow; k > row; --k) {
-        if (!sheet.cellText(k, 3).empty()) {
+        if (!sheet.cellText(k, Sheet::ElapsedCol).empty()) {
             last = k;
             break;
         }
@@ -76,10 +87,10 @@ RowShiftCode insertRow(Sheet& sheet, int row) {
 
 RowShiftCode deleteRow(Sheet& sheet, int row) {
     if (!isEntryRow(row)) return RowShiftCode::NotAnEntryRow;
-    for (int c = 1; c < Sheet::Cols; ++c) sheet.setCellText(row, c, {});
+    for (int c = Sheet::InCol; c < Sheet::Cols; ++c) sheet.setCellText(row, c, {});
     // One pass from the top: the hole travels down to the end of the entries.
     for (int i = Sheet::FirstEntryRow; i <= Sheet::LastEntryRow; ++i) {
-        if (sheet.cellText(i, 1).empty() && !sheet.cellText(i + 1, 1).empty())
+        if (sheet.cellText(i, Sheet::InCol).empty() && !sheet.cellText(i + 1, Sheet::InCol).empty())
             moveRow(sheet, i + 1, i);
     }
     return RowShiftCode::Done;

@@ -36,7 +36,7 @@ std::string colonCut(std::string_view cell);
 struct RowEditBoxes {
     std::string in;
     std::string out;
-    bool isBreak = false;  // the IN text is "Break": Edit Row opens the break editor
+    bool isBreak = false;  // the IN text is kBreakText: Edit Row opens the break editor
 };
 
 // The texts of row `row` for punchInBox and punchOutBox when the row is selected.

@@ -17,14 +17,14 @@ Sheet::Sheet() {
 }
 
 void Sheet::writeHeaders() {
-    m_cells[0][1] = m_cells[0][2] = "Date Tabulated:";
-    m_cells[1][1] = m_cells[1][2] = "          Employee:";
-    m_cells[2][0] = "ROW";
-    m_cells[2][1] = "     IN";
-    m_cells[2][2] = "   OUT";
-    m_cells[2][3] = "   Elapsed Hours";
+    m_cells[0][InCol] = m_cells[0][OutCol] = "Date Tabulated:";
+    m_cells[1][InCol] = m_cells[1][OutCol] = "          Employee:";
+    m_cells[2][LabelCol] = "ROW";
+    m_cells[2][InCol] = "     IN";
+    m_cells[2][OutCol] = "   OUT";
+    m_cells[2][ElapsedCol] = "   Elapsed Hours";
     for (int r = FirstEntryRow; r <= LastEntryRow; ++r)
-        m_cells[r][0] = " # " + std::to_string(r - 2);
+        m_cells[r][LabelCol] = " # " + std::to_string(r - 2);
     ++m_revision;
 }
 
@@ -57,12 +57,12 @@ void Sheet::resetCellBackColours() {
 
 void Sheet::clearEntryRows(int first, int last) {
     for (int r = first; r <= last; ++r)
-        for (int c = 1; c < Cols; ++c) setCellText(r, c, {});
+        for (int c = InCol; c < Cols; ++c) setCellText(r, c, {});
 }
 
 void Sheet::clearHeaderValues() {
-    setCellText(0, 3, {});
-    setCellText(1, 3, {});
+    setCellText(0, ElapsedCol, {});
+    setCellText(1, ElapsedCol, {});
 }
 
 std::vector<std::array<std::string, Sheet::Cols>> Sheet::dump() const {
@@ -92,13 +92,13 @@ bool Sheet::sameEntries(const Sheet& other) const {
     return true;
 }
 
-bool Sheet::isCardStarted() const { return !m_cells[0][3].empty(); }
+bool Sheet::isCardStarted() const { return !m_cells[0][ElapsedCol].empty(); }
 
-bool Sheet::hasEntries() const { return !m_cells[FirstEntryRow][3].empty(); }
+bool Sheet::hasEntries() const { return !m_cells[FirstEntryRow][ElapsedCol].empty(); }
 
 bool Sheet::hasAnyEntry() const {
     for (int r = FirstEntryRow; r <= LastEntryRow; ++r)
-        if (!m_cells[r][1].empty()) return true;
+        if (!m_cells[r][InCol].empty()) return true;
     return false;
 }
 
@@ -110,7 +110,7 @@ int Sheet::nextFreeRow(int col) const {
 
 int Sheet::nextBreakRow() const {
     for (int r = FirstEntryRow; r <= LastEntryRow; ++r)
-        if (m_cells[r][1].empty()) return r;
+        if (m_cells[r][InCol].empty()) return r;
     return -1;
 }
 

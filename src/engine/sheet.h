@@ -15,6 +15,15 @@ public:
     static constexpr int Cols = 4;
     static constexpr int FixedRows = 3;
     static constexpr int FixedCols = 1;
+    // The entry number (" # 1"), the IN and OUT punches, the elapsed hours;
+    // in the header rows the last column holds the date and the employee.
+    static constexpr int LabelCol = 0;
+    static constexpr int InCol = 1;
+    static constexpr int OutCol = 2;
+    static constexpr int ElapsedCol = 3;
+    static constexpr int HeaderValueCol = ElapsedCol;
+    static constexpr int DateRow = 0;      // "Date Tabulated:" and the date
+    static constexpr int EmployeeRow = 1;  // "Employee:" and the name
     static constexpr int FirstEntryRow = 3;
     static constexpr int LastEntryRow = 102;
     static constexpr int SpareRow = 103;
@@ -68,8 +77,8 @@ public:
     // whose first row is an inserted row still waiting to be filled.
     bool hasAnyEntry() const;
     // First row from 1 to 102 with an empty IN (col 1) or OUT (col 2) cell; -1 when none.
-    int nextInRow() const { return nextFreeRow(1); }
-    int nextOutRow() const { return nextFreeRow(2); }
+    int nextInRow() const { return nextFreeRow(InCol); }
+    int nextOutRow() const { return nextFreeRow(OutCol); }
     // First entry row from 3 to 102 with an empty IN cell, for a break row; -1 when none.
     int nextBreakRow() const;
 

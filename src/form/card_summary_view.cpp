@@ -251,7 +251,7 @@ SummaryView buildSummaryView(const SummaryInput& in) {
         return view;
     }
     SummaryOptions options;
-    options.roundingMode = in.roundingMode;
+    options.rounding = in.rounding;
     options.shownTotal = in.totalText;
     const CardSummary summary = summarizeCard(*in.sheet, options);
     if (summary.status != SummaryStatus::Ready) {

@@ -85,7 +85,7 @@ struct SummaryView {
 struct SummaryInput {
     const Sheet* sheet = nullptr;
     std::string totalText;  // the total box
-    int roundingMode = RoundMinute;
+    Rounding rounding = Rounding::Minute;
     bool editorOpen = false;
     PayFieldTexts pay;
     QLocale locale = QLocale();

@@ -9,13 +9,12 @@
 namespace hl::form {
 
 namespace {
-// The amount's caption ("0.25 Hours") in the user's language. The amount
-// stays in front: the break keys read it back from the caption.
+// The amount's caption ("0.25 Hours") in the user's language; only shown.
 std::string hoursCaption(const std::string& caption) {
     constexpr std::string_view unit = " Hours";
     if (!caption.ends_with(unit)) return caption;
     const std::string amount = caption.substr(0, caption.size() - unit.size());
-    //: The amount must stay in front: the break keys read it back.
+    //: %1 is a number of hours, such as 0.25.
     return QString::fromStdString(translated(QT_TRANSLATE_NOOP("Hourleaf", "%1 Hours")))
         .arg(QString::fromStdString(amount))
         .toStdString();
@@ -39,12 +38,13 @@ void MainForm::validateBreakBox(bool addition) {
     }
     box.text = result.boxText;
     label.text = hoursCaption(result.caption);
+    (addition ? options.breakAdditionAmount : options.breakDeductionAmount) = result.hours;
     (addition ? breakAdditionText : breakDeductionText) = box.text;
 }
 
 void MainForm::addBreakRow() {
     const CardState before = captureCardState();
-    const auto r = hl::addBreakRow(sheet, options.breakAdditionHours.text);
+    const auto r = hl::addBreakRow(sheet, options.breakAdditionAmount);
     if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kLastEntry);
     if (r.code != hl::BreakRowCode::Written) return;
     updateTotal();
@@ -53,7 +53,7 @@ void MainForm::addBreakRow() {
 
 void MainForm::deductBreakRow() {
     const CardState before = captureCardState();
-    const auto r = hl::deductBreakRow(sheet, options.breakDeductionHours.text);
+    const auto r = hl::deductBreakRow(sheet, options.breakDeductionAmount);
     if (r.code == hl::BreakRowCode::NoFreeRow) return warn(texts::kLastEntry);
     if (r.code != hl::BreakRowCode::Written) return;
     updateTotal();

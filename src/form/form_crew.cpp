@@ -39,8 +39,7 @@ void MainForm::crewChooseFolderClicked() {
 
 docs::CrewOptions MainForm::crewReadOptions() const {
     docs::CrewOptions options;
-    const int mode = roundingMode();
-    options.roundingMode = mode < 0 ? RoundMinute : mode;
+    options.rounding = rounding();
     options.locale = QLocale();
     return options;
 }

@@ -66,7 +66,7 @@ void MainForm::openRowEditor(int row) {
     // Open and Save stay off, with their menu items, while a row is in hand.
     setOpenAndSave(false);
     sheet.cursorRow = row;
-    sheet.cursorCol = 1;
+    sheet.cursorCol = hl::Sheet::InCol;
     const auto boxes = hl::rowEditBoxes(sheet, row);
     punch.inBox.text = boxes.in;
     punch.outBox.text = boxes.out;
@@ -78,7 +78,7 @@ void MainForm::openRowEditor(int row) {
     // The cells are drawn in the grid's own colour, whatever the scheme makes it.
     editor.rowColour = kDesigned;
     for (int col : {3, 2, 1}) sheet.setCellBackColour(row, col, kSysHighlight);
-    sheet.cursorCol = 1;
+    sheet.cursorCol = hl::Sheet::InCol;
     // The editor's buttons are next: keep the keyboard there.
     setFocus(&editor.editButton);
     updateMenus();
@@ -124,7 +124,7 @@ char MainForm::rowBoxKeyPress(char key) {
     punch.setBoxesVisible(true);
     punch.inBox.text.clear();
     punch.outBox.text.clear();
-    if (sheet.cellText(hl::Sheet::LastEntryRow, 1).empty()) {
+    if (sheet.cellText(hl::Sheet::LastEntryRow, hl::Sheet::InCol).empty()) {
         setFocus(&punch.inBox);
         sheet.enabled = true;
     } else {

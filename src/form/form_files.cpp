@@ -62,7 +62,7 @@ bool MainForm::saveCard() {
         return true;  // nothing to lose
     }
     std::optional<std::string> newName;
-    if (sheet.cellText(1, 3).empty()) {
+    if (sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol).empty()) {
         warningCue();
         newName = m_svc.dialogs.inputBox(joinLines(texts::kNeedName), kAppTitle, false,
                                          texts::kNameForbidden);
@@ -72,14 +72,14 @@ bool MainForm::saveCard() {
     // Refuse what the file cannot carry before the user picks a file, and
     // before a name that could never be saved sticks to the card.
     docs::CardCells cells = sheet.dump();
-    if (newName) cells[1][3] = *newName;
-    cells[Sheet::SpareRow][3] = total.hoursBox.text;
+    if (newName) cells[Sheet::EmployeeRow][Sheet::HeaderValueCol] = *newName;
+    cells[Sheet::SpareRow][Sheet::ElapsedCol] = total.hoursBox.text;
     if (const auto encoded = docs::encodeCard(cells); !encoded.ok) {
         warn(encoded.reason.toStdString());
         return false;
     }
     if (newName) {
-        sheet.setCellText(1, 3, *newName);
+        sheet.setCellText(Sheet::EmployeeRow, Sheet::HeaderValueCol, *newName);
         employee.name.text = *newName;
     }
 
@@ -95,7 +95,7 @@ bool MainForm::saveCard() {
         warn(texts::kFileNameRefused + what + texts::kFileNameRefusedEnd);
         return false;
     }
-    sheet.setCellText(Sheet::SpareRow, 3, total.hoursBox.text);
+    sheet.setCellText(Sheet::SpareRow, Sheet::ElapsedCol, total.hoursBox.text);
     const auto written =
         docs::writeCardFile(QString::fromStdString(*path), sheet.dump(), saveFaults);
     sheet.cursorRow = row;
@@ -163,11 +163,11 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     saved.filePath.text = texts::kFilePath + path;
     sheet.load(cells);
     sheet.cursorRow = 1;
-    sheet.cursorCol = 1;
+    sheet.cursorCol = Sheet::InCol;
     // The total as it was saved, under the rounding of that time.
-    total.hoursBox.text = sheet.cellText(Sheet::SpareRow, 3);
+    total.hoursBox.text = sheet.cellText(Sheet::SpareRow, Sheet::ElapsedCol);
     total.savedRoundingNote.text = texts::kRoundOpenFile;
-    const std::string& name = sheet.cellText(1, 3);
+    const std::string& name = sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol);
     employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     // The frame too: a file opened before any card leaves it off from start-up.
     for (Control* c : {&total.hoursLabel, &total.hoursBox, &punch.frame, &total.frame})

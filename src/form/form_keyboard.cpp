@@ -16,7 +16,7 @@ constexpr int kLast = hl::Sheet::LastEntryRow;
 // past it only answer that they cannot be chosen.
 int lastCursorRow(const hl::Sheet& sheet) {
     for (int r = kLast; r > kFirst; --r)
-        if (!sheet.cellText(r, 1).empty()) return r;
+        if (!sheet.cellText(r, hl::Sheet::InCol).empty()) return r;
     return kFirst;
 }
 }  // namespace

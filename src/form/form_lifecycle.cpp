@@ -50,7 +50,7 @@ void MainForm::startClicked() {
     total.hoursBox.text.clear();
     sheet.clearEntryRows(Sheet::FirstEntryRow, Sheet::LastEntryRow);
     sheet.cursorRow = 1;
-    sheet.cursorCol = 1;
+    sheet.cursorCol = Sheet::InCol;
     sheet.topRow = Sheet::FirstEntryRow;
     editor.insertedRowOpen = false;
     clearHistory();
@@ -127,8 +127,9 @@ void MainForm::startOkClicked() {
         setFocus(&startPanel.dateBox);
         return;
     }
-    sheet.setCellText(0, 3, docs::sheetDate(*date, QLocale()).toStdString());
-    sheet.setCellText(1, 3, name);
+    sheet.setCellText(Sheet::DateRow, Sheet::HeaderValueCol,
+                      docs::sheetDate(*date, QLocale()).toStdString());
+    sheet.setCellText(Sheet::EmployeeRow, Sheet::HeaderValueCol, name);
     employee.frame.visible = true;
     sheet.enabled = true;
     for (Control* c : {&punch.inBox, &total.frame, &punch.frame, &total.hoursBox, &punch.inLabel,
@@ -172,7 +173,7 @@ void MainForm::fullErase() {
     punch.setBoxesEnabled(false);
     sheet.enabled = false;
     sheet.cursorRow = 1;
-    sheet.cursorCol = 1;
+    sheet.cursorCol = Sheet::InCol;
     employee.frame.visible = false;
     setFocus(&startPanel.startButton);
     punch.frame.visible = true;

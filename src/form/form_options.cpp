@@ -46,15 +46,16 @@ void MainForm::selectClockOption(OptionButton& opt) {
     if (&opt == &options.decimalOption) decimalClicked();
 }
 
-void MainForm::clockFormatClick(int index) {
+void MainForm::clockFormatClick(ClockFormat format) {
     const std::pair<OptionButton*, Control*> rows[] = {
         {&options.twelveHourOption, &options.twelveHourLabel},
         {&options.twentyFourHourOption, &options.twentyFourHourLabel},
         {&options.decimalOption, &options.decimalLabel}};
+    const std::size_t index = optionIndex(format);
     if (!rows[index].first->value) return;
-    const ClockChoice& choice = kClockChoices[index];
-    clockFormatText = std::to_string(choice.value);
-    for (int i = 0; i < 3; ++i) {
+    const ClockChoice& choice = choiceOf(format);
+    clockFormatText = prefs::storedText(format);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Colour c = i == index ? choice.colour : kSysButtonFace;
         rows[i].first->back = c;
         rows[i].second->back = c;
@@ -67,30 +68,30 @@ void MainForm::clockFormatClick(int index) {
     punch.clockLabel.back = choice.colour;
 }
 
-void MainForm::twelveHourClicked() { clockFormatClick(0); }
-void MainForm::twentyFourHourClicked() { clockFormatClick(1); }
-void MainForm::decimalClicked() { clockFormatClick(2); }
+void MainForm::twelveHourClicked() { clockFormatClick(ClockFormat::Twelve); }
+void MainForm::twentyFourHourClicked() { clockFormatClick(ClockFormat::TwentyFour); }
+void MainForm::decimalClicked() { clockFormatClick(ClockFormat::Decimal); }
 
-void MainForm::showRoundingOption(int n) {
+void MainForm::showRoundingOption(Rounding rounding) {
     const std::pair<OptionButton*, Control*> rows[] = {
         {&options.roundMinuteOption, &options.roundMinuteLabel},
         {&options.roundRowQuarterOption, &options.roundRowQuarterLabel},
         {&options.roundTotalQuarterOption, &options.roundTotalQuarterLabel}};
-    for (int i = 0; i < 3; ++i) {
-        const Colour c = i + 1 == n ? kRoundingChoices[i].colour : kSysButtonFace;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Colour c = i == optionIndex(rounding) ? choiceOf(rounding).colour : kSysButtonFace;
         rows[i].first->back = c;
         rows[i].second->back = c;
     }
-    showRoundingCaption(n);
-    roundingText = kRoundingChoices[n - 1].stored;
+    showRoundingCaption(rounding);
+    roundingText = prefs::storedText(rounding);
 }
 
-void MainForm::showRoundingCaption(int n) {
-    total.roundingCaption.back = kRoundingChoices[n - 1].colour;
-    total.roundingCaption.text = kRoundingChoices[n - 1].caption;
+void MainForm::showRoundingCaption(Rounding rounding) {
+    total.roundingCaption.back = choiceOf(rounding).colour;
+    total.roundingCaption.text = choiceOf(rounding).caption;
 }
 
-void MainForm::roundingClick(int n, OptionButton& opt) {
+void MainForm::roundingClick(Rounding n, OptionButton& opt) {
     if (options.cancellingCheck) {
         options.cancellingCheck = false;
         return;
@@ -109,9 +110,13 @@ void MainForm::roundingClick(int n, OptionButton& opt) {
     options.roundingChoice = n;
 }
 
-void MainForm::roundMinuteClicked() { roundingClick(1, options.roundMinuteOption); }
-void MainForm::roundRowQuarterClicked() { roundingClick(2, options.roundRowQuarterOption); }
-void MainForm::roundTotalQuarterClicked() { roundingClick(3, options.roundTotalQuarterOption); }
+void MainForm::roundMinuteClicked() { roundingClick(Rounding::Minute, options.roundMinuteOption); }
+void MainForm::roundRowQuarterClicked() {
+    roundingClick(Rounding::RowQuarter, options.roundRowQuarterOption);
+}
+void MainForm::roundTotalQuarterClicked() {
+    roundingClick(Rounding::TotalQuarter, options.roundTotalQuarterOption);
+}
 
 char MainForm::breakAdditionKeyPress(char key) {
     if (key != keys::kEnterChar) return key;

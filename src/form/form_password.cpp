@@ -8,6 +8,7 @@
 #include "main_form.h"
 #include "prefs/cues.h"
 #include "prefs/password_store.h"
+#include "prefs/settings_store.h"
 #include "texts.h"
 
 namespace hl::form {
@@ -102,13 +103,14 @@ void MainForm::passwordSetCancelled() {
     passwordSetWindow.confirmBox.text.clear();
 }
 
-void MainForm::selectRoundingButton(int n) {
+void MainForm::selectRoundingButton(std::optional<Rounding> rounding) {
     OptionButton* buttons[] = {&options.roundMinuteOption, &options.roundRowQuarterOption,
                                &options.roundTotalQuarterOption};
-    for (int i = 0; i < 3; ++i) buttons[i]->value = i + 1 == n;
+    for (std::size_t i = 0; i < std::size(buttons); ++i)
+        buttons[i]->value = rounding && optionIndex(*rounding) == i;
 }
 
-void MainForm::openPasswordCheck(int clickedOption) {
+void MainForm::openPasswordCheck(Rounding clickedOption) {
     auto& w = passwordCheckWindow;
     if (w.loaded) {
         // The first click's check is still open: it alone decides.
@@ -133,14 +135,14 @@ char MainForm::passwordCheckKeyPress(char key) {
     readPassword();
     if (prefs::verifyPassword(passwordHash, w.passwordBox.text)) {
         selectRoundingButton(options.roundingChoice);
-        showRoundingOption(options.roundingChoice);
+        if (options.roundingChoice) showRoundingOption(*options.roundingChoice);
     } else {
         m_svc.dialogs.message(texts::kIncorrectPassword, Icon::Exclamation);
-        if (options.roundingBeforeCheck >= 1 && options.roundingBeforeCheck <= 3) {
-            options.roundingChoice = options.roundingBeforeCheck;
-            selectRoundingButton(options.roundingBeforeCheck);
-            roundingText = kRoundingChoices[options.roundingBeforeCheck - 1].stored;
-            showRoundingCaption(options.roundingBeforeCheck);
+        if (const auto before = options.roundingBeforeCheck) {
+            options.roundingChoice = before;
+            selectRoundingButton(before);
+            roundingText = prefs::storedText(*before);
+            showRoundingCaption(*before);
         }
     }
     w.passwordBox.text.clear();
@@ -150,17 +152,23 @@ char MainForm::passwordCheckKeyPress(char key) {
 
 void MainForm::passwordCheckCancelled() {
     auto& w = passwordCheckWindow;
-    if (options.roundingBeforeCheck >= 1 && options.roundingBeforeCheck <= 3) {
+    if (const auto before = options.roundingBeforeCheck) {
         // Selecting the button runs its click, which only clears cancellingCheck.
         options.cancellingCheck = true;
-        selectRoundingButton(options.roundingBeforeCheck);
-        switch (options.roundingBeforeCheck) {
-            case 1: roundMinuteClicked(); break;
-            case 2: roundRowQuarterClicked(); break;
-            default: roundTotalQuarterClicked(); break;
+        selectRoundingButton(before);
+        switch (*before) {
+            case Rounding::Minute:
+                roundMinuteClicked();
+                break;
+            case Rounding::RowQuarter:
+                roundRowQuarterClicked();
+                break;
+            case Rounding::TotalQuarter:
+                roundTotalQuarterClicked();
+                break;
         }
-        showRoundingCaption(options.roundingBeforeCheck);
-        options.roundingChoice = options.roundingBeforeCheck;
+        showRoundingCaption(*before);
+        options.roundingChoice = before;
     }
     w.passwordBox.text.clear();
     w.loaded = false;

@@ -27,9 +27,9 @@ void MainForm::punchInKeyDown(int keyCode) {
     if (keyCode == keys::kInsert) addBreakRow();
     if (keyCode == keys::kDelete) deductBreakRow();
     if (keyCode == keys::kEnter) {
-        const int clock = clockFormat();
-        if (clock == 12 || clock == 24) enterClockIn();
-        if (clock == 0) enterDecimalIn();
+        // An unreadable stored format takes no punch.
+        if (const auto clock = clockFormat())
+            *clock == ClockFormat::Decimal ? enterDecimalIn() : enterClockIn();
     }
 }
 
@@ -44,9 +44,8 @@ void MainForm::punchOutKeyDown(int keyCode) {
         return;
     }
     if (keyCode == keys::kEnter) {
-        const int clock = clockFormat();
-        if (clock == 12 || clock == 24) enterClockOut();
-        if (clock == 0) enterDecimalOut();
+        if (const auto clock = clockFormat())
+            *clock == ClockFormat::Decimal ? enterDecimalOut() : enterClockOut();
     }
 }
 
@@ -105,8 +104,8 @@ void MainForm::showPunchRefusal(int code, bool isIn) {
 }
 
 void MainForm::inAccepted(const std::string& text) {
-    sheet.setCellText(sheet.cursorRow, 1, text);
-    punch.acceptedIn = sheet.cellText(sheet.cursorRow, 1);
+    sheet.setCellText(sheet.cursorRow, Sheet::InCol, text);
+    punch.acceptedIn = sheet.cellText(sheet.cursorRow, Sheet::InCol);
     punch.inBox.text.clear();
     punch.inBox.enabled = false;
     punch.outBox.enabled = true;
@@ -117,11 +116,13 @@ void MainForm::inAccepted(const std::string& text) {
 }
 
 void MainForm::outAccepted(const std::string& text) {
-    sheet.setCellText(sheet.cursorRow, 2, text);
+    sheet.setCellText(sheet.cursorRow, Sheet::OutCol, text);
     sheet.enabled = true;
-    punch.acceptedOut = sheet.cellText(sheet.cursorRow, 2);
-    setTotal(hl::writeElapsed(sheet, punch.acceptedIn, punch.acceptedOut, clockFormat(),
-                              roundingMode()));
+    punch.acceptedOut = sheet.cellText(sheet.cursorRow, Sheet::OutCol);
+    // Only the decimal format reckons differently; a punch is only ever taken
+    // in a readable format.
+    setTotal(hl::writeElapsed(sheet, punch.acceptedIn, punch.acceptedOut,
+                              clockFormat().value_or(ClockFormat::TwentyFour), rounding()));
     punch.outBox.text.clear();
     punch.outBox.enabled = false;
     if (editorOpen()) restoreEntryLook();
@@ -165,10 +166,10 @@ void MainForm::enterPunch(bool isIn, bool decimal) {
     if (isIn) {
         sheet.enabled = false;
         if (!decimal) punch.inBox.enabled = false;
-        sheet.cursorCol = 1;
+        sheet.cursorCol = Sheet::InCol;
     } else {
         if (!decimal) {
-            sheet.cursorCol = 2;
+            sheet.cursorCol = Sheet::OutCol;
             punch.outBox.enabled = false;
         }
         punch.lastRowReached = false;
@@ -178,10 +179,12 @@ void MainForm::enterPunch(bool isIn, bool decimal) {
         warn(texts::kNotValidEntry);
         return isIn ? inRefused() : outRefused();
     }
-    if (!isIn) sheet.cursorCol = 2;
+    if (!isIn) sheet.cursorCol = Sheet::OutCol;
     if (!(isIn ? findInRow() : findOutRow())) return sheetFullRefusal();
-    const auto result = decimal ? hl::decimalGrammar(box.text)
-                                : hl::normaliseTwelve24(box.text, clockFormat(), isIn);
+    const auto result = decimal
+                            ? hl::decimalGrammar(box.text)
+                            : hl::normaliseTwelve24(
+                                  box.text, clockFormat().value_or(ClockFormat::TwentyFour), isIn);
     if (!result.accepted()) {
         showPunchRefusal(static_cast<int>(result.code), isIn);
         return isIn ? inRefused() : outRefused();
@@ -216,6 +219,6 @@ void MainForm::wageTipMouseMoved() { total.wageTip.visible = false; }
 void MainForm::totalFrameMouseMoved() { total.wageTip.visible = false; }
 void MainForm::windowMouseMoved() { total.wageTip.visible = false; }
 
-void MainForm::updateTotal() { setTotal(hl::totalHours(sheet, roundingMode())); }
+void MainForm::updateTotal() { setTotal(hl::totalHours(sheet, rounding())); }
 
 }  // namespace hl::form

@@ -77,12 +77,13 @@ void MainForm::offerKeptCards() {
             continue;
         }
         const auto& card = *cells;
-        const std::string& employee = card[1][3];
+        const std::string& employee = card[hl::Sheet::EmployeeRow][hl::Sheet::HeaderValueCol];
         const std::string question =
             std::string(texts::kRecovered) + lineBreak + lineBreak + texts::kRecoveredEmployee +
             (employee.empty() ? std::string(texts::kNoNameEntered) : employee) + lineBreak +
-            texts::kRecoveredDate + card[0][3] + lineBreak + texts::kRecoveredTotal +
-            card[kSpare][3] + lineBreak + lineBreak + texts::kRecoveredChoice;
+            texts::kRecoveredDate + card[hl::Sheet::DateRow][hl::Sheet::HeaderValueCol] +
+            lineBreak + texts::kRecoveredTotal + card[kSpare][hl::Sheet::ElapsedCol] + lineBreak +
+            lineBreak + texts::kRecoveredChoice;
         warningCue();
         const Answer answer = m_svc.dialogs.questionOrCancel(question);
         // Ended while the question was open, or the question called off: the
@@ -115,7 +116,7 @@ void MainForm::restoreCard(docs::CardCells cells) {
         updateTotal();
     showSavedCardView(false);
     for (Control* c : {&startPanel.frame, &startPanel.dateHeading}) c->visible = false;
-    const std::string& name = sheet.cellText(1, 3);
+    const std::string& name = sheet.cellText(hl::Sheet::EmployeeRow, hl::Sheet::HeaderValueCol);
     employee.name.text = name.empty() ? texts::kNoNameEntered : name;
     employee.frame.visible = true;
     for (Control* c : {&total.frame, &punch.frame, &total.hoursBox, &total.hoursLabel,
@@ -132,9 +133,9 @@ void MainForm::restoreCard(docs::CardCells cells) {
     const bool outPending = nextOut >= kFirst && (nextIn < 0 || nextOut < nextIn);
     if (outPending) {
         sheet.cursorRow = nextOut;
-        sheet.cursorCol = 2;
+        sheet.cursorCol = hl::Sheet::OutCol;
         sheet.scrollToEntry(nextOut);
-        punch.acceptedIn = sheet.cellText(nextOut, 1);
+        punch.acceptedIn = sheet.cellText(nextOut, hl::Sheet::InCol);
         sheet.enabled = false;
         punch.inBox.enabled = punch.inLabel.enabled = false;
         punch.outBox.enabled = punch.outLabel.enabled = true;
@@ -142,7 +143,7 @@ void MainForm::restoreCard(docs::CardCells cells) {
         setFocus(&punch.outBox);
     } else {
         sheet.cursorRow = 1;
-        sheet.cursorCol = 1;
+        sheet.cursorCol = hl::Sheet::InCol;
         if (nextIn >= 0) sheet.scrollToEntry(nextIn);
         sheet.enabled = true;
         punch.inBox.enabled = punch.inLabel.enabled = true;

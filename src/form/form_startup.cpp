@@ -63,12 +63,12 @@ MainForm::MainForm(Services services)
     gridShadow.back = kSys3DDarkShadow;
     options.padlockSquare.back = rgb(255, 0, 0);
     total.roundingCaption.back = rgb(255, 192, 128);
-    options.twelveHourLabel.back = kClockChoices[0].colour;
-    options.twentyFourHourLabel.back = kClockChoices[1].colour;
-    options.decimalLabel.back = kClockChoices[2].colour;
-    options.roundMinuteLabel.back = kRoundingChoices[0].colour;
-    options.roundRowQuarterLabel.back = kRoundingChoices[1].colour;
-    options.roundTotalQuarterLabel.back = kRoundingChoices[2].colour;
+    options.twelveHourLabel.back = choiceOf(ClockFormat::Twelve).colour;
+    options.twentyFourHourLabel.back = choiceOf(ClockFormat::TwentyFour).colour;
+    options.decimalLabel.back = choiceOf(ClockFormat::Decimal).colour;
+    options.roundMinuteLabel.back = choiceOf(Rounding::Minute).colour;
+    options.roundRowQuarterLabel.back = choiceOf(Rounding::RowQuarter).colour;
+    options.roundTotalQuarterLabel.back = choiceOf(Rounding::TotalQuarter).colour;
     menus.smallFont.checked = false;
 }
 
@@ -123,8 +123,12 @@ std::string& MainForm::setting(prefs::Setting key) {
     throw std::logic_error("unknown setting");
 }
 
-int MainForm::clockFormat() const { return prefs::readClockFormat(clockFormatText); }
-int MainForm::roundingMode() const { return prefs::readRounding(roundingText); }
+std::optional<ClockFormat> MainForm::clockFormat() const {
+    return prefs::readClockFormat(clockFormatText);
+}
+Rounding MainForm::rounding() const {
+    return prefs::readRounding(roundingText).value_or(Rounding::Minute);
+}
 int MainForm::reportFont() const { return prefs::readReportFont(reportFontText); }
 int MainForm::soundSwitch() const { return prefs::readSoundSwitch(soundsText); }
 
@@ -261,32 +265,20 @@ void MainForm::load() {
     options.breakAdditionBox.text = breakAdditionText;
     breakAdditionKeyPress(keys::kEnterChar);
     // 9. Rounding, without the password check.
-    switch (roundingMode()) {
-        case 1:
-            options.roundMinuteOption.value = true;
-            showRoundingOption(1);
-            options.roundingChoice = 1;
-            break;
-        case 4:
-            options.roundRowQuarterOption.value = true;
-            showRoundingOption(2);
-            options.roundingChoice = 2;
-            break;
-        case 41:
-            options.roundTotalQuarterOption.value = true;
-            showRoundingOption(3);
-            options.roundingChoice = 3;
-            break;
-        default:
-            break;
+    // An unreadable stored rounding selects no option.
+    if (const auto stored = prefs::readRounding(roundingText)) {
+        OptionButton* const buttons[] = {&options.roundMinuteOption, &options.roundRowQuarterOption,
+                                         &options.roundTotalQuarterOption};
+        buttons[optionIndex(*stored)]->value = true;
+        showRoundingOption(*stored);
+        options.roundingChoice = stored;
     }
-    // 10. Clock format: selecting runs the option's click.
-    if (clockFormat() == 12)
-        selectClockOption(options.twelveHourOption);
-    else if (clockFormat() == 24)
-        selectClockOption(options.twentyFourHourOption);
-    else if (clockFormat() == 0)
-        selectClockOption(options.decimalOption);
+    // 10. Clock format: selecting runs the option's click; none for an unreadable one.
+    if (const auto format = clockFormat()) {
+        OptionButton* const buttons[] = {&options.twelveHourOption, &options.twentyFourHourOption,
+                                         &options.decimalOption};
+        selectClockOption(*buttons[optionIndex(*format)]);
+    }
     // 11. The sound device check and the Sounds menu.
     if (!soundCheckAfterShow) checkSoundDevice();
     // 12. Colours are applied by the colour scheme.
@@ -302,8 +294,8 @@ void MainForm::load() {
     // 14. The sheet.
     sheet.cursorRow = 0;
     sheet.writeHeaders();
-    sheet.setCellText(1, 3, startPanel.employeeBox.text);
-    sheet.cursorCol = 0;
+    sheet.setCellText(Sheet::EmployeeRow, Sheet::HeaderValueCol, startPanel.employeeBox.text);
+    sheet.cursorCol = Sheet::LabelCol;
     // 15. The no-card state.
     employee.frame.visible = false;
     startPanel.frame.visible = false;

@@ -41,8 +41,7 @@ SummaryView MainForm::summaryView() const {
     SummaryInput in;
     in.sheet = &sheet;
     in.totalText = total.hoursBox.text;
-    const int mode = roundingMode();
-    in.roundingMode = mode < 0 ? RoundMinute : mode;
+    in.rounding = rounding();
     in.editorOpen = editorOpen();
     in.pay = summaryWindow.fields;
     return buildSummaryView(in);
@@ -96,8 +95,7 @@ void MainForm::exportCsvClicked() {
         return;
     }
     SummaryOptions options;
-    const int mode = roundingMode();
-    options.roundingMode = mode < 0 ? RoundMinute : mode;
+    options.rounding = rounding();
     options.shownTotal = total.hoursBox.text;
     const CardSummary summary = summarizeCard(sheet, options);
     if (summary.status == SummaryStatus::Ready && summary.rows.empty()) {

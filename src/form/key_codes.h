@@ -1,5 +1,5 @@
 // The keys the model's handlers take: KeyDown-style handlers get the key's
-// code, the same numbers the window's key translation gives (ui/key_codes);
+// code, the same numbers the window's key translation gives (ui/qt_key_events);
 // KeyPress handlers get the character it types (Enter types a carriage return).
 #pragma once
 

@@ -16,6 +16,7 @@
 #include "controls.h"
 #include "crew_summary_view.h"
 #include "documents/card_file.h"
+#include "engine/hour_math.h"
 #include "engine/sheet.h"
 #include "modal_watch.h"
 #include "panels.h"
@@ -102,7 +103,7 @@ public:
 
     // --- the stored settings, kept as the texts they were stored as and
     // stored back unchanged; the choices are read as numbers only through
-    // clockFormat(), roundingMode(), reportFont() and soundSwitch(), the break
+    // clockFormat(), rounding(), reportFont() and soundSwitch(), the break
     // amounts through their boxes, the colours through applyColours() -------
     std::string clockFormatText;
     std::string roundingText;
@@ -124,9 +125,10 @@ public:
     void saveSettings(std::span<const prefs::Setting> keys);
 
     // The stored choices above, read one way wherever they are used: the text
-    // as a number, so "01" is 1; -1 when it is not one of the values.
-    int clockFormat() const;   // 12, 24 or 0 (decimal)
-    int roundingMode() const;  // 1, 4 or 41
+    // as a number, so "01" is 1; none (-1) when it is not one of the values.
+    // A rounding that is none of them reckons to the minute.
+    std::optional<ClockFormat> clockFormat() const;
+    Rounding rounding() const;
     int reportFont() const;    // 1 small or 2 large
     int soundSwitch() const;   // 1 on or 2 off
 
@@ -263,7 +265,7 @@ public:
     void roundMinuteClicked();
     void roundRowQuarterClicked();
     void roundTotalQuarterClicked();
-    void showRoundingOption(int n);
+    void showRoundingOption(Rounding rounding);
     char breakAdditionKeyPress(char key);
     char breakDeductionKeyPress(char key);
     void breakAdditionLostFocus();
@@ -417,11 +419,11 @@ public:
 
     // Options panel (form_options.cpp, form_breaks.cpp, form_password.cpp).
     void selectClockOption(OptionButton& opt);
-    // The clock format of kClockChoices[index], when its option is selected.
-    void clockFormatClick(int index);
-    void roundingClick(int n, OptionButton& opt);
-    void selectRoundingButton(int n);
-    void showRoundingCaption(int n);
+    // A clock format's option clicked: it takes effect when the option is selected.
+    void clockFormatClick(ClockFormat format);
+    void roundingClick(Rounding rounding, OptionButton& opt);
+    void selectRoundingButton(std::optional<Rounding> rounding);
+    void showRoundingCaption(Rounding rounding);
     void validateBreakBox(bool addition);
     void readPassword();
     // A stored password that is no hash locks for good: tell where to remove
@@ -430,7 +432,7 @@ public:
     // The password windows are closed at the end of start-up and of the program.
     void closePasswordWindows();
     // A rounding click while a password is set waits for the check window.
-    void openPasswordCheck(int clickedOption);
+    void openPasswordCheck(Rounding clicked);
 
     // Colours (form_colours.cpp): the stored colours or each area's default.
     void applyColours();

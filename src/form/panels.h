@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "controls.h"
+#include "engine/hour_math.h"
 #include "texts.h"
 
 namespace hl::form {
@@ -140,20 +142,24 @@ struct OptionsPanel {
     Control breakAdditionHeading{"lblBraddCaption",
                                  QT_TRANSLATE_NOOP("Hourleaf", "Enter Break Addition in Minutes")};
     Control breakAdditionBox{"txtBradd"};
-    Control breakAdditionHours{"LblBradd"};  // the addition in hours, as a break row takes it
+    Control breakAdditionHours{"LblBradd"};  // the addition in hours, as shown
     Control breakDeductionHeading{
         "lblBrdedCaption", QT_TRANSLATE_NOOP("Hourleaf", "Enter Break Deduction in Minutes")};
     Control breakDeductionBox{"Txtbrded"};
     Control breakDeductionHours{"LblBrded"};
+    // The amounts a break row takes, in hours (the deduction's negative); the
+    // two captions above only show them.
+    double breakAdditionAmount = 0;
+    double breakDeductionAmount = 0;
     Control keyboardHelpPicture{"Image2"};
     Control keyboardHelpLink{"Label9", QT_TRANSLATE_NOOP("Hourleaf", "Keyboard help")};
     Control keyboardHelp{"Txtkeyboard"};  // the pop-up the two above open
     Control closeButton{"CmdCloseOptions", QT_TRANSLATE_NOOP("Hourleaf", "Close Options")};
-    // The rounding option in force (1 minute, 2 row quarter, 3 total
-    // quarter), the one before a click that waits for the password check,
-    // and whether a Cancel in that check is putting the old one back.
-    int roundingChoice = 0;
-    int roundingBeforeCheck = 0;
+    // The rounding option in force (none while the stored one is unreadable),
+    // the one before a click that waits for the password check, and whether a
+    // Cancel in that check is putting the old one back.
+    std::optional<Rounding> roundingChoice;
+    std::optional<Rounding> roundingBeforeCheck;
     bool cancellingCheck = false;
 };
 

@@ -37,6 +37,44 @@ int storedChoice(std::string_view text, std::initializer_list<int> values) {
     return -1;
 }
 
+// Each choice with its stored number and text, in the enum's order.
+template <typename E>
+struct StoredEnum {
+    E value;
+    int number;
+    std::string_view text;
+};
+
+constexpr std::array<StoredEnum<ClockFormat>, 3> kStoredClockFormats{{
+    {ClockFormat::Twelve, 12, "12"},
+    {ClockFormat::TwentyFour, 24, "24"},
+    {ClockFormat::Decimal, 0, "0"},
+}};
+constexpr std::array<StoredEnum<Rounding>, 3> kStoredRoundings{{
+    {Rounding::Minute, 1, "1"},
+    {Rounding::RowQuarter, 4, "4"},
+    {Rounding::TotalQuarter, 41, "41"},
+}};
+
+template <typename E, std::size_t N>
+constexpr bool inEnumOrder(const std::array<StoredEnum<E>, N>& table) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<std::size_t>(table[i].value) != i) return false;
+    return true;
+}
+static_assert(inEnumOrder(kStoredClockFormats) && inEnumOrder(kStoredRoundings));
+static_assert(static_cast<std::size_t>(ClockFormat::Decimal) + 1 == kStoredClockFormats.size());
+static_assert(static_cast<std::size_t>(Rounding::TotalQuarter) + 1 == kStoredRoundings.size());
+
+template <typename E, std::size_t N>
+std::optional<E> storedEnum(std::string_view text, const std::array<StoredEnum<E>, N>& table) {
+    if (!hl::readsAsNumber(text)) return std::nullopt;
+    const double read = hl::leadingNumber(text);
+    for (const auto& entry : table)
+        if (read == entry.number) return entry.value;
+    return std::nullopt;
+}
+
 }  // namespace
 
 SettingsStore::~SettingsStore() = default;
@@ -51,8 +89,19 @@ std::string storedText(const SettingsStore& store, Setting s) {
     return text.empty() ? std::string(key.fallback) : text;
 }
 
-int readClockFormat(std::string_view text) { return storedChoice(text, {12, 24, 0}); }
-int readRounding(std::string_view text) { return storedChoice(text, {1, 4, 41}); }
+std::optional<ClockFormat> readClockFormat(std::string_view text) {
+    return storedEnum(text, kStoredClockFormats);
+}
+std::optional<Rounding> readRounding(std::string_view text) {
+    return storedEnum(text, kStoredRoundings);
+}
+
+std::string_view storedText(ClockFormat format) {
+    return kStoredClockFormats[static_cast<std::size_t>(format)].text;
+}
+std::string_view storedText(Rounding rounding) {
+    return kStoredRoundings[static_cast<std::size_t>(rounding)].text;
+}
 int readReportFont(std::string_view text) { return storedChoice(text, {1, 2}); }
 int readSoundSwitch(std::string_view text) { return storedChoice(text, {1, 2}); }
 

@@ -5,10 +5,13 @@
 #include <QtGlobal>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/hour_math.h"
 
 class QSettings;
 
@@ -141,13 +144,20 @@ bool isSettingsSection(std::string_view section);
 // key is missing or empty.
 std::string storedText(const SettingsStore& store, Setting s);
 
-// The stored choices as numbers, one reader each, used wherever a choice is
-// read: the whole text is taken as one number, so " 1" and "1.0" are 1; -1
-// when it is not one of the values. The texts are stored back unchanged.
-int readClockFormat(std::string_view text);  // 12, 24 or 0 (decimal)
-int readRounding(std::string_view text);     // 1 minute, 4 row quarter, 41 total quarter
+// The stored choices, one reader each, used wherever a choice is read: the
+// whole text is taken as one number, so " 1" and "1.0" are 1; none (-1 for
+// the numbered ones) when it is not one of the values. The texts are stored
+// back unchanged.
+std::optional<ClockFormat> readClockFormat(std::string_view text);  // "12", "24", "0"
+std::optional<Rounding> readRounding(std::string_view text);        // "1", "4", "41"
 int readReportFont(std::string_view text);   // 1 small or 2 large
 int readSoundSwitch(std::string_view text);  // 1 on or 2 off
+
+// What a choice stores: "12", "24" or "0" for the 12-hour, 24-hour and decimal
+// formats; "1", "4" or "41" to round to the minute, each row to the quarter
+// hour, or only the total.
+std::string_view storedText(ClockFormat format);
+std::string_view storedText(Rounding rounding);
 
 // The program's own folder under the user's configuration home
 // ($XDG_CONFIG_HOME/Hourleaf, or ~/.config/Hourleaf), read at each call.

@@ -36,9 +36,9 @@
 
 #include "about_box.h"
 #include "accessibility.h"
-#include "colours.h"
+#include "qt_colours.h"
 #include "font_fit.h"
-#include "key_codes.h"
+#include "qt_key_events.h"
 #include "line_breaks.h"
 #include "password_dialogs.h"
 #include "pictures.h"

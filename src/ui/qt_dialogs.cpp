@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <map>
 
-#include "colours.h"
+#include "qt_colours.h"
 #include "line_breaks.h"
 #include "twips.h"
 

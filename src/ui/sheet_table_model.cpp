@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "colours.h"
+#include "qt_colours.h"
 
 namespace hl::ui {
 

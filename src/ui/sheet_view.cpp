@@ -113,7 +113,7 @@ QTableView* SheetView::makeView() {
     // Sizes from the view's own down by half points, stopping at 6 or below.
     QFont font = view->font();
     const QString longest = QStringLiteral("September,30,2026");
-    const int dateWidth = twipsToPixels(hl::Sheet::ColWidthTwips[3]) - 8;
+    const int dateWidth = twipsToPixels(hl::Sheet::ColWidthTwips[hl::Sheet::ElapsedCol]) - 8;
     const double start = font.pointSizeF();
     int last = 0;
     while (start - 0.5 * last > 6) ++last;

@@ -89,8 +89,7 @@ TEST_F(BreakRowTest, AdditionAndDeductionRows) {
         const auto box = hl::validateBreakBox(std::to_string(c.minutes),
                                               deduct ? BreakBox::Deduction : BreakBox::Addition);
         ASSERT_EQ(box.code, BreakBoxCode::Ok);
-        const auto r =
-            deduct ? hl::deductBreakRow(s, box.caption) : hl::addBreakRow(s, box.caption);
+        const auto r = deduct ? hl::deductBreakRow(s, box.hours) : hl::addBreakRow(s, box.hours);
         EXPECT_EQ(r.code, BreakRowCode::Written);
         EXPECT_EQ(r.row, 5);
         EXPECT_EQ(s.cellText(5, 1), "Break");
@@ -98,33 +97,33 @@ TEST_F(BreakRowTest, AdditionAndDeductionRows) {
         EXPECT_EQ(s.cellText(5, 3), c.amount);
         EXPECT_EQ(s.cursorRow, 5);
         EXPECT_EQ(s.cursorCol, 1);
-        EXPECT_EQ(hl::totalHours(s, hl::RoundMinute), c.total);
+        EXPECT_EQ(hl::totalHours(s, hl::Rounding::Minute), c.total);
     }
 }
 
 TEST_F(BreakRowTest, BreaksTakeConsecutiveRowsAndPunchesFollow) {
-    hl::addBreakRow(sheet, "0.25 Hours");
-    hl::deductBreakRow(sheet, "-0.33 Hours");
+    hl::addBreakRow(sheet, 0.25);
+    hl::deductBreakRow(sheet, -0.33);
     EXPECT_EQ(sheet.cellText(6, 3), spaces(12) + "-0.33");
     EXPECT_EQ(sheet.nextInRow(), 7);
     EXPECT_EQ(sheet.nextOutRow(), 7);
     // Quarter-hour rounding of the total: 8 + 0.25 - 0.33 = 7.92 -> 8.00.
-    EXPECT_EQ(hl::totalHours(sheet, hl::RoundMinute), "7.92");
-    EXPECT_EQ(hl::totalHours(sheet, hl::RoundTotalQuarter), "8.00");
+    EXPECT_EQ(hl::totalHours(sheet, hl::Rounding::Minute), "7.92");
+    EXPECT_EQ(hl::totalHours(sheet, hl::Rounding::TotalQuarter), "8.00");
 }
 
 TEST_F(BreakRowTest, ScrollsToALowRow) {
     for (int r = 5; r <= 20; ++r) sheet.setCellText(r, 1, "x");
     sheet.topRow = 3;
-    EXPECT_EQ(hl::addBreakRow(sheet, "0.25 Hours").row, 21);
+    EXPECT_EQ(hl::addBreakRow(sheet, 0.25).row, 21);
     EXPECT_EQ(sheet.topRow, 12);
 }
 
 TEST(BreakRow, NothingBeforeTheFirstPunch) {
     hl::Sheet s;
     const auto before = s.dump();
-    EXPECT_EQ(hl::addBreakRow(s, "0.25 Hours").code, BreakRowCode::NoFirstPunch);
-    EXPECT_EQ(hl::deductBreakRow(s, "-0.25 Hours").code, BreakRowCode::NoFirstPunch);
+    EXPECT_EQ(hl::addBreakRow(s, 0.25).code, BreakRowCode::NoFirstPunch);
+    EXPECT_EQ(hl::deductBreakRow(s, -0.25).code, BreakRowCode::NoFirstPunch);
     EXPECT_EQ(s.dump(), before);
 }
 
@@ -132,7 +131,7 @@ TEST(BreakRow, NoFreeRowOnAFullCard) {
     hl::Sheet s;
     for (int r = 3; r <= 102; ++r) s.setCellText(r, 1, "08:00");
     const auto before = s.dump();
-    EXPECT_EQ(hl::addBreakRow(s, "0.25 Hours").code, BreakRowCode::NoFreeRow);
+    EXPECT_EQ(hl::addBreakRow(s, 0.25).code, BreakRowCode::NoFreeRow);
     EXPECT_EQ(s.dump(), before);  // the spare row never takes a break
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/break_rows.h"
 #include "engine/hour_math.h"
+#include "support/stored_choices.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const std::string& cell(const hl::Sheet& s, int row, int col) { return s.cellTex
 hl::SummaryOptions options(int mode, std::optional<std::string_view> shownTotal = std::nullopt,
                            int maxRowMinutes = 16 * 60) {
     hl::SummaryOptions o;
-    o.roundingMode = mode;
+    o.rounding = hl::test::roundingOf(mode);
     o.shownTotal = shownTotal;
     o.maxRowMinutes = maxRowMinutes;
     return o;
@@ -36,7 +37,8 @@ void punchRow(hl::Sheet& s, int row, const std::string& in, const std::string& o
               int mode) {
     put(s, row, 1, in);
     put(s, row, 2, out);
-    put(s, row, 3, hl::elapsedCellText(in, out, clock, mode));
+    put(s, row, 3,
+        hl::elapsedCellText(in, out, hl::test::clockFormatOf(clock), hl::test::roundingOf(mode)));
 }
 
 // A break row as the break editor writes it for a number of minutes.
@@ -314,9 +316,9 @@ TEST(CardSummary, EveryPairOfPunchesInTheMinuteAndQuarterHourModes) {
     std::vector<std::string> punches;
     for (int m = 0; m < 1440; ++m) punches.push_back(clock(m));
 
-    for (const int mode : {hl::RoundMinute, hl::RoundRowQuarter}) {
+    for (const int mode : {1, 4}) {
         SCOPED_TRACE(mode);
-        const std::int64_t bound = mode == hl::RoundMinute ? 2 : 70;
+        const std::int64_t bound = mode == 1 ? 2 : 70;
         std::int64_t sum = 0;
         std::int64_t worst = 0;
         int failures = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/number_format.h"
+#include "support/stored_choices.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ TEST_P(ElapsedTest, WritesTheCellText) {
     s.cursorRow = 3;
     s.setCellText(3, 1, c.in);
     s.setCellText(3, 2, c.out);
-    hl::writeElapsed(s, c.in, c.out, c.clock, c.mode);
+    hl::writeElapsed(s, c.in, c.out, hl::test::clockFormatOf(c.clock),
+                     hl::test::roundingOf(c.mode));
     EXPECT_EQ(s.cellText(3, 3), c.cell);
     EXPECT_EQ(s.cursorCol, 3);
 }
@@ -80,20 +82,20 @@ TEST(totalHours, TotalUnderEachMode) {
     hl::Sheet s;
     s.setCellText(3, 3, spaces(13) + "8.33");
     s.setCellText(4, 3, spaces(13) + "4.25");
-    EXPECT_EQ(hl::totalHours(s, 1), "12.58");
-    EXPECT_EQ(hl::totalHours(s, 4), "12.58");
-    EXPECT_EQ(hl::totalHours(s, 41), "12.50");
+    EXPECT_EQ(hl::totalHours(s, hl::Rounding::Minute), "12.58");
+    EXPECT_EQ(hl::totalHours(s, hl::Rounding::RowQuarter), "12.58");
+    EXPECT_EQ(hl::totalHours(s, hl::Rounding::TotalQuarter), "12.50");
     // The spare row never counts; breaks do, negative ones included.
     s.setCellText(103, 3, "99.00");
     s.setCellText(5, 3, spaces(12) + "-0.25");
-    EXPECT_EQ(hl::totalHours(s, 1), "12.33");
+    EXPECT_EQ(hl::totalHours(s, hl::Rounding::Minute), "12.33");
 }
 
 TEST(totalHours, SmallTotalsHaveNoLeadingZero) {
     hl::Sheet s;
-    EXPECT_EQ(hl::totalHours(s, 1), ".00");
+    EXPECT_EQ(hl::totalHours(s, hl::Rounding::Minute), ".00");
     s.setCellText(3, 3, spaces(13) + "0.50");
-    EXPECT_EQ(hl::totalHours(s, 1), ".50");
+    EXPECT_EQ(hl::totalHours(s, hl::Rounding::Minute), ".50");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/stored_choices.h"
+
 namespace {
 
 using hl::PunchCode;
@@ -21,7 +23,7 @@ class TwelveTwentyFour : public ::testing::TestWithParam<PunchCase> {};
 
 TEST_P(TwelveTwentyFour, StoresOrRefuses) {
     const auto& c = GetParam();
-    const auto r = hl::normaliseTwelve24(c.typed, c.clock, c.isIn);
+    const auto r = hl::normaliseTwelve24(c.typed, hl::test::clockFormatOf(c.clock), c.isIn);
     EXPECT_EQ(r.code, c.code) << '"' << c.typed << '"';
     EXPECT_EQ(r.text, c.code == PunchCode::Accepted ? c.stored : "");
 }
@@ -170,8 +172,8 @@ TEST(KeyPress, TypedKeysGiveTheStoredPunch) {
         if (char t = hl::translateKeyPress(c)) out += t;
     EXPECT_EQ(in, "8a");
     EXPECT_EQ(out, "8:30p");
-    EXPECT_EQ(hl::normaliseTwelve24(in, 12, true).text, "08:00a");
-    EXPECT_EQ(hl::normaliseTwelve24(out, 12, false).text, "08:30p");
+    EXPECT_EQ(hl::normaliseTwelve24(in, hl::ClockFormat::Twelve, true).text, "08:00a");
+    EXPECT_EQ(hl::normaliseTwelve24(out, hl::ClockFormat::Twelve, false).text, "08:30p");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(FiveRows, InsertAtEntryTwo) {
     EXPECT_EQ(sheet.cellText(5, 3), spaces(13) + "2.00");
     EXPECT_EQ(in(8), "05:00");
     EXPECT_EQ(in(9), "");
-    EXPECT_EQ(hl::totalHours(sheet, hl::RoundMinute), "6.00");
+    EXPECT_EQ(hl::totalHours(sheet, hl::Rounding::Minute), "6.00");
     expectLabels();
     // The next punch pair refills the opened row.
     EXPECT_EQ(sheet.nextInRow(), 4);
@@ -64,7 +64,7 @@ TEST_F(FiveRows, DeleteEntryTwo) {
     EXPECT_EQ(in(6), "05:00");
     EXPECT_EQ(sheet.cellText(6, 3), spaces(13) + "1.00");
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(sheet.cellText(7, c), "");
-    EXPECT_EQ(hl::totalHours(sheet, hl::RoundMinute), "4.00");
+    EXPECT_EQ(hl::totalHours(sheet, hl::Rounding::Minute), "4.00");
     expectLabels();
 }
 
@@ -75,7 +75,7 @@ TEST(RowShift, DeleteTheOnlyRowLeavesAnEmptyCard) {
     s.setCellText(3, 3, spaces(13) + "8.00");
     EXPECT_EQ(hl::deleteRow(s, 3), RowShiftCode::Done);
     EXPECT_FALSE(s.hasAnyEntry());
-    EXPECT_EQ(hl::totalHours(s, hl::RoundMinute), ".00");
+    EXPECT_EQ(hl::totalHours(s, hl::Rounding::Minute), ".00");
 }
 
 TEST(RowShift, FullCardRefusesInsertAndDeleteReachesTheLastRow) {

@@ -24,7 +24,7 @@ SummaryView viewOf(const hl::form::MainForm& f, const PayFieldTexts& pay = {},
     hl::form::SummaryInput in;
     in.sheet = &f.sheet;
     in.totalText = f.total.hoursBox.text;
-    in.roundingMode = f.roundingMode();
+    in.rounding = f.rounding();
     in.editorOpen = f.editorOpen();
     in.pay = pay;
     in.locale = locale;

@@ -139,6 +139,25 @@ TEST(BreakRows, AmountsAndTotalsUnderEachRounding) {
     }
 }
 
+// The captions only show the amounts: one worded with the number last (as a
+// translation may word it) or emptied still leaves the row its amount, and a
+// refused box keeps the amount it had.
+TEST(BreakRows, TheAmountIsNeverReadBackFromItsCaption) {
+    Card c("24");
+    c.pair("8", "12");
+    c.form.options.breakAdditionHours.text = "Hours: 0.25";
+    c.form.options.breakDeductionHours.text.clear();
+    c.form.punchInKeyDown(keys::kInsert);
+    c.form.punchInKeyDown(keys::kDelete);
+    EXPECT_EQ(c.row(4), addRow("0.25"));
+    EXPECT_EQ(c.row(5), deductRow("-0.25"));
+    c.form.options.breakAdditionBox.text = "99";
+    c.form.breakAdditionLostFocus();
+    EXPECT_EQ(c.dialogs.shown.size(), 1u);
+    c.form.punchInKeyDown(keys::kInsert);
+    EXPECT_EQ(c.row(6), addRow("0.25"));
+}
+
 TEST(BreakRows, TwoBreaksInARowThenAPunch) {
     Card c("24");
     c.pair("8", "12");

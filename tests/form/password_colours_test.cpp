@@ -83,7 +83,7 @@ TEST(Password, RightWrongAndCancelledChecks) {
     f.check("secret");
     EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
     EXPECT_EQ(f.form.roundingText, "4");
-    EXPECT_EQ(f.form.options.roundingChoice, 2);
+    EXPECT_EQ(f.form.options.roundingChoice, hl::Rounding::RowQuarter);
     EXPECT_EQ(f.form.total.roundingCaption.text,
               "Elapsed Hours will be rounded to nearest Quarter Hour");
     const auto quarter = f.rule();
@@ -94,14 +94,14 @@ TEST(Password, RightWrongAndCancelledChecks) {
     EXPECT_TRUE(f.form.options.roundRowQuarterOption.value);
     EXPECT_FALSE(f.form.options.roundTotalQuarterOption.value);
     EXPECT_FALSE(f.form.options.cancellingCheck);
-    EXPECT_EQ(f.form.options.roundingChoice, 2);
+    EXPECT_EQ(f.form.options.roundingChoice, hl::Rounding::RowQuarter);
     f.form.roundMinuteClicked();
     f.check("wrong");
     EXPECT_EQ(f.dialogs.last(), "Incorrect Password");
     EXPECT_EQ(f.rule(), quarter);
     EXPECT_TRUE(f.form.options.roundRowQuarterOption.value);
     EXPECT_FALSE(f.form.passwordCheckWindow.loaded);
-    EXPECT_EQ(f.form.options.roundingChoice, 2);
+    EXPECT_EQ(f.form.options.roundingChoice, hl::Rounding::RowQuarter);
 }
 
 TEST(Password, CaseMatters) {

@@ -22,7 +22,7 @@ TEST(Startup, FirstStartOnAnEmptyStore) {
     EXPECT_EQ(w.punch.clockLabel.text, "   12 Hour");
     EXPECT_EQ(w.roundingText, "1");
     EXPECT_TRUE(w.options.roundMinuteOption.value);
-    EXPECT_EQ(w.options.roundingChoice, 1);
+    EXPECT_EQ(w.options.roundingChoice, hl::Rounding::Minute);
     EXPECT_EQ(w.total.roundingCaption.text, "Elapsed Hours will be rounded to nearest Minute");
     EXPECT_EQ(w.total.roundingCaption.back, form::rgb(128, 128, 255));
     EXPECT_EQ(w.options.breakAdditionBox.text, "0");
@@ -62,7 +62,7 @@ TEST(Startup, StoredChoicesAreShown) {
     f.form.load();
     auto& w = f.form;
     EXPECT_TRUE(w.options.roundTotalQuarterOption.value);
-    EXPECT_EQ(w.options.roundingChoice, 3);
+    EXPECT_EQ(w.options.roundingChoice, hl::Rounding::TotalQuarter);
     EXPECT_EQ(w.total.roundingCaption.text,
               "Total Hours ONLY will be rounded to nearest Quarter Hour ");
     EXPECT_TRUE(w.options.decimalOption.value);

@@ -404,15 +404,19 @@ TEST(SettingKeysTable, ChoicesReadAsWholeNumbersAndFallBackToAValue) {
         {"", -1, -1, -1, -1},   {"1a", -1, -1, -1, -1}, {"x", -1, -1, -1, -1},
         {"3", -1, -1, -1, -1},  {"-12", -1, -1, -1, -1},
     };
+    // A format or mode as the number it stores, -1 for none.
+    const auto number = [](auto choice) {
+        return choice ? std::stoi(std::string(storedText(*choice))) : -1;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("text '") + c.text + "'");
-        EXPECT_EQ(readClockFormat(c.text), c.clock);
-        EXPECT_EQ(readRounding(c.text), c.rounding);
+        EXPECT_EQ(number(readClockFormat(c.text)), c.clock);
+        EXPECT_EQ(number(readRounding(c.text)), c.rounding);
         EXPECT_EQ(readReportFont(c.text), c.font);
         EXPECT_EQ(readSoundSwitch(c.text), c.sounds);
     }
-    EXPECT_EQ(readClockFormat(settingKey(Setting::ClockFormat).fallback), 12);
-    EXPECT_EQ(readRounding(settingKey(Setting::RoundTotals).fallback), 1);
+    EXPECT_EQ(readClockFormat(settingKey(Setting::ClockFormat).fallback), hl::ClockFormat::Twelve);
+    EXPECT_EQ(readRounding(settingKey(Setting::RoundTotals).fallback), hl::Rounding::Minute);
     EXPECT_EQ(readReportFont(settingKey(Setting::Reports).fallback), 1);
     EXPECT_EQ(settingKey(Setting::BreakAdd).fallback, "0");
     EXPECT_EQ(settingKey(Setting::BreakDeduct).fallback, "0");

@@ -21,7 +21,7 @@
 #include <QToolButton>
 
 #include "ui/font_fit.h"
-#include "ui/key_codes.h"
+#include "ui/qt_key_events.h"
 #include "ui/lazy_sounds.h"
 #include "ui/pictures.h"
 #include "ui/line_breaks.h"

@@ -25,7 +25,7 @@
 
 #include "form/translations.h"
 #include "prefs/password_store.h"
-#include "ui/colours.h"
+#include "ui/qt_colours.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_help_viewer.h"
 #include "ui/sheet_view.h"

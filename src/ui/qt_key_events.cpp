@@ -1,4 +1,4 @@
-#include "key_codes.h"
+#include "qt_key_events.h"
 
 #include <QKeyEvent>
 

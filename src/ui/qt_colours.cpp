@@ -1,4 +1,4 @@
-#include "colours.h"
+#include "qt_colours.h"
 
 #include <algorithm>
 #include <cmath>
