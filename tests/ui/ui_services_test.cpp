@@ -470,7 +470,7 @@ TEST_F(DialogFocusTest, EveryDialogOpensOverTheAskingWindowAndGivesTheFocusBack)
                      [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
                  static_cast<QDialog*>(d)->accept();
              });
-             EXPECT_EQ(dialogs.saveFile(""), dir.filePath("old.hlc").toStdString());
+             EXPECT_EQ(dialogs.saveFile({}), dir.filePath("old.hlc").toStdString());
          }},
         {"choose folder",
          [&] {
