@@ -420,7 +420,7 @@ TEST_P(OtherWindowFits, OnTheAvailableScreen) {
             break;
         case OtherWindow::PasswordCheck:
             action("mnuOpt")->trigger();
-            QTest::mouseClick(find<QRadioButton>("Optrnd4"), Qt::LeftButton);
+            find<QRadioButton>("Optrnd4")->click();  // the fit is tested here, not the aim
             shown = find("FrmPasswordCk");
             break;
         case OtherWindow::About:
