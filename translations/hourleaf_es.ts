@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Clock Format</source>
-        <translation>Formato de hora</translation>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>IN</source>

@@ -4,11 +4,15 @@
 
 #include <functional>
 
+class QMargins;
 class QRect;
 class QString;
 class QWidget;
 
 namespace hl::ui {
+
+// No caption is drawn smaller than this, in points at the designed scale.
+inline constexpr double kLeastCaptionPoints = 8;
 
 // Of the candidate sizes 0..last (larger index, smaller size), the first for
 // which fits() holds, else last. Sizes are assumed to fit more the smaller
@@ -16,8 +20,16 @@ namespace hl::ui {
 int firstFitting(int last, int guess, const std::function<bool(int)>& fits);
 
 // Shrinks the widget's font by half points until the text, laid out with the
-// flags, fits the area.
+// flags, fits the area, never below kLeastCaptionPoints as the layout draws it.
 void fitFontToArea(QWidget* w, const QString& text, int flags, const QRect& area);
+
+// Grows the widget's box down, then right, into room its container leaves
+// free, until the text laid out with the flags fits in the widget's font.
+// `inset` lies between the box's edges and the text's area. Siblings already
+// under the box are laid there on purpose and left out; every other one is
+// kept clear of, shown or not. Whether the text fits now; if not, the box is
+// left as it was.
+bool growToFit(QWidget* w, const QString& text, int flags, const QMargins& inset);
 
 // Whether the text, laid out with the flags in the widget's font, fits the area.
 bool textFits(const QWidget* w, const QString& text, int flags, const QRect& area);

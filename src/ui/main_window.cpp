@@ -477,10 +477,15 @@ void MainWindow::fitCaption(Binding& b, const QString& text) {
         b.designedFont = w->font();
     else if (w->font() != *b.designedFont)
         w->setFont(*b.designedFont);
+    if (!b.designedBox)
+        b.designedBox = w->geometry();
+    else if (w->geometry() != *b.designedBox)
+        w->setGeometry(*b.designedBox);
     if (text.isEmpty()) return;
     QRect area;
     int flags = 0;
-    if (auto* l = qobject_cast<QLabel*>(w)) {
+    auto* l = qobject_cast<QLabel*>(w);
+    if (l) {
         area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
         flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
@@ -492,7 +497,13 @@ void MainWindow::fitCaption(Binding& b, const QString& text) {
     } else {
         return;
     }
-    if (!textFits(w, text, flags, area)) fitFontToArea(w, text, flags, area);
+    if (textFits(w, text, flags, area)) return;
+    fitFontToArea(w, text, flags, area);
+    // Too long even at the least readable size: a label takes room beside it.
+    if (l && !textFits(w, text, flags, area))
+        growToFit(w, text, flags,
+                  QMargins(area.left(), area.top(), w->width() - 1 - area.right(),
+                           w->height() - 1 - area.bottom()));
 }
 
 void MainWindow::renderToolbar() {

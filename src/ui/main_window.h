@@ -96,6 +96,9 @@ class MainWindow : public QMainWindow {
         bool localNumber = false;
         // The font as laid out, before a long caption shrank it.
         std::optional<QFont> designedFont;
+        // The box as laid out, before a caption too long at the least
+        // readable size grew it.
+        std::optional<QRect> designedBox;
         // A caption not fitted yet: the widget is out of sight.
         std::optional<QString> unfitted;
     };

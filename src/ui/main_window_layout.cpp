@@ -151,8 +151,9 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     auto* entry = frame(f.punch.frame, canvas, 720, 2160, 1455, 2295);
     entry->setFont(fontOf(entry, true));
     std::vector<QWidget*> plain;
-    // Taller than designed, so that the heading shrinks less to fit.
-    auto* clock = edit(f.punch.clockHeading, entry, 240, 330, 975, 255);
+    // Taller and wider than designed (centred over the clock in use), so that
+    // the heading reads at the least caption size.
+    auto* clock = edit(f.punch.clockHeading, entry, 120, 330, 1215, 255);
     static_cast<QLineEdit*>(clock)->setFrame(false);
     // A heading, not a box: it shows and takes no keys.
     markDisplay(clock);
@@ -220,9 +221,11 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     tot->setMouseTracking(true);
     label(f.total.roundingHeading, tot, 120, 150, 1935, 255);
     label(f.total.roundingCaption, tot, 120, 420, 1935, 615, true, true);
-    auto* note = label(f.total.savedRoundingNote, tot, 120, 420, 1935, 615, true, true);
+    // The note for an opened file is longer than the caption: it takes the
+    // heading's place too, to read at the least caption size.
+    auto* note = label(f.total.savedRoundingNote, tot, 120, 150, 1935, 885, true, true);
     bindingOf(note)->opaque = true;
-    covers(note, {QString(f.total.roundingCaption.name)});
+    covers(note, {QString(f.total.roundingCaption.name), QString(f.total.roundingHeading.name)});
     auto* total = edit(f.total.hoursBox, tot, 2280, 330, 1455, 375, true);
     total->setFont(fontOf(total, true));
     markDisplay(total);
@@ -285,7 +288,9 @@ void MainWindow::buildOptionsPanel() {
                QIcon::fromTheme("input-keyboard", drawnIcon(Drawn::Keyboard))));
     link(label(f.options.keypadHelpLink, style, 840, 3360, 975, 255));
 
-    auto* rounding = frame(f.options.roundingFrame, opts, 2280, 240, 1575, 3975);
+    // Wider than designed, into the panel's right margin: only so do the
+    // rounding captions read at the least caption size.
+    auto* rounding = frame(f.options.roundingFrame, opts, 2280, 240, 1725, 3975);
     // Their runs of blanks were made to wrap the captions in another face:
     // the label wraps the words itself. The captions take the frame's height
     // down to the padlock, so that they wrap at a readable size.
@@ -315,16 +320,16 @@ void MainWindow::buildOptionsPanel() {
     label(f.options.breakAdditionHeading, breaks, 120, 300, 1455, 435);
     edit(f.options.breakAdditionBox, breaks, 1680, 330, 735, 285);
     bindingOf(label(f.options.breakAdditionHours, breaks, 2520, 360, 1005, 255))->localNumber = true;
-    label(f.options.breakDeductionHeading, breaks, 120, 840, 1455, 435);
-    edit(f.options.breakDeductionBox, breaks, 1680, 870, 735, 285);
-    bindingOf(label(f.options.breakDeductionHours, breaks, 2520, 900, 1005, 255))->localNumber =
+    // The deduction's row lies a little lower and the keyboard help right of
+    // the headings, so that both headings wrap below themselves at the least
+    // caption size.
+    label(f.options.breakDeductionHeading, breaks, 120, 900, 1455, 435);
+    edit(f.options.breakDeductionBox, breaks, 1680, 930, 735, 285);
+    bindingOf(label(f.options.breakDeductionHours, breaks, 2520, 960, 1005, 255))->localNumber =
         true;
-    // The picture's top edge meets the heading's last pixels, below its text.
-    QWidget* keyboardPicture = link(image(f.options.keyboardHelpPicture, breaks, 120, 1260, 330,
-                                          330, QIcon::fromTheme("help-contents",
-                                                                drawnIcon(Drawn::Help))));
-    covers(keyboardPicture, {QString(f.options.breakDeductionHeading.name)});
-    link(label(f.options.keyboardHelpLink, breaks, 480, 1320, 1455, 255));
+    link(image(f.options.keyboardHelpPicture, breaks, 1680, 1260, 330, 330,
+               QIcon::fromTheme("help-contents", drawnIcon(Drawn::Help))));
+    link(label(f.options.keyboardHelpLink, breaks, 2040, 1320, 1455, 255));
     button(f.options.closeButton, opts, 1440, 6075, 1215, 800, &MainForm::closeOptionsClicked);
     onKeys(f.options.breakAdditionBox, &MainForm::breakAdditionKeyPress);
     onKeys(f.options.breakDeductionBox, &MainForm::breakDeductionKeyPress);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -21,6 +24,7 @@
 #include <QToolButton>
 
 #include "ui/font_fit.h"
+#include "ui/twips.h"
 #include "ui/qt_key_events.h"
 #include "ui/lazy_sounds.h"
 #include "ui/pictures.h"
@@ -162,6 +166,71 @@ TEST(FontFit, FindsTheFirstFittingSizeFromAnyGuess) {
                     << "last " << last << " threshold " << threshold << " guess " << guess;
                 EXPECT_LE(measured, last + 1);
             }
+}
+
+TEST(FontFit, ACaptionNeverShrinksBelowTheLeastSize) {
+    hl::ui::setLayoutScreen(std::nullopt);
+    QLabel label;
+    QFont f = label.font();
+    f.setPointSizeF(12);
+    label.setFont(f);
+    const QString text = QStringLiteral("Round Elapsed Hours to nearest minute.");
+    hl::ui::fitFontToArea(&label, text, Qt::TextWordWrap, QRect(0, 0, 20, 10));
+    EXPECT_DOUBLE_EQ(label.font().pointSizeF(), hl::ui::scaledPoints(hl::ui::kLeastCaptionPoints));
+    // Room enough: the size fits, as large as the start allows.
+    label.setFont(f);
+    hl::ui::fitFontToArea(&label, text, Qt::TextWordWrap, QRect(0, 0, 2000, 200));
+    EXPECT_DOUBLE_EQ(label.font().pointSizeF(), 12);
+}
+
+TEST(FontFit, ALongCaptionGrowsDownThenRightIntoFreeRoomOnly) {
+    const QString text = QStringLiteral("Round Elapsed Hours to nearest minute.");
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    struct Case {
+        const char* what;
+        QRect below, right;     // siblings that stay clear
+        QRect over;             // a sibling laid over the box's left end on purpose
+        bool grows;
+    };
+    const Case cases[] = {
+        {"room below", QRect(0, 180, 400, 10), QRect(390, 0, 10, 10), QRect(), true},
+        {"room right", QRect(0, 40, 400, 10), QRect(390, 0, 10, 10), QRect(), true},
+        {"boxed in", QRect(0, 26, 400, 10), QRect(64, 0, 10, 100), QRect(), false},
+        {"over it", QRect(0, 180, 400, 10), QRect(390, 0, 10, 10), QRect(12, 12, 6, 100), true},
+    };
+    for (const Case& c : cases) {
+        QWidget parent;
+        parent.resize(400, 200);
+        auto* label = new QLabel(&parent);
+        label->setObjectName("caption");
+        label->setWordWrap(true);
+        const QRect designed(10, 10, 50, 14);
+        label->setGeometry(designed);
+        std::vector<QWidget*> others;
+        for (const QRect& r : {c.below, c.right, c.over}) {
+            if (r.isNull()) continue;
+            others.push_back(new QWidget(&parent));
+            others.back()->setGeometry(r);
+        }
+        if (!c.over.isNull()) others.back()->setProperty("hourleafCovers", QStringList{"caption"});
+        const bool fits = hl::ui::growToFit(label, text, flags, QMargins());
+        EXPECT_EQ(fits, c.grows) << c.what;
+        if (!fits) {
+            EXPECT_EQ(label->geometry(), designed) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(hl::ui::textFits(label, text, flags, label->rect())) << c.what;
+        EXPECT_EQ(label->geometry().topLeft(), designed.topLeft()) << c.what;
+        EXPECT_TRUE(parent.rect().contains(label->geometry())) << c.what;
+        for (QWidget* o : others) {
+            // Only the part of the one laid over it that lies outside the box.
+            const QRect keepOff = o->geometry().intersects(designed)
+                                      ? QRect(QPoint(o->x(), designed.bottom() + 1),
+                                              o->geometry().bottomRight())
+                                      : o->geometry();
+            EXPECT_FALSE(label->geometry().intersects(keepOff)) << c.what;
+        }
+    }
 }
 
 // Total opacity of a picture, to tell a drawn one from an empty or faded one.

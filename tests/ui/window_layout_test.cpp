@@ -146,6 +146,23 @@ class WindowLayoutTest : public hl::test::WindowFixture {
         }
     }
 
+    // No caption is drawn smaller than 8 points at the designed scale: the
+    // fonts are compared with 8 points as the layout's DPI and fit draw them.
+    void checkReadableSizes(const std::string& where) {
+        const double floor = hl::ui::scaledPoints(8);
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window.get())) continue;
+            QRect area;
+            int flags = 0;
+            QString text;
+            const bool heading = w->objectName() == "Txtclock";
+            if (!heading && !textArea(w, area, flags, text)) continue;
+            EXPECT_GE(w->font().pointSizeF(), floor - 0.01)
+                << where << " " << w->objectName().toStdString() << " at "
+                << w->font().pointSizeF() * 8 / floor << " pt";
+        }
+    }
+
     void checkNoOverlaps(const std::string& where) {
         QList<QWidget*> parents{find("canvas")};
         for (QGroupBox* box : window->findChildren<QGroupBox*>()) parents.push_back(box);
@@ -217,6 +234,7 @@ TEST_P(WindowLayoutAtDpi, CaptionsFitAndNothingLiesOverAnotherUnlessMeantTo) {
                                     (fx.form.optionsOpen() ? 8550 : 7560) * c.dpi / 1440.0))
         << where;
     checkCaptionsFit(where);
+    checkReadableSizes(where);
     checkNoOverlaps(where);
 }
 
@@ -251,16 +269,21 @@ TEST_P(WindowLayoutInSpanish, CaptionsFitAndNothingLiesOverAnother) {
     screen = {dpi, QRect(0, 0, 4000, 3000)};
     const std::string where = "es " + std::to_string(static_cast<int>(dpi)) + "dpi";
     open();
+    checkCaptionsFit(where + " start");
+    checkReadableSizes(where + " start");
     enter(State::Options);
     checkCaptionsFit(where + " options");
+    checkReadableSizes(where + " options");
     checkNoOverlaps(where + " options");
     QTest::mouseClick(find<QPushButton>("CmdCloseOptions"), Qt::LeftButton);
     enter(State::StartPanel);
     checkCaptionsFit(where + " start panel");
+    checkReadableSizes(where + " start panel");
     window.reset();
     open();
     enter(State::CardAndEditor);
     checkCaptionsFit(where + " editor");
+    checkReadableSizes(where + " editor");
     checkNoOverlaps(where + " editor");
 }
 
