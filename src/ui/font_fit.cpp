@@ -25,12 +25,14 @@ int firstFitting(int last, int guess, const std::function<bool(int)>& fits) {
 
 // Shrinks the widget's font until the text, laid out with the flags, fits the
 // area: a few captions are longer than their designed box in our face.
-void fitFontToArea(QWidget* w, const QString& text, int flags, const QRect& area) {
+void fitFontToArea(QWidget* w, const QString& text, int flags, const QRect& area,
+                   bool pastLeast) {
     // The sizes tried are start, start - 0.5, ... down to the least readable
     // size; the first that fits is taken, else the least.
     QFont f = w->font();
     const double start = f.pointSizeF();
-    const double least = std::min(start, scaledPoints(kLeastCaptionPoints));
+    const double least =
+        std::min(start, pastLeast ? 5.5 : scaledPoints(kLeastCaptionPoints));
     const auto size = [start, least](int k) { return std::max(start - 0.5 * k, least); };
     const int last = static_cast<int>(std::ceil((start - least) / 0.5 - 1e-9));
     const auto need = [&](int k) {

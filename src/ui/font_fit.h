@@ -20,8 +20,11 @@ inline constexpr double kLeastCaptionPoints = 8;
 int firstFitting(int last, int guess, const std::function<bool(int)>& fits);
 
 // Shrinks the widget's font by half points until the text, laid out with the
-// flags, fits the area, never below kLeastCaptionPoints as the layout draws it.
-void fitFontToArea(QWidget* w, const QString& text, int flags, const QRect& area);
+// flags, fits the area, never below kLeastCaptionPoints as the layout draws it;
+// pastLeast goes on below it, down to 5.5 points, for a window drawn smaller
+// than designed, where a caption cut short would be worse.
+void fitFontToArea(QWidget* w, const QString& text, int flags, const QRect& area,
+                   bool pastLeast = false);
 
 // Grows the widget's box down, then right, into room its container leaves
 // free, until the text laid out with the flags fits in the widget's font.

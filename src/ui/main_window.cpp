@@ -499,11 +499,15 @@ void MainWindow::fitCaption(Binding& b, const QString& text) {
     }
     if (textFits(w, text, flags, area)) return;
     fitFontToArea(w, text, flags, area);
+    if (textFits(w, text, flags, area)) return;
     // Too long even at the least readable size: a label takes room beside it.
-    if (l && !textFits(w, text, flags, area))
-        growToFit(w, text, flags,
-                  QMargins(area.left(), area.top(), w->width() - 1 - area.right(),
-                           w->height() - 1 - area.bottom()));
+    if (l && growToFit(w, text, flags,
+                       QMargins(area.left(), area.top(), w->width() - 1 - area.right(),
+                                w->height() - 1 - area.bottom())))
+        return;
+    // A window drawn smaller than designed, to fit a small screen, has less
+    // room than that: its captions shrink on rather than be cut.
+    if (layoutFit() < 1) fitFontToArea(w, text, flags, area, true);
 }
 
 void MainWindow::renderToolbar() {
