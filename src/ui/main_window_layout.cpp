@@ -293,7 +293,8 @@ void MainWindow::buildOptionsPanel() {
     auto* rounding = frame(f.options.roundingFrame, opts, 2280, 240, 1725, 3975);
     // Their runs of blanks were made to wrap the captions in another face:
     // the label wraps the words itself. The captions take the frame's height
-    // down to the padlock, so that they wrap at a readable size.
+    // down to the padlock and its widened width, so that they wrap at a
+    // readable size.
     // The label keeps clear of the option button over its left end.
     const std::vector<hl::form::OptionButton*> rounds{&f.options.roundMinuteOption,
                                                       &f.options.roundRowQuarterOption,
@@ -305,7 +306,7 @@ void MainWindow::buildOptionsPanel() {
                      1000, 1200, &MainForm::roundRowQuarterClicked},
           std::tuple{&f.options.roundTotalQuarterLabel, &f.options.roundTotalQuarterOption, 2190,
                      1000, 2250, &MainForm::roundTotalQuarterClicked}}) {
-        auto* l = static_cast<QLabel*>(label(*c, rounding, 120, y, 1335, h, true, true));
+        auto* l = static_cast<QLabel*>(label(*c, rounding, 120, y, 1485, h, true, true));
         bindingOf(l)->collapseBlanks = true;
         clearOf(l, option(*opt, rounding, 150, optionY, 175, 375, handler, rounds));
     }
