@@ -92,6 +92,10 @@ class OptionRadio : public QRadioButton {
     using QRadioButton::QRadioButton;
 
   protected:
+    // The whole box takes the click: it was grown to hold the ring, and a
+    // click beside the ring but in the box must not go nowhere.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
     void paintEvent(QPaintEvent* event) override {
         QRadioButton::paintEvent(event);
         QStyleOptionButton o;

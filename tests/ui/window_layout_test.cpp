@@ -443,7 +443,8 @@ TEST_P(OtherWindowFits, OnTheAvailableScreen) {
             break;
         case OtherWindow::PasswordCheck:
             action("mnuOpt")->trigger();
-            find<QRadioButton>("Optrnd4")->click();  // the fit is tested here, not the aim
+            // At the middle of its box, where a user aims, whatever the ring's size.
+            QTest::mouseClick(find<QRadioButton>("Optrnd4"), Qt::LeftButton);
             shown = find("FrmPasswordCk");
             break;
         case OtherWindow::About:
