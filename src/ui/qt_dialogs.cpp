@@ -79,6 +79,15 @@ class FittedMessageBox : public QMessageBox {
   protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        // A box that opens while the window manager is still giving the
+        // keyboard to the window under it (a question right after start-up)
+        // may be left without it: a box waiting for an answer takes it.
+        QTimer::singleShot(150, this, [this] {
+            if (isVisible() && !isActiveWindow()) {
+                raise();
+                activateWindow();
+            }
+        });
         const QSize fitted = sizeOnScreen(*this, size());
         if (fitted == size()) return;
         // Too long a text scrolls, the buttons below it stay in sight.
@@ -164,7 +173,8 @@ bool QtDialogs::question(const std::string& text, const std::string& title) {
 }
 
 hl::form::Answer QtDialogs::questionOrCancel(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), displayText(text),
+    const KeptFocus kept;
+    FittedMessageBox box(QMessageBox::NoIcon, titleOr(title), displayText(text),
                     QMessageBox::Yes | QMessageBox::No, parent());
     box.setDefaultButton(QMessageBox::Yes);
     // Escape and the close button would take No; a hidden Cancel takes them instead.
