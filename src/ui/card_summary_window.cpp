@@ -50,17 +50,7 @@ CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* p
     fitFontToLayoutDpi(*this);
     // Everything but the command buttons scrolls where the screen is too low
     // for it; the buttons stay in sight.
-    auto* outer = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName("summaryScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    body->setObjectName("summaryBody");
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(body);
-    outer->addWidget(scroll, 1);
+    const auto [outer, layout] = makeScrollingLayout(*this, QStringLiteral("summary"));
 
     m_notice = valueLabel("summaryNotice", this);
     m_notice->setWordWrap(true);

@@ -71,17 +71,7 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
     fitFontToLayoutDpi(*this);
     // Everything but the command buttons scrolls where the screen is too low
     // for it; the buttons stay in sight.
-    auto* outer = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName("crewScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    body->setObjectName("crewBody");
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    scroll->setWidget(body);
-    outer->addWidget(scroll, 1);
+    const auto [outer, layout] = makeScrollingLayout(*this, QStringLiteral("crew"));
 
     auto* choose = new QHBoxLayout;
     addCommandButton(choose, this, "crewChooseCards", texts::kCrewChooseCards, [this] {

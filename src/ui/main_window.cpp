@@ -603,13 +603,6 @@ void MainWindow::centre() {
     move(placedOnScreen(outer, area));
 }
 
-QPoint placedOnScreen(QSize outer, const QRect& area) {
-    // Centred; where it is larger than the area, its top left corner (the
-    // title bar and the menus) stays on screen.
-    return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
-            area.y() + std::max(0, (area.height() - outer.height()) / 2)};
-}
-
 // --- events -----------------------------------------------------------
 
 void MainWindow::changeEvent(QEvent* event) {

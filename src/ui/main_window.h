@@ -34,10 +34,6 @@ class PasswordSetDialog;
 class SheetTableModel;
 class SheetView;
 
-// Where a window frame of the given size goes in the screen's available
-// area: centred, and never above or left of it.
-QPoint placedOnScreen(QSize outer, const QRect& area);
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:

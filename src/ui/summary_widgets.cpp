@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <utility>
 
 #include "form/summary_texts.h"
@@ -79,6 +80,21 @@ QPushButton* addCommandButton(QBoxLayout* row, QWidget* parent, const char* name
     QObject::connect(b, &QPushButton::clicked, parent, std::move(act));
     row->addWidget(b);
     return b;
+}
+
+ScrollingWindowLayout makeScrollingLayout(QWidget& window, const QString& stem) {
+    auto* outer = new QVBoxLayout(&window);
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(stem + QStringLiteral("Scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    body->setObjectName(stem + QStringLiteral("Body"));
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+    return {outer, layout};
 }
 
 }  // namespace hl::ui

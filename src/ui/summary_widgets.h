@@ -42,4 +42,13 @@ class PayFieldsBox : public QGroupBox {
 QPushButton* addCommandButton(QBoxLayout* row, QWidget* parent, const char* name,
                               const hl::form::ShownText& caption, std::function<void()> act);
 
+// A summary window's layout: a body that scrolls where the screen is too low
+// for it (named `<stem>Scroll` and `<stem>Body`), and below it the window's
+// own layout for what must stay in sight (the command buttons).
+struct ScrollingWindowLayout {
+    QBoxLayout* outer;
+    QBoxLayout* body;
+};
+ScrollingWindowLayout makeScrollingLayout(QWidget& window, const QString& stem);
+
 }  // namespace hl::ui

@@ -96,10 +96,14 @@ void fitToScreen(QWidget& window, QSize wanted, bool place) {
     if (window.size() != size) window.resize(size);
     const QRect area = layoutScreen().available;
     if (!place || area.isEmpty()) return;
-    // Centred; where it is larger than the area, its title bar stays on screen.
-    const QSize outer = size + frameOf(window);
-    window.move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    window.move(placedOnScreen(size + frameOf(window), area));
+}
+
+QPoint placedOnScreen(QSize outer, const QRect& area) {
+    // Centred; where it is larger than the area, its top left corner (the
+    // title bar and the menus) stays on screen.
+    return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
+            area.y() + std::max(0, (area.height() - outer.height()) / 2)};
 }
 
 }  // namespace hl::ui

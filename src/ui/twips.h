@@ -55,6 +55,10 @@ inline constexpr QSize kWindowFrameAllowance(16, 48);
 // the available area less the window's frame (at least a usual one: it is
 // not known before the window is shown).
 QSize sizeOnScreen(const QWidget& window, QSize wanted);
+
+// Where a window frame of the given size goes in the screen's available
+// area: centred, and never above or left of it.
+QPoint placedOnScreen(QSize outer, const QRect& area);
 // Sizes a window so and, when place is set, centres it on the layout
 // screen's available area, its top left corner never above or left of it.
 void fitToScreen(QWidget& window, QSize wanted, bool place);

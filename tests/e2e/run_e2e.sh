@@ -118,15 +118,8 @@ export DISPLAY=:$(head -n1 "$tmp/display")
 wait_for 20 xwininfo -root >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
 
 step "window manager"
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; }
-for attempt in 1 2; do
-  openbox --sm-disable >>"$tmp/log/openbox.log" 2>&1 &
-  wm_pid=$!
-  wait_for 20 wm_ready && break
-  kill "$wm_pid" 2>/dev/null
-  wait "$wm_pid" 2>/dev/null
-  [ "$attempt" = 2 ] && fail "openbox did not start: $(cat "$tmp/log/openbox.log")"
-done
+. "$(dirname "$0")/../support/window_manager.sh"
+start_window_manager "$tmp/log/openbox.log"
 pids+=("$wm_pid")
 
 step "sound server"
