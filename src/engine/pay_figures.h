@@ -16,17 +16,28 @@ inline constexpr int kHoursDecimals = 2;
 inline constexpr int kRateDecimals = 4;
 inline constexpr int kFactorDecimals = 4;
 
+// Weekly: overtime past overtimeAfter hours on the card. Daily: also past
+// dailyAfter hours in a workday (double time past dailyDoubleAfter), and on
+// the consecutiveDay-th workday in a row.
+enum class OvertimeRule { Weekly, Daily };
+
 struct PayTerms {
     std::int64_t rate = 0;                 // money per hour, ten-thousandths
     std::int64_t overtimeAfter = 40'00;    // hours of the card at the plain rate, hundredths
     std::int64_t overtimeFactor = 1'5000;  // ten-thousandths
+    OvertimeRule rule = OvertimeRule::Weekly;
+    std::int64_t dailyAfter = 8'00;         // hours of a workday at the plain rate, hundredths
+    std::int64_t dailyDoubleAfter = 12'00;  // hours of a workday before double time, hundredths
+    int consecutiveDay = 7;                 // the workday in a row that pays overtime from its start
 };
 
 struct PayFigures {
     std::int64_t regularHundredths = 0;  // hours at the plain rate
     std::int64_t overtimeHundredths = 0;
+    std::int64_t doubleTimeHundredths = 0;  // at twice the rate (daily rule only)
     std::int64_t regularCents = 0;
     std::int64_t overtimeCents = 0;
+    std::int64_t doubleTimeCents = 0;
     std::int64_t grossCents = 0;
 };
 
