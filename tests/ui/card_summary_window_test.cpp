@@ -61,7 +61,7 @@ TEST_F(CardSummaryWindowTest, ToolsMenuSitsBetweenSettingsAndHelpAndCsvFollowsPd
     EXPECT_EQ(action("cardSummaryItem")->text(), QString::fromUtf8("Card &Summary\u2026"));
     QStringList toolItems;
     for (QAction* a : find<QMenu>("toolsMenuMenu")->actions()) toolItems << a->objectName();
-    EXPECT_EQ(toolItems, (QStringList{"cardSummaryItem", "summarizeCardsItem"}));
+    EXPECT_EQ(toolItems, (QStringList{"cardSummaryItem", "summarizeCardsItem", "employeesItem"}));
     EXPECT_EQ(action("summarizeCardsItem")->text(), QString::fromUtf8("Summarize &Cards\u2026"));
 
     QStringList file;
