@@ -1424,5 +1424,249 @@
         <source>Date tabulated</source>
         <translation>Fecha de tabulación</translation>
     </message>
+    <message>
+        <source>the name</source>
+        <translation>el nombre</translation>
+    </message>
+    <message>
+        <source>the employee ID</source>
+        <translation>el ID de empleado</translation>
+    </message>
+    <message>
+        <source>the rate</source>
+        <translation>la tarifa</translation>
+    </message>
+    <message>
+        <source>the overtime rule</source>
+        <translation>la regla de horas extra</translation>
+    </message>
+    <message>
+        <source>the overtime after</source>
+        <translation>el umbral de horas extra</translation>
+    </message>
+    <message>
+        <source>the overtime factor</source>
+        <translation>el factor de horas extra</translation>
+    </message>
+    <message>
+        <source>the daily overtime after</source>
+        <translation>el umbral diario de horas extra</translation>
+    </message>
+    <message>
+        <source>the daily double time after</source>
+        <translation>el umbral diario de horas dobles</translation>
+    </message>
+    <message>
+        <source>the consecutive day</source>
+        <translation>el día consecutivo</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 holds a line break, a tab or another control character.</source>
+        <translation>%1 contiene un salto de línea, un tabulador u otro carácter de control.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 is below zero.</source>
+        <translation>%1 es menor que cero.</translation>
+    </message>
+    <message>
+        <source>%1 is below 1.</source>
+        <translation>%1 es menor que 1.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2.</source>
+        <translation>%1 es mayor que %2.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 decimals.</source>
+        <translation>%1 tiene más de %2 decimales.</translation>
+    </message>
+    <message>
+        <source>%1 is neither weekly nor daily.</source>
+        <translation>%1 no es ni semanal (weekly) ni diaria (daily).</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3.</source>
+        <translation>%1 no es un número entero de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>the daily double time after is below the daily overtime after.</source>
+        <translation>el umbral diario de horas dobles es menor que el umbral diario de horas extra.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is not an employees list: %1</source>
+        <translation>El archivo no es una lista de empleados: %1</translation>
+    </message>
+    <message>
+        <source>its first line is not the header Employee,Employee ID,Rate,Overtime Rule.</source>
+        <translation>su primera línea no es el encabezado Employee,Employee ID,Rate,Overtime Rule.</translation>
+    </message>
+    <message>
+        <source>its header has the unknown column &quot;%1&quot;.</source>
+        <translation>su encabezado tiene la columna desconocida &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>its header has the column &quot;%1&quot; twice.</source>
+        <translation>su encabezado tiene dos veces la columna &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the line has %1 fields instead of %2.</source>
+        <translation>la línea tiene %1 campos en lugar de %2.</translation>
+    </message>
+    <message>
+        <source>a quoted field has no closing double quote.</source>
+        <translation>un campo entre comillas no tiene las comillas dobles de cierre.</translation>
+    </message>
+    <message>
+        <source>a double quote stands inside a field that is not quoted.</source>
+        <translation>hay comillas dobles dentro de un campo que no va entre comillas.</translation>
+    </message>
+    <message>
+        <source>text follows the closing double quote of a field.</source>
+        <translation>hay texto después de las comillas dobles de cierre de un campo.</translation>
+    </message>
+    <message>
+        <source>the line is not valid UTF-8 text.</source>
+        <translation>la línea no es texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already on line %2.</source>
+        <translation>el nombre &quot;%1&quot; ya está en la línea %2.</translation>
+    </message>
+    <message>
+        <source>The file is not an employees list: it is larger than 8 MiB.</source>
+        <translation>El archivo no es una lista de empleados: ocupa más de 8 MiB.</translation>
+    </message>
+    <message>
+        <source>The employees list could not be saved: %1</source>
+        <translation>No se pudo guardar la lista de empleados: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>ID de empleado</translation>
+    </message>
+    <message>
+        <source>Hourly Rate</source>
+        <translation>Tarifa por hora</translation>
+    </message>
+    <message>
+        <source>Overtime Rule</source>
+        <translation>Regla de horas extra</translation>
+    </message>
+    <message>
+        <source>Overtime After</source>
+        <translation>Horas extra a partir de</translation>
+    </message>
+    <message>
+        <source>Overtime Factor</source>
+        <translation>Factor de horas extra</translation>
+    </message>
+    <message>
+        <source>Daily Overtime After</source>
+        <translation>Horas extra diarias a partir de</translation>
+    </message>
+    <message>
+        <source>Daily Double Time After</source>
+        <translation>Horas dobles diarias a partir de</translation>
+    </message>
+    <message>
+        <source>Consecutive Day</source>
+        <translation>Día consecutivo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Por omisión</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Daily and weekly</source>
+        <translation>Diaria y semanal</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already on row %2.</source>
+        <translation>el nombre &quot;%1&quot; ya está en la fila %2.</translation>
+    </message>
+    <message>
+        <source>The employees list %1 could not be used: %2 Mend or move the file, then open Employees again.</source>
+        <translation>No se pudo usar la lista de empleados %1: %2 Corrija o mueva el archivo y vuelva a abrir Empleados.</translation>
+    </message>
+    <message>
+        <source>The employees list was not read, so it is not replaced.</source>
+        <translation>La lista de empleados no se leyó, así que no se sustituye.</translation>
+    </message>
+    <message>
+        <source>The employees list could not be saved: there is no data folder to keep it in.</source>
+        <translation>No se pudo guardar la lista de empleados: no hay carpeta de datos donde guardarla.</translation>
+    </message>
+    <message>
+        <source>The employees list could not be saved: the folder %1 could not be created.</source>
+        <translation>No se pudo guardar la lista de empleados: no se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported: %2</source>
+        <translation>No se pudo importar %1: %2</translation>
+    </message>
+    <message>
+        <source>no pay terms for this employee: defaults used</source>
+        <translation>sin condiciones de pago para este empleado: se usan los valores por omisión</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Empleados</translation>
+    </message>
+    <message>
+        <source>A name as written on the cards. An empty cell takes the default from the pay fields.</source>
+        <translation>El nombre tal como se escribe en las tarjetas. Una celda vacía toma el valor por omisión de los campos de paga.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport…</source>
+        <translation>E&amp;xportar…</translation>
+    </message>
+    <message>
+        <source>Import Employees</source>
+        <translation>Importar empleados</translation>
+    </message>
+    <message>
+        <source>Export Employees</source>
+        <translation>Exportar empleados</translation>
+    </message>
+    <message>
+        <source>&amp;Employees…</source>
+        <translation>&amp;Empleados…</translation>
+    </message>
 </context>
 </TS>
