@@ -241,4 +241,15 @@ CardTerms cardTerms(const docs::EmployeeRoster& roster, std::string_view cardNam
     return result;
 }
 
+KeptRoster readKeptRoster(const QString& file) {
+    KeptRoster kept;
+    EmployeesEditor editor(file);
+    if (const auto problem = editor.load()) {
+        kept.problem = problem->message;
+        return kept;
+    }
+    kept.roster = docs::EmployeeRoster(editor.entries());
+    return kept;
+}
+
 }  // namespace hl::form

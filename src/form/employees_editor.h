@@ -84,4 +84,12 @@ struct CardTerms {
 CardTerms cardTerms(const docs::EmployeeRoster& roster, std::string_view cardNameUtf8,
                     const PayTerms& defaults);
 
+// The kept list for pricing cards (prefs::employeesFile()): an empty roster
+// when there is none yet; one that cannot be read is empty too, with why.
+struct KeptRoster {
+    docs::EmployeeRoster roster;
+    QString problem;  // translated; "" when read or absent
+};
+KeptRoster readKeptRoster(const QString& file);
+
 }  // namespace hl::form

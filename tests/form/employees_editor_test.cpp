@@ -191,6 +191,19 @@ TEST_F(EmployeesEditorTest, ImportReplacesTheTableAndExportWritesIt) {
     EXPECT_FALSE(QFile::exists(file()));  // nothing kept before OK
 }
 
+TEST_F(EmployeesEditorTest, TheKeptListPricesCardsAndABrokenOneSaysWhy) {
+    EXPECT_TRUE(hl::form::readKeptRoster(file()).roster.empty());
+    EXPECT_EQ(hl::form::readKeptRoster(file()).problem, "");
+    writeFile("Employee,Employee ID,Rate,Overtime Rule\r\nAna,,20,\r\n");
+    const auto kept = hl::form::readKeptRoster(file());
+    EXPECT_EQ(kept.problem, "");
+    ASSERT_NE(kept.roster.find(std::string_view("ANA")), nullptr);
+    writeFile("Employee,Rate\r\n");
+    const auto broken = hl::form::readKeptRoster(file());
+    EXPECT_TRUE(broken.roster.empty());
+    EXPECT_TRUE(broken.problem.contains("is not the header")) << broken.problem.toStdString();
+}
+
 TEST(CardTerms, TheEmployeesOwnTermsElseTheDefaultsSaySo) {
     hl::PayTerms defaults;
     defaults.rate = 10'0000;
