@@ -1668,5 +1668,13 @@
         <source>&amp;Employees…</source>
         <translation>&amp;Empleados…</translation>
     </message>
+    <message>
+        <source>The file is not an employees list: it holds more than %1 employees.</source>
+        <translation>El archivo no es una lista de empleados: contiene más de %1 empleados.</translation>
+    </message>
+    <message>
+        <source>the line has more than %1 fields.</source>
+        <translation>la línea tiene más de %1 campos.</translation>
+    </message>
 </context>
 </TS>

@@ -64,6 +64,8 @@ const char* const kAfterQuote =
 const char* const kNotUtf8 = QT_TRANSLATE_NOOP("Hourleaf", "the line is not valid UTF-8 text.");
 const char* const kSameName =
     QT_TRANSLATE_NOOP("Hourleaf", "the name \"%1\" is already on line %2.");
+const char* const kTooManyEntries = QT_TRANSLATE_NOOP(
+    "Hourleaf", "The file is not an employees list: it holds more than %1 employees.");
 const char* const kTooLargeFile = QT_TRANSLATE_NOOP(
     "Hourleaf", "The file is not an employees list: it is larger than 8 MiB.");
 const char* const kCannotRead =
@@ -282,8 +284,14 @@ struct CsvRecord {
     int lineBreaksInside = 0;  // in quoted fields, so the next line number is right
 };
 
+// Said when a record holds more fields than `maxFields`; reading stops there,
+// so a line of millions of commas costs nothing.
+const char* const kTooManyFields =
+    QT_TRANSLATE_NOOP("Hourleaf", "the line has more than %1 fields.");
+
 // Reads the record at `at`; returns "" or why it is refused.
-const char* readRecord(const QByteArray& bytes, qsizetype& at, CsvRecord& record) {
+const char* readRecord(const QByteArray& bytes, qsizetype& at, CsvRecord& record,
+                       size_t maxFields) {
     record.fields.clear();
     record.lineBreaksInside = 0;
     const qsizetype n = bytes.size();
@@ -316,6 +324,7 @@ const char* readRecord(const QByteArray& bytes, qsizetype& at, CsvRecord& record
             }
             field = bytes.mid(from, at - from);
         }
+        if (record.fields.size() == maxFields) return kTooManyFields;
         record.fields.push_back(field);
         if (at >= n) return "";
         const char c = bytes[at++];
@@ -367,8 +376,10 @@ RosterReadResult parseRosterCsv(const QByteArray& input) {
     qsizetype at = 0;
     int line = 1;
     CsvRecord record;
-    if (const char* why = readRecord(bytes, at, record); *why)
+    if (const char* why = readRecord(bytes, at, record, kRosterColumnCount); *why) {
+        if (why == kTooManyFields) return refuse(shown(kNotARoster).arg(shown(kBadHeader)));
         return refuse(shown(kNotARoster).arg(atLine(line, shown(why))));
+    }
     // The header: the required columns first, in order, then optional ones.
     std::vector<RosterColumn> columns;
     if (record.fields.size() < static_cast<size_t>(kRosterRequiredColumns))
@@ -394,8 +405,10 @@ RosterReadResult parseRosterCsv(const QByteArray& input) {
     QHash<QString, int> lineOfName;
     while (at < bytes.size()) {
         const int recordLine = line;
-        if (const char* why = readRecord(bytes, at, record); *why)
-            return refuse(atLine(recordLine, shown(why)));
+        if (const char* why = readRecord(bytes, at, record, columns.size()); *why) {
+            const QString text = why == kTooManyFields ? shown(why).arg(columns.size()) : shown(why);
+            return refuse(atLine(recordLine, text));
+        }
         line += 1 + record.lineBreaksInside;
         // A blank line (the one a trailing line end would make, or a spacer)
         // holds no employee.
@@ -419,6 +432,8 @@ RosterReadResult parseRosterCsv(const QByteArray& input) {
         if (const auto it = lineOfName.constFind(key); it != lineOfName.constEnd())
             return refuse(atLine(recordLine, shown(kSameName).arg(entry.name).arg(*it)));
         lineOfName.insert(key, recordLine);
+        if (result.entries.size() == static_cast<size_t>(kMaxRosterEntries))
+            return refuse(shown(kTooManyEntries).arg(kMaxRosterEntries));
         result.entries.push_back(std::move(entry));
     }
     result.ok = true;

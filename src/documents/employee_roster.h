@@ -108,6 +108,9 @@ private:
 // Far beyond any crew's roster (10,000 employees take some 1 MiB); a larger
 // file is refused unread.
 inline constexpr qint64 MaxRosterFileBytes = 8 * 1024 * 1024;
+// And at most this many employees, which bounds what a small hostile file of
+// short lines could make the reader hold.
+inline constexpr int kMaxRosterEntries = 100'000;
 
 struct RosterReadResult {
     bool ok = false;

@@ -138,7 +138,9 @@ TEST(EmployeeRoster, RefusesBadFilesNamingTheLine) {
         {h + lines({"Ana,,,monthly"}), "line 2: the overtime rule is neither weekly nor daily."},
         {h + lines({",7,1,"}), "line 2: the name is empty."},
         {h + lines({"Ana,7,1"}), "line 2: the line has 3 fields instead of 4."},
-        {h + lines({"Ana,7,1,,"}), "line 2: the line has 5 fields instead of 4."},
+        {h + lines({"Ana,7,1,,"}), "line 2: the line has more than 4 fields."},
+        {h + "Ana" + QByteArray(1'000'000, ',') + "\r\n", "line 2: the line has more than 4 fields."},
+        {kHeader + QByteArray(1'000'000, ',') + "\r\n", "is not the header"},
         {h + lines({"Ana,,1,", "\" ANA \",,2,"}), "line 3: the name \"ANA\" is already on line 2."},
         {h + lines({"Ana,,\"1\n\",", "C,,x,"}), "line 4: the rate is not a number."},
         {h + "\"Ana,,1,\r\n", "line 2: a quoted field has no closing double quote."},
@@ -157,6 +159,13 @@ TEST(EmployeeRoster, RefusesBadFilesNamingTheLine) {
         {kHeader + ",Daily After,Daily Double After\r\n" + lines({"Ana,,1,,10,9"}),
          "line 2: the daily double time after is below the daily overtime after."},
         {QByteArray(hl::docs::MaxRosterFileBytes + 1, 'a'), "larger than 8 MiB"},
+        {h + [] {
+             QByteArray many;
+             for (int k = 0; k <= hl::docs::kMaxRosterEntries; ++k)
+                 many += "E" + QByteArray::number(k) + ",,,\n";
+             return many;
+         }(),
+         "it holds more than 100000 employees."},
     };
     for (const Case& c : cases) {
         const auto r = parseRosterCsv(c.bytes);
