@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 
@@ -135,6 +136,16 @@ QString fixedText(std::int64_t value, int decimals, std::string_view decimalPoin
     return text;
 }
 
+// Blanks around a field removed, and byte-order marks with them: one left
+// by joining two files is no part of a name.
+QString trimmedField(const QString& text) {
+    const auto blank = [](QChar c) { return c.isSpace() || c == QChar(0xFEFF); };
+    qsizetype from = 0, to = text.size();
+    while (from < to && blank(text[from])) ++from;
+    while (to > from && blank(text[to - 1])) --to;
+    return text.mid(from, to - from);
+}
+
 }  // namespace
 
 PayTerms termsFor(const RosterEntry& entry, const PayTerms& defaults) {
@@ -153,7 +164,7 @@ QString rosterNameKey(const QString& name) { return name.simplified().toCaseFold
 
 QString setRosterField(RosterEntry& entry, RosterColumn column, const QString& text,
                        std::string_view decimalPoint, std::string_view groupSeparator) {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = trimmedField(text);
     const QString field = fieldName(column);
     // A name is matched to one line of a card: nothing there holds a line
     // break or a tab.
@@ -335,9 +346,14 @@ const char* readRecord(const QByteArray& bytes, qsizetype& at, CsvRecord& record
     }
 }
 
-bool validUtf8(const QByteArray& bytes) {
-    QString decoded = QString::fromUtf8(bytes);
-    return decoded.toUtf8() == bytes;
+// Strict UTF-8, a byte-order mark kept as the character it is (fromUtf8
+// would drop one at the start of a field); nullopt when not UTF-8.
+std::optional<QString> decodeField(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    return text;
 }
 
 // Apostrophes, at least one, then a character a spreadsheet takes for the
@@ -350,8 +366,7 @@ bool defusedOnRead(std::string_view text) {
 
 // The exports put an apostrophe before a text a spreadsheet would take for a
 // formula; it comes off again so a roster reads back as it was written.
-QString undefused(const QByteArray& field) {
-    QString text = QString::fromUtf8(field);
+QString undefused(const QByteArray& field, QString text) {
     if (defusedOnRead(std::string_view(field.constData(), static_cast<size_t>(field.size()))))
         text.remove(0, 1);
     return text;
@@ -418,11 +433,12 @@ RosterReadResult parseRosterCsv(const QByteArray& input) {
                                  shown(kFieldCount).arg(record.fields.size()).arg(columns.size())));
         RosterEntry entry;
         for (size_t k = 0; k < columns.size(); ++k) {
-            if (!validUtf8(record.fields[k])) return refuse(atLine(recordLine, shown(kNotUtf8)));
-            const QString text = columns[k] == RosterColumn::Name ||
-                                         columns[k] == RosterColumn::EmployeeId
-                                     ? undefused(record.fields[k])
-                                     : QString::fromUtf8(record.fields[k]);
+            std::optional<QString> decoded = decodeField(record.fields[k]);
+            if (!decoded) return refuse(atLine(recordLine, shown(kNotUtf8)));
+            const QString text =
+                columns[k] == RosterColumn::Name || columns[k] == RosterColumn::EmployeeId
+                    ? undefused(record.fields[k], std::move(*decoded))
+                    : std::move(*decoded);
             if (QString why = setRosterField(entry, columns[k], text); !why.isEmpty())
                 return refuse(atLine(recordLine, why));
         }

@@ -205,6 +205,23 @@ TEST(EmployeeRoster, WritesTheFullHeaderAndReadsBackWhatItWrote) {
     EXPECT_EQ(back.entries, entries);
 }
 
+// A byte-order mark inside the file (two files joined) is a blank at the
+// edge of a field: it is not kept, so the list writes back to bytes that
+// read as the same list.
+TEST(EmployeeRoster, AByteOrderMarkInsideTheFileIsNotKept) {
+    const QByteArray bytes = kHeader + "\r\n \xEF\xBB\xBF+ Ana,\xEF\xBB\xBF" "7,1,\r\n" +
+                             "\xEF\xBB\xBF" "Bob\xEF\xBB\xBF,,,\r\n";
+    const auto r = parseRosterCsv(bytes);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    ASSERT_EQ(r.entries.size(), 2u);
+    EXPECT_EQ(r.entries[0].name, "+ Ana");
+    EXPECT_EQ(r.entries[0].employeeId, "7");
+    EXPECT_EQ(r.entries[1].name, "Bob");
+    const auto again = parseRosterCsv(QByteArray::fromStdString(rosterCsv(r.entries)));
+    ASSERT_TRUE(again.ok) << again.reason.toStdString();
+    EXPECT_EQ(again.entries, r.entries);
+}
+
 TEST(EmployeeRoster, FieldsTypedInTheLocaleReadAndShowInIt) {
     RosterEntry e = named("Ana");
     EXPECT_EQ(hl::docs::setRosterField(e, RosterColumn::Rate, "1.250,5", ",", "."), "");
