@@ -122,8 +122,10 @@ struct RosterReadResult {
 // quoted fields may hold commas, quotes and line breaks. The header must
 // begin with the four required columns; the optional ones follow in any
 // order, each at most once. Every row has as many fields as the header, a
-// name, and good values; two rows whose names match are refused. A leading
-// apostrophe that the exports put before =, +, -, @, tab or CR is taken off.
+// name, and good values; two rows whose names match are refused, and so is a
+// list of more than kMaxRosterEntries. Blanks and byte-order marks around a
+// field are trimmed; a leading apostrophe that the exports put before =, +,
+// -, @, tab or CR is taken off.
 RosterReadResult parseRosterCsv(const QByteArray& bytes);
 
 // The checked reader: only a regular file of at most MaxRosterFileBytes is
