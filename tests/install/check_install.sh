@@ -61,19 +61,25 @@ for f in "${expected[@]}"; do
 done
 [ -x "$prefix/bin/hourleaf" ] || fail "bin/hourleaf is not executable"
 
-# The sound module is loaded at run time from the library folder, so no
-# linker checks that it is there; the program must not link Qt Multimedia.
-module=$(find "$prefix" -path '*/hourleaf/libhourleaf_sound.so' -type f -print -quit)
-if [ -n "$module" ]; then
-  pass "sound module installed: ${module#"$prefix"/}"
-  nm -D --defined-only "$module" | grep -w hourleaf_create_sounds >/dev/null ||
-    fail "sound module does not export hourleaf_create_sounds"
-else
-  fail "missing: lib/.../hourleaf/libhourleaf_sound.so"
-fi
-if readelf -d "$prefix/bin/hourleaf" | grep 'NEEDED.*Multimedia' >/dev/null; then
-  fail "bin/hourleaf links Qt Multimedia; it belongs in the sound module"
-fi
+# The sound and print modules are loaded at run time from the library
+# folder, so no linker checks that they are there; the program must link
+# neither Qt Multimedia nor Qt Print Support.
+for module in sound:hourleaf_create_sounds print:hourleaf_create_print_device; do
+  file=libhourleaf_${module%%:*}.so
+  found=$(find "$prefix" -path "*/hourleaf/$file" -type f -print -quit)
+  if [ -n "$found" ]; then
+    pass "${module%%:*} module installed: ${found#"$prefix"/}"
+    nm -D --defined-only "$found" | grep -w "${module#*:}" >/dev/null ||
+      fail "${module%%:*} module does not export ${module#*:}"
+  else
+    fail "missing: lib/.../hourleaf/$file"
+  fi
+done
+for lib in Multimedia PrintSupport; do
+  if readelf -d "$prefix/bin/hourleaf" | grep "NEEDED.*Qt6$lib" >/dev/null; then
+    fail "bin/hourleaf links Qt $lib; it belongs in a module"
+  fi
+done
 
 # PNG size from the IHDR chunk: width and height, 4 bytes each, at offset 16.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
