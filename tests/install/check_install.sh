@@ -216,19 +216,21 @@ mkdir -p "$(dirname "$moved")"
 if mv "$prefix" "$moved"; then
   expect_all_found "$moved/bin/hourleaf" "$moved" "moved to $moved"
 
-  # Taken away, a cue, the module and a Spanish help page are reported
+  # Taken away, a cue, the two modules and a Spanish help page are reported
   # missing, and the check fails.
   rm -f "$moved/share/hourleaf/sounds/wipe.wav" "$moved/share/hourleaf/help/es/breaks.html"
-  find "$moved" -name 'libhourleaf_sound.so' -delete
+  find "$moved" \( -name 'libhourleaf_sound.so' -o -name 'libhourleaf_print.so' \) -delete
   out=$(QT_QPA_PLATFORM=offscreen "$moved/bin/hourleaf" --self-check 2>&1)
   status=$?
   [ "$status" -eq 1 ] || fail "--self-check exit status $status with files missing, not 1"
   grep -qE '^missing +sound cue +.*/share/hourleaf/sounds/wipe\.wav$' <<<"$out" ||
     { echo "$out"; fail "a missing cue is not reported"; }
   grep -qE '^missing +sound module ' <<<"$out" || { echo "$out"; fail "a missing module is not reported"; }
+  grep -qE '^missing +print module ' <<<"$out" ||
+    { echo "$out"; fail "a missing print module is not reported"; }
   grep -qE '^missing +help page +.*/share/hourleaf/help/es/breaks\.html$' <<<"$out" ||
     { echo "$out"; fail "a missing Spanish help page is not reported"; }
-  [ "$(grep -c '^missing' <<<"$out")" -eq 3 ] || { echo "$out"; fail "other resources reported missing"; }
+  [ "$(grep -c '^missing' <<<"$out")" -eq 4 ] || { echo "$out"; fail "other resources reported missing"; }
   grep -qE '^found +sound cue +.*/chord\.wav$' <<<"$out" || fail "the cues still there are not found"
 else
   fail "could not move the installed tree"
