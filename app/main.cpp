@@ -19,13 +19,13 @@
 #include "prefs/program_folders.h"
 #include "prefs/settings_store.h"
 #include "ui/end_of_session.h"
+#include "ui/lazy_printer.h"
 #include "ui/lazy_sounds.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_help_viewer.h"
-#include "ui/qt_printer.h"
 #include "ui/recovery_folder.h"
 #include "ui/self_check.h"
 #include "ui/startup_phases.h"
@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption selfCheckOption(
         "self-check",
-        "Lists the help, sounds, pictures and sound module the program uses, each found or "
-        "missing, and exits (with status 1 when one is missing).");
+        "Lists the help, sounds, pictures and the sound and print modules the program uses, each "
+        "found or missing, and exits (with status 1 when one is missing).");
     parser.addOption(selfCheckOption);
     const hl::app::CommandLineOptions summaryOptions = hl::app::addSummaryOptions(parser);
     parser.addPositionalArgument(
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     hl::ui::QtHelpViewer help;
     hl::ui::SystemClock clock;
     hl::prefs::FilePasswordStore passwords;
-    hl::ui::QtPrinter printer;
+    hl::ui::LazyPrinter printer(hl::prefs::moduleFolders(programFolder));
     hl::ui::RecoveryFolder recovery;
     hl::form::MainForm form(hl::form::Services{dialogs, sounds, settings, desktop, help, clock,
                                             passwords, printer, recovery});

@@ -933,6 +933,10 @@
         <translation>no se ha podido terminar el documento.</translation>
     </message>
     <message>
+        <source>the print module could not be loaded (%1).</source>
+        <translation>no se ha podido cargar el módulo de impresión (%1).</translation>
+    </message>
+    <message>
         <source>no printer is installed.</source>
         <translation>no hay ninguna impresora instalada.</translation>
     </message>

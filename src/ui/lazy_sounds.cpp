@@ -1,8 +1,9 @@
 #include "lazy_sounds.h"
 
-#include <QDir>
 #include <QLibrary>
 #include <QtDebug>
+
+#include "module_loader.h"
 
 namespace hl::ui {
 
@@ -12,17 +13,7 @@ LazySounds::LazySounds(QStringList folders, hl::sound::CueFinder finder)
 LazySounds::~LazySounds() = default;
 
 std::unique_ptr<QLibrary> loadSoundModule(const QStringList& folders, QString* error) {
-    QStringList errors;
-    for (const QString& folder : folders) {
-        if (folder.isEmpty()) continue;
-        auto library = std::make_unique<QLibrary>(
-            QDir(folder).filePath(QString::fromLatin1(hl::sound::kModuleName)));
-        if (library->load() && library->resolve(hl::sound::kCreateSymbol) != nullptr) return library;
-        errors << library->errorString();
-    }
-    if (error != nullptr)
-        *error = errors.isEmpty() ? QStringLiteral("no folder to look in") : errors.join("; ");
-    return nullptr;
+    return loadModule(folders, hl::sound::kModuleName, hl::sound::kCreateSymbol, error);
 }
 
 bool LazySounds::load() {

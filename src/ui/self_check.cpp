@@ -6,6 +6,8 @@
 #include <QLocale>
 
 #include "lazy_sounds.h"
+#include "module_loader.h"
+#include "print/print_module.h"
 #include "pictures.h"
 #include "prefs/cues.h"
 #include "prefs/program_folders.h"
@@ -77,18 +79,22 @@ std::vector<ResourceCheck> checkResources(const QString& programFolder) {
         }
     }
 
-    // The module is loaded, not only looked for: a module whose libraries are
-    // missing is as silent as no module.
+    // The modules are loaded, not only looked for: a module whose libraries
+    // are missing is as useless as no module.
     const QStringList modules = hl::prefs::moduleFolders(programFolder);
-    QString error;
-    const auto library = loadSoundModule(modules, &error);
-    if (library)
-        checks.push_back({QStringLiteral("sound module"), library->fileName(), true, {}});
-    else
-        checks.push_back({QStringLiteral("sound module"),
-                          QDir(modules.isEmpty() ? QString() : modules.back())
-                              .filePath(QString::fromLatin1(hl::sound::kModuleName)),
-                          false, error});
+    const auto checkModule = [&](const QString& what, const char* name, const char* symbol) {
+        QString error;
+        const auto library = loadModule(modules, name, symbol, &error);
+        if (library)
+            checks.push_back({what, library->fileName(), true, {}});
+        else
+            checks.push_back({what,
+                              QDir(modules.isEmpty() ? QString() : modules.back())
+                                  .filePath(QString::fromLatin1(name)),
+                              false, error});
+    };
+    checkModule(QStringLiteral("sound module"), hl::sound::kModuleName, hl::sound::kCreateSymbol);
+    checkModule(QStringLiteral("print module"), hl::print::kModuleName, hl::print::kCreateSymbol);
     return checks;
 }
 

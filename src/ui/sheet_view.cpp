@@ -97,9 +97,11 @@ SheetView::SheetView(SheetTableModel* model, QWidget* parent)
 
 QTableView* SheetView::makeView() {
     auto* view = new QTableView(this);
-    view->setModel(m_model);
+    // Hidden before the model comes: a shown header measures every row's
+    // title as the model arrives, a tenth of the window's making.
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
+    view->setModel(m_model);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A chosen row is shown by its cell colours, never by the view's own highlight.

@@ -61,19 +61,25 @@ for f in "${expected[@]}"; do
 done
 [ -x "$prefix/bin/hourleaf" ] || fail "bin/hourleaf is not executable"
 
-# The sound module is loaded at run time from the library folder, so no
-# linker checks that it is there; the program must not link Qt Multimedia.
-module=$(find "$prefix" -path '*/hourleaf/libhourleaf_sound.so' -type f -print -quit)
-if [ -n "$module" ]; then
-  pass "sound module installed: ${module#"$prefix"/}"
-  nm -D --defined-only "$module" | grep -w hourleaf_create_sounds >/dev/null ||
-    fail "sound module does not export hourleaf_create_sounds"
-else
-  fail "missing: lib/.../hourleaf/libhourleaf_sound.so"
-fi
-if readelf -d "$prefix/bin/hourleaf" | grep 'NEEDED.*Multimedia' >/dev/null; then
-  fail "bin/hourleaf links Qt Multimedia; it belongs in the sound module"
-fi
+# The sound and print modules are loaded at run time from the library
+# folder, so no linker checks that they are there; the program must link
+# neither Qt Multimedia nor Qt Print Support.
+for module in sound:hourleaf_create_sounds print:hourleaf_create_print_device; do
+  file=libhourleaf_${module%%:*}.so
+  found=$(find "$prefix" -path "*/hourleaf/$file" -type f -print -quit)
+  if [ -n "$found" ]; then
+    pass "${module%%:*} module installed: ${found#"$prefix"/}"
+    nm -D --defined-only "$found" | grep -w "${module#*:}" >/dev/null ||
+      fail "${module%%:*} module does not export ${module#*:}"
+  else
+    fail "missing: lib/.../hourleaf/$file"
+  fi
+done
+for lib in Multimedia PrintSupport; do
+  if readelf -d "$prefix/bin/hourleaf" | grep "NEEDED.*Qt6$lib" >/dev/null; then
+    fail "bin/hourleaf links Qt $lib; it belongs in a module"
+  fi
+done
 
 # PNG size from the IHDR chunk: width and height, 4 bytes each, at offset 16.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
@@ -210,19 +216,21 @@ mkdir -p "$(dirname "$moved")"
 if mv "$prefix" "$moved"; then
   expect_all_found "$moved/bin/hourleaf" "$moved" "moved to $moved"
 
-  # Taken away, a cue, the module and a Spanish help page are reported
+  # Taken away, a cue, the two modules and a Spanish help page are reported
   # missing, and the check fails.
   rm -f "$moved/share/hourleaf/sounds/wipe.wav" "$moved/share/hourleaf/help/es/breaks.html"
-  find "$moved" -name 'libhourleaf_sound.so' -delete
+  find "$moved" \( -name 'libhourleaf_sound.so' -o -name 'libhourleaf_print.so' \) -delete
   out=$(QT_QPA_PLATFORM=offscreen "$moved/bin/hourleaf" --self-check 2>&1)
   status=$?
   [ "$status" -eq 1 ] || fail "--self-check exit status $status with files missing, not 1"
   grep -qE '^missing +sound cue +.*/share/hourleaf/sounds/wipe\.wav$' <<<"$out" ||
     { echo "$out"; fail "a missing cue is not reported"; }
   grep -qE '^missing +sound module ' <<<"$out" || { echo "$out"; fail "a missing module is not reported"; }
+  grep -qE '^missing +print module ' <<<"$out" ||
+    { echo "$out"; fail "a missing print module is not reported"; }
   grep -qE '^missing +help page +.*/share/hourleaf/help/es/breaks\.html$' <<<"$out" ||
     { echo "$out"; fail "a missing Spanish help page is not reported"; }
-  [ "$(grep -c '^missing' <<<"$out")" -eq 3 ] || { echo "$out"; fail "other resources reported missing"; }
+  [ "$(grep -c '^missing' <<<"$out")" -eq 4 ] || { echo "$out"; fail "other resources reported missing"; }
   grep -qE '^found +sound cue +.*/chord\.wav$' <<<"$out" || fail "the cues still there are not found"
 else
   fail "could not move the installed tree"

@@ -7,7 +7,7 @@ sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Every resource is reported found, and found inside <root>, so that files
 # of another install, of the build tree or of the machine do not count:
 # the help index, each cue in data/sounds, both About logos, the program
-# icon, the sound module, and for each translations/*.ts a catalogue and the
+# icon, the sound and print modules, and for each translations/*.ts a catalogue and the
 # help page in its language for each English help/*.html.
 expect_all_found() {
   local program=$1 root label=$3 out status line path name page
@@ -25,7 +25,7 @@ expect_all_found() {
   done < <(grep '^found' <<<"$out")
   local wanted=("help index .*/help/index\.html" "About logo .*/logo1\.png"
     "About logo .*/logo2\.png" "program icon .*/hourleaf\.png"
-    "sound module .*/libhourleaf_sound\.so")
+    "sound module .*/libhourleaf_sound\.so" "print module .*/libhourleaf_print\.so")
   for wav in "$sources"/data/sounds/*.wav; do
     name=$(basename "$wav")
     wanted+=("sound cue .*/sounds/${name//./\\.}")

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What the program loads before its first paint decides how fast it starts:
-# neither Qt Multimedia (and the sound server's libraries behind it) nor any
-# image-format plugin may be among it. After the first paint the sound
-# module must load, as the sounds need it. The work left until after the
-# first paint (the phases the program names "deferred:" when
+# neither Qt Multimedia (and the sound server's libraries behind it), nor Qt
+# Print Support, nor any image-format plugin may be among it. After the first
+# paint the sound module must load, as the sounds need it. The work left until
+# after the first paint (the phases the program names "deferred:" when
 # HOURLEAF_STARTUP_PHASES is set) must run after it, and run.
 #
 #   tests/startup/check_first_paint.sh <build-dir>
@@ -30,7 +30,8 @@ loaded() {  # the files the dynamic loader opened during one run
 }
 
 first=$(loaded HOURLEAF_QUIT_AT_FIRST_PAINT) || { echo "FAIL: the program did not start"; exit 1; }
-for pattern in libQt6Multimedia libpulse imageformats/ libhourleaf_sound; do
+for pattern in libQt6Multimedia libpulse imageformats/ libhourleaf_sound libQt6PrintSupport \
+  libhourleaf_print; do
   if grep -q "$pattern" <<<"$first"; then
     echo "FAIL: $pattern is loaded before the first paint"
     failures=$((failures + 1))

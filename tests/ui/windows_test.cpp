@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,7 +26,7 @@
 #include "prefs/password_store.h"
 #include "support/fake_services.h"
 #include "ui/main_window.h"
-#include "ui/qt_printer.h"
+#include "ui/lazy_printer.h"
 #include "ui/sheet_view.h"
 #include "ui/twips.h"
 #include "ui/window_fixture.h"
@@ -345,7 +346,7 @@ TEST_F(WindowsTest, PrintAndExportReachTheModelAndExportFollowsItsEnabledState) 
 }
 
 // The lines of a report of one 8:00 to 16:30 row, as the model lays them out.
-std::vector<hl::docs::ReportPage> oneRowReport(hl::ui::QtPrinter& printer) {
+std::vector<hl::docs::ReportPage> oneRowReport(hl::form::Printer& printer) {
     hl::Sheet sheet;
     sheet.setCellText(0, 3, "June,30,2025");
     sheet.setCellText(3, 1, "08:00");
@@ -361,11 +362,16 @@ std::vector<hl::docs::ReportPage> oneRowReport(hl::ui::QtPrinter& printer) {
     return hl::docs::layoutReport(sheet, in);
 }
 
+// The printer the program uses: the print module, loaded from the build.
+QStringList printModuleFolders() { return {QStringLiteral(HOURLEAF_PRINT_MODULE_DIR)}; }
+
 TEST(QtPrinter, ExportWritesAPdfWhoseTextReadsBack) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing (package poppler-utils)";
-    hl::ui::QtPrinter printer;
+    hl::ui::LazyPrinter printer(printModuleFolders());
+    EXPECT_FALSE(printer.isLoaded());
     const int lineHeight = printer.lineHeightTwips(8);
+    ASSERT_TRUE(printer.isLoaded()) << printer.loadError().toStdString();
     EXPECT_GT(lineHeight, 8 * 20);  // more than the size itself
     EXPECT_LT(lineHeight, 8 * 40);
     QTemporaryDir dir;
@@ -390,7 +396,7 @@ TEST(QtPrinter, ExportWritesAPdfWhoseTextReadsBack) {
 // A named pipe is refused before anything is drawn (QPrinter would wait on
 // it for a reader), and a link is refused naming its target, left untouched.
 TEST(QtPrinter, ExportLeavesAPipeOrALinkAsItIs) {
-    hl::ui::QtPrinter printer;
+    hl::ui::LazyPrinter printer(printModuleFolders());
     QTemporaryDir dir;
     const QString pipe = dir.filePath("pipe.pdf");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -412,7 +418,7 @@ TEST(QtPrinter, ExportLeavesAPipeOrALinkAsItIs) {
 }
 
 TEST(QtPrinter, WithoutADefaultPrinterPrintingSaysSoAndTheModelWarns) {
-    hl::ui::QtPrinter printer;
+    hl::ui::LazyPrinter printer(printModuleFolders());
     if (printer.hasDefaultPrinter()) GTEST_SKIP() << "this machine has a default printer";
     EXPECT_FALSE(printer.print(oneRowReport(printer)).empty());
 
@@ -433,6 +439,43 @@ TEST(QtPrinter, WithoutADefaultPrinterPrintingSaysSoAndTheModelWarns) {
     ASSERT_TRUE(form.sheet.hasAnyEntry());
     form.printClicked();
     EXPECT_EQ(fx.dialogs.last(), hl::form::texts::kNoPrinter);
+}
+
+// Without the print module (a broken install) nothing crashes: printing and
+// the PDF say why, and no file is left where the PDF was to go.
+TEST(QtPrinter, WithoutTheModulePrintingAndThePdfSayWhy) {
+    QTemporaryDir dir;
+    hl::ui::LazyPrinter printer({dir.path(), QString()});
+    EXPECT_TRUE(printer.hasDefaultPrinter());  // so that printing goes on to say why
+    EXPECT_FALSE(printer.isLoaded());
+    EXPECT_FALSE(printer.loadError().isEmpty());
+    EXPECT_EQ(printer.lineHeightTwips(8), 0);  // the layout's own spacing
+    const auto pages = oneRowReport(printer);
+    ASSERT_FALSE(pages.empty());
+    const std::string why = "the print module could not be loaded (";
+    EXPECT_EQ(printer.print(pages).rfind(why, 0), 0u) << printer.print(pages);
+    const QString pdf = dir.filePath("ann.pdf");
+    EXPECT_EQ(printer.exportPdf(pages, pdf.toStdString()).rfind(why, 0), 0u);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    hl::test::FormFixture fx;
+    hl::form::MainForm form(hl::form::Services{fx.dialogs, fx.sounds, fx.settings, fx.desktop,
+                                               fx.help, fx.clock, fx.passwords, printer,
+                                               fx.recovery});
+    form.load();
+    form.startClicked();
+    form.startPanel.employeeBox.text = "Ann";
+    form.employeeKeyPress('\r');
+    form.dateKeyPress('\r');
+    form.startOkClicked();
+    form.punch.inBox.text = "8a";
+    form.punchInKeyDown(hl::form::keys::kEnter);
+    form.punch.outBox.text = "430p";
+    form.punchOutKeyDown(hl::form::keys::kEnter);
+    ASSERT_TRUE(form.sheet.hasAnyEntry());
+    form.printClicked();
+    EXPECT_EQ(fx.dialogs.last().rfind(std::string(hl::form::texts::kPrintFailed) + why, 0), 0u)
+        << fx.dialogs.last();
 }
 
 }  // namespace

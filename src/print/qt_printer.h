@@ -1,20 +1,20 @@
 // The report drawn through QPrinter: on the default printer without a dialog,
-// or into a PDF file.
+// or into a PDF file. Lives in the print module (see print_module.h).
 #pragma once
 
-#include "form/services.h"
+#include "print_module.h"
 
 class QPrinter;
 
-namespace hl::ui {
+namespace hl::print {
 
-class QtPrinter : public hl::form::Printer {
+class QtPrinter : public PrintDevice {
   public:
     bool hasDefaultPrinter() override;
     int lineHeightTwips(int pointSize) override;
     std::string print(const std::vector<hl::docs::ReportPage>& pages) override;
-    std::string exportPdf(const std::vector<hl::docs::ReportPage>& pages,
-                          const std::string& path) override;
+    std::string drawPdf(const std::vector<hl::docs::ReportPage>& pages, const QString& path,
+                        const QString& shownName) override;
 
   private:
     // "" when drawn, else why not; cannotOpen is the reason when the device
@@ -23,4 +23,4 @@ class QtPrinter : public hl::form::Printer {
                               const std::string& cannotOpen);
 };
 
-}  // namespace hl::ui
+}  // namespace hl::print

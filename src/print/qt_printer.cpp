@@ -5,13 +5,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 #include <cmath>
 
-#include "documents/card_file.h"
-#include "documents/report_layout.h"
 
-namespace hl::ui {
+namespace hl::print {
 
 namespace {
 // A fixed-pitch face: the report lines up its columns with spaces.
@@ -83,33 +80,15 @@ std::string QtPrinter::print(const std::vector<hl::docs::ReportPage>& pages) {
                         printer.printerName()));
 }
 
-std::string QtPrinter::exportPdf(const std::vector<hl::docs::ReportPage>& pages,
-                                 const std::string& path) {
-    const QString target = QString::fromStdString(path);
-    // Refused before drawing: QPrinter would open a named pipe and wait.
-    if (const QString why = hl::docs::replaceRefusal(target); !why.isEmpty())
-        return why.toStdString();
-    // QPrinter writes in place; the document is drawn into a private file
-    // first and then goes through the cards' safe save, so a failure leaves
-    // an older file whole and a pipe or a link put there meanwhile untouched.
-    QTemporaryFile drawn;
-    if (!drawn.open())
-        return shown(QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be written."), target);
+std::string QtPrinter::drawPdf(const std::vector<hl::docs::ReportPage>& pages,
+                               const QString& path, const QString& shownName) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(drawn.fileName());
+    printer.setOutputFileName(path);
     printer.setDocName(QStringLiteral("Hourleaf"));
-    if (std::string error = render(
-            printer, pages,
-            shown(QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be written."), target));
-        !error.empty())
-        return error;
-    drawn.seek(0);
-    const QByteArray bytes = drawn.readAll();
-    if (drawn.error() != QFileDevice::NoError || bytes.isEmpty())
-        return shown(QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be written."), target);
-    const auto written = hl::docs::writeFileSafely(target, bytes, hl::docs::SavedFile::Pdf);
-    return written.ok ? std::string() : written.reason.toStdString();
+    return render(
+        printer, pages,
+        shown(QT_TRANSLATE_NOOP("Hourleaf", "the file %1 could not be written."), shownName));
 }
 
-}  // namespace hl::ui
+}  // namespace hl::print
