@@ -201,7 +201,7 @@ TEST(CardSummaryView, RefusedPayFieldsSayWhyAndComputeNothing) {
     StartedCard c("24");
     c.pair("8", "18");
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.texts.rate + "|" + k.texts.overtimeAfter + "|" + k.texts.overtimeFactor);
+        SCOPED_TRACE(k.texts.typed[0] + "|" + k.texts.typed[1] + "|" + k.texts.typed[2]);
         const SummaryView v = viewOf(c.form, k.texts);
         EXPECT_FALSE(v.payShown);
         for (std::size_t i = 0; i < 3; ++i)
@@ -248,6 +248,30 @@ TEST(CardSummaryView, PayTermsAreRememberedInTheirOwnSectionOnlyWhenTaken) {
     c.form.summaryClosed();
     c.form.cardSummaryClicked();
     EXPECT_EQ(c.form.summaryWindow.fields, (PayFieldTexts{"", "40", "1.25"}));
+}
+
+// Each term is read from its own key: a list from before a field existed, or
+// from a later version with more fields, keeps every term it holds.
+TEST(CardSummaryView, StoredPayTermsAreReadByTheirOwnKeys) {
+    StartedCard c("24");
+    auto& store = c.settings;
+    const struct {
+        std::vector<std::string> stored;
+        PayFieldTexts shown;
+    } cases[] = {
+        {{"20", "38"}, {"20", "38", "1.5"}},
+        {{"20"}, {"20", "40", "1.5"}},
+        {{"20", "38", "2", "7", "whatever"}, {"20", "38", "2"}},
+        {{}, {"", "40", "1.5"}},
+    };
+    for (const auto& k : cases) {
+        store.lists[hl::form::kPaySection] = k.stored;
+        EXPECT_EQ(hl::form::storedPayFields(store), k.shown) << k.stored.size();
+    }
+    // Storing writes every field, a shorter list completed.
+    store.lists[hl::form::kPaySection] = {"20", "38"};
+    EXPECT_TRUE(hl::form::storePayFields(store, {"20", "38", "2"}));
+    EXPECT_EQ(store.lists.at(hl::form::kPaySection), (std::vector<std::string>{"20", "38", "2"}));
 }
 
 TEST(CardSummaryView, CopyIsTabSeparatedAndDefusesCardTexts) {
