@@ -467,11 +467,11 @@ TEST(CrewSummaryView, RoundingMinutesTakeTheLocalesPoint) {
     // The pay fields as a German desktop types them.
     const auto de = hl::form::buildCrewView(crew, fx.form.crewReadOptions(), {"", "40", "1,5"},
                                             -1, true, kGerman);
-    ASSERT_EQ(us.lines.size(), de.lines.size());
+    ASSERT_EQ(us.size(), de.size());
     bool fraction = false;
-    for (std::size_t i = 0; i <= us.lines.size(); ++i) {
-        const auto& u = i < us.lines.size() ? us.lines[i].cells : us.totals;
-        const auto& d = i < de.lines.size() ? de.lines[i].cells : de.totals;
+    for (std::size_t i = 0; i <= us.size(); ++i) {
+        const auto u = i < us.size() ? us.cells(i) : us.totals();
+        const auto d = i < de.size() ? de.cells(i) : de.totals();
         for (int col : {hl::form::kCrewPaid, hl::form::kCrewRounding, hl::form::kCrewRegular}) {
             std::string expected = u[static_cast<std::size_t>(col)];
             std::replace(expected.begin(), expected.end(), '.', ',');
