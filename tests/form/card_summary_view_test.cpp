@@ -204,7 +204,7 @@ TEST(CardSummaryView, RefusedPayFieldsSayWhyAndComputeNothing) {
         SCOPED_TRACE(k.texts.typed[0] + "|" + k.texts.typed[1] + "|" + k.texts.typed[2]);
         const SummaryView v = viewOf(c.form, k.texts);
         EXPECT_FALSE(v.payShown);
-        for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t i = 0; i < hl::kPayFieldCount; ++i)
             EXPECT_EQ(v.payReasons[i], i == k.field ? k.reason : "") << i;
         EXPECT_TRUE(v.figures);  // the hours are still shown
     }
