@@ -49,15 +49,23 @@ std::pair<std::vector<std::string>, QString> listCardNames(const QByteArray& fol
     return {names, QString()};
 }
 
+}  // namespace
+
 PayTerms payTermsOf(const CrewOptions& options) {
-    PayTerms terms;
+    PayTerms terms = options.terms;
     terms.rate = options.rate.value_or(0);
     terms.overtimeAfter = options.overtimeAfter;
     terms.overtimeFactor = options.overtimeFactor;
     return terms;
 }
 
-}  // namespace
+void setPayTerms(CrewOptions& options, const PayTerms& terms, bool priced) {
+    options.terms = terms;
+    options.rate.reset();
+    if (priced) options.rate = terms.rate;
+    options.overtimeAfter = terms.overtimeAfter;
+    options.overtimeFactor = terms.overtimeFactor;
+}
 
 void CrewTotals::add(const CrewLine& line) {
     switch (line.kind) {
@@ -227,78 +235,166 @@ std::string fixedText(std::int64_t value, int scale, int minDecimals) {
     return text;
 }
 
+namespace {
+
+// What a CSV cell is made from: a card's line, or the crew's total.
+struct CsvRow {
+    const CrewLine* line = nullptr;  // null: the total line
+    const CrewTotals* totals = nullptr;
+    const CrewOptions* options = nullptr;
+    bool figures() const { return !line || line->kind == CrewLineKind::Card; }
+};
+
+// A cell and whether a person typed it (then a text a spreadsheet would run
+// is defused).
+struct CsvCell {
+    std::string text;
+    bool typed = false;
+};
+
+// One CSV column: its heading and its cell, for a card's line and the total
+// alike. A figure column is empty on a line without figures.
+struct CrewCsvColumn {
+    const char* heading;
+    bool figure;
+    CsvCell (*cell)(const CsvRow&);
+};
+
+std::int64_t pick(const CsvRow& r, std::int64_t (*ofLine)(const CrewLine&),
+                  std::int64_t (*ofTotals)(const CrewTotals&)) {
+    return r.line ? ofLine(*r.line) : ofTotals(*r.totals);
+}
+
+// clang-format off
+constexpr CrewCsvColumn kCrewCsvColumns[] = {
+    {"Kind", false, [](const CsvRow& r) -> CsvCell {
+         if (!r.line) return {"Total"};
+         return {r.line->kind == CrewLineKind::Refused ? "Refused" : "Card"};
+     }},
+    {"File", false, [](const CsvRow& r) -> CsvCell {
+         if (!r.line) return {};
+         return {shownPath(r.line->path).toStdString(), true};
+     }},
+    {"Employee", false, [](const CsvRow& r) -> CsvCell {
+         if (!r.line) return {};
+         return {r.line->employee, true};
+     }},
+    {"Tabulation Date", false, [](const CsvRow& r) -> CsvCell {
+         if (!r.line) return {};
+         return {r.line->tabulationDate, true};
+     }},
+    {"Filled Rows", true, [](const CsvRow& r) -> CsvCell {
+         return {std::to_string(pick(r, [](const CrewLine& l) -> std::int64_t { return l.filledRows; },
+                                        [](const CrewTotals& t) -> std::int64_t { return t.filledRows; }))};
+     }},
+    {"Paid Hours", true, [](const CsvRow& r) -> CsvCell {
+         return {hoursText(pick(r, [](const CrewLine& l) { return l.paidHundredths; },
+                                   [](const CrewTotals& t) { return t.paidHundredths; }))};
+     }},
+    {"Paid h:mm", true, [](const CsvRow& r) -> CsvCell {
+         return {hoursMinutesText(6 * pick(r, [](const CrewLine& l) { return l.paidHundredths; },
+                                              [](const CrewTotals& t) { return t.paidHundredths; }))};
+     }},
+    {"Exact h:mm", true, [](const CsvRow& r) -> CsvCell {
+         return {hoursMinutesText(pick(r, [](const CrewLine& l) { return l.exactTenths; },
+                                          [](const CrewTotals& t) { return t.exactTenths; }))};
+     }},
+    {"Rounding Minutes", true, [](const CsvRow& r) -> CsvCell {
+         return {minutesText(pick(r, [](const CrewLine& l) { return l.roundingTenths(); },
+                                     [](const CrewTotals& t) { return t.roundingTenths(); }))};
+     }},
+    {"Regular Hours", true, [](const CsvRow& r) -> CsvCell {
+         return {hoursText(pick(r, [](const CrewLine& l) { return l.pay.regularHundredths; },
+                                   [](const CrewTotals& t) { return t.regularHundredths; }))};
+     }},
+    {"Overtime Hours", true, [](const CsvRow& r) -> CsvCell {
+         return {hoursText(pick(r, [](const CrewLine& l) { return l.pay.overtimeHundredths; },
+                                   [](const CrewTotals& t) { return t.overtimeHundredths; }))};
+     }},
+    // The terms the figures were priced at, on every line.
+    {"Rate", false, [](const CsvRow& r) -> CsvCell {
+         if (!r.options->rate) return {};
+         return {fixedText(*r.options->rate, kRateDecimals, 2)};
+     }},
+    {"Overtime After", false, [](const CsvRow& r) -> CsvCell {
+         return {hoursText(r.options->overtimeAfter)};
+     }},
+    {"Overtime Factor", false, [](const CsvRow& r) -> CsvCell {
+         return {fixedText(r.options->overtimeFactor, kFactorDecimals, 2)};
+     }},
+    {"Gross Pay", true, [](const CsvRow& r) -> CsvCell {
+         if (!r.options->rate) return {};
+         return {fixedText(pick(r, [](const CrewLine& l) { return l.pay.grossCents; },
+                                   [](const CrewTotals& t) { return t.grossCents; }), 2, 2)};
+     }},
+    {"Check Findings", true, [](const CsvRow& r) -> CsvCell {
+         return {std::to_string(pick(r, [](const CrewLine& l) -> std::int64_t { return l.findings; },
+                                        [](const CrewTotals& t) -> std::int64_t { return t.findings; }))};
+     }},
+    {"Note", false, [](const CsvRow& r) -> CsvCell {
+         if (!r.line) {
+             const CrewTotals& t = *r.totals;
+             return {std::to_string(t.cards) + " with figures, " + std::to_string(t.noFigures) +
+                     " without figures, " + std::to_string(t.refused) + " refused"};
+         }
+         switch (r.line->kind) {
+             case CrewLineKind::Refused:
+                 return {shownPath(r.line->reason).toStdString(), true};
+             case CrewLineKind::NoFigures:
+                 return {"No figures: the total is not a number"};
+             case CrewLineKind::Card:
+                 break;
+         }
+         return {};
+     }},
+};
+// clang-format on
+
+constexpr bool csvColumnsComplete() {
+    for (const CrewCsvColumn& c : kCrewCsvColumns)
+        if (!c.heading || !c.cell) return false;
+    return true;
+}
+static_assert(csvColumnsComplete(), "every crew CSV column needs its heading and its cell");
+
+}  // namespace
+
 CrewCsv::CrewCsv(const CrewOptions& options) : m_options(options) {
     m_csv.takeSoFar();  // the byte-order mark comes with the header only
 }
 
 std::string CrewCsv::header() {
-    for (const char* column : kCrewCsvColumns) m_csv.field(column);
+    for (const CrewCsvColumn& column : kCrewCsvColumns) m_csv.field(column.heading);
     m_csv.endLine();
     return std::string(kUtf8Bom) + m_csv.takeSoFar();
 }
 
-void CrewCsv::payTerms() {
-    if (m_options.rate)
-        m_csv.field(fixedText(*m_options.rate, kRateDecimals, 2));
-    else
-        m_csv.field("");
-    m_csv.field(hoursText(m_options.overtimeAfter));
-    m_csv.field(fixedText(m_options.overtimeFactor, kFactorDecimals, 2));
+namespace {
+
+void writeRow(CsvWriter& csv, const CsvRow& row) {
+    for (const CrewCsvColumn& column : kCrewCsvColumns) {
+        if (column.figure && !row.figures()) {
+            csv.field("");
+            continue;
+        }
+        const CsvCell cell = column.cell(row);
+        if (cell.typed)
+            csv.textField(cell.text);
+        else
+            csv.field(cell.text);
+    }
+    csv.endLine();
 }
 
+}  // namespace
+
 std::string CrewCsv::line(const CrewLine& line) {
-    const bool figures = line.kind == CrewLineKind::Card;
-    m_csv.field(line.kind == CrewLineKind::Refused ? "Refused" : "Card");
-    m_csv.textField(shownPath(line.path).toStdString());
-    m_csv.textField(line.employee);
-    m_csv.textField(line.tabulationDate);
-    if (figures) {
-        m_csv.field(std::to_string(line.filledRows));
-        m_csv.field(hoursText(line.paidHundredths));
-        m_csv.field(hoursMinutesText(line.paidHundredths * 6));
-        m_csv.field(hoursMinutesText(line.exactTenths));
-        m_csv.field(minutesText(line.roundingTenths()));
-        m_csv.field(hoursText(line.pay.regularHundredths));
-        m_csv.field(hoursText(line.pay.overtimeHundredths));
-    } else {
-        for (int k = 0; k < 7; ++k) m_csv.field("");
-    }
-    payTerms();
-    m_csv.field(figures && m_options.rate ? fixedText(line.pay.grossCents, 2, 2) : "");
-    m_csv.field(figures ? std::to_string(line.findings) : "");
-    switch (line.kind) {
-        case CrewLineKind::Refused:
-            m_csv.textField(shownPath(line.reason).toStdString());
-            break;
-        case CrewLineKind::NoFigures:
-            m_csv.field("No figures: the total is not a number");
-            break;
-        case CrewLineKind::Card:
-            m_csv.field("");
-            break;
-    }
-    m_csv.endLine();
+    writeRow(m_csv, CsvRow{&line, nullptr, &m_options});
     return m_csv.takeSoFar();
 }
 
-std::string CrewCsv::total(const CrewTotals& t) {
-    m_csv.field("Total");
-    m_csv.field("");
-    m_csv.field("");
-    m_csv.field("");
-    m_csv.field(std::to_string(t.filledRows));
-    m_csv.field(hoursText(t.paidHundredths));
-    m_csv.field(hoursMinutesText(t.paidHundredths * 6));
-    m_csv.field(hoursMinutesText(t.exactTenths));
-    m_csv.field(minutesText(t.roundingTenths()));
-    m_csv.field(hoursText(t.regularHundredths));
-    m_csv.field(hoursText(t.overtimeHundredths));
-    payTerms();
-    m_csv.field(m_options.rate ? fixedText(t.grossCents, 2, 2) : "");
-    m_csv.field(std::to_string(t.findings));
-    m_csv.field(std::to_string(t.cards) + " with figures, " + std::to_string(t.noFigures) +
-                " without figures, " + std::to_string(t.refused) + " refused");
-    m_csv.endLine();
+std::string CrewCsv::total(const CrewTotals& totals) {
+    writeRow(m_csv, CsvRow{nullptr, &totals, &m_options});
     return m_csv.takeSoFar();
 }
 

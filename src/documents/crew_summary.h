@@ -32,7 +32,15 @@ struct CrewOptions {
     // it stands.
     Rounding rounding = Rounding::Minute;
     QLocale locale = QLocale::c();  // reads the tabulation date's month name
+    // Every other pay term (rate, overtime after and factor are the fields
+    // above): the overtime rule and its numbers.
+    PayTerms terms;
 };
+
+// The terms a card is priced at, and the options set from terms (priced:
+// a rate was given).
+PayTerms payTermsOf(const CrewOptions& options);
+void setPayTerms(CrewOptions& options, const PayTerms& terms, bool priced);
 
 enum class CrewLineKind {
     Card,       // read, with figures
@@ -109,14 +117,8 @@ void forEachCrewInput(const QStringList& arguments,
 // Summarizes an input: a refusal as a Refused line, a file as summarizeCrewCard.
 CrewLine summarizeCrewInput(const CrewInput& input, const CrewOptions& options);
 
-// The crew CSV's columns, in order. English, data, never translated.
-inline constexpr const char* kCrewCsvColumns[] = {
-    "Kind",           "File",           "Employee",          "Tabulation Date", "Filled Rows",
-    "Paid Hours",     "Paid h:mm",      "Exact h:mm",        "Rounding Minutes", "Regular Hours",
-    "Overtime Hours", "Rate",           "Overtime After",    "Overtime Factor", "Gross Pay",
-    "Check Findings", "Note"};
-
-// The crew CSV in pieces, for streaming: the header (with the byte-order
+// The crew CSV in pieces, for streaming (its columns: the table in
+// crew_summary.cpp, English, data, never translated): the header (with the byte-order
 // mark), then one line per card, then the total line; each piece stands alone. Same conventions as the
 // card CSV: RFC 4180, CR LF, "." as the decimal point.
 class CrewCsv {
@@ -127,7 +129,6 @@ public:
     std::string total(const CrewTotals& totals);
 
 private:
-    void payTerms();
     CrewOptions m_options;
     CsvWriter m_csv;
 };

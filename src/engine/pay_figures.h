@@ -4,6 +4,8 @@
 // gross pay is the sum of the two rounded lines, so the lines add up on paper.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -47,7 +49,9 @@ struct PayFigures {
 // readPayField accepts.
 PayFigures computePay(std::int64_t paidHundredths, const PayTerms& terms);
 
-enum class PayField { Rate, OvertimeAfter, OvertimeFactor };
+// The pay fields the user types. Count is not a field: it sizes the tables.
+enum class PayField { Rate, OvertimeAfter, OvertimeFactor, Count };
+inline constexpr std::size_t kPayFieldCount = static_cast<std::size_t>(PayField::Count);
 
 // Why a pay field is refused. Empty is not a refusal: an empty rate hides the
 // pay lines, and the caller decides what an empty overtime field means.
@@ -72,6 +76,52 @@ struct PayFieldResult {
 inline constexpr std::int64_t kMaxRateUnits = 10'000'000;
 inline constexpr std::int64_t kMaxOvertimeAfterHours = 2400;
 inline constexpr std::int64_t kMaxOvertimeFactor = 10;
+
+// Everything about a pay field but its caption (the form's table has that):
+// how it is read, the term it sets, what an empty field means and where it is
+// kept. A field is stored under the key <stem><storageSlot> of its section;
+// a slot is never reused or renumbered, so saved terms are read by their own
+// key whatever fields come and go. A new field takes the next free slot.
+struct PayFieldInfo {
+    PayField field;
+    int decimals;              // the most a typed value takes, and its scale
+    std::int64_t maxWhole;     // largest value in whole units
+    bool atLeastOne;           // a factor: below 1 is refused
+    std::int64_t PayTerms::*term;
+    // Empty means none (an empty rate hides the pay); else an empty field
+    // takes the term's default in PayTerms, which is also shown when nothing
+    // is stored.
+    bool emptyIsNone;
+    int storageSlot;
+};
+
+inline constexpr std::array<PayFieldInfo, kPayFieldCount> kPayFields{{
+    {PayField::Rate, kRateDecimals, kMaxRateUnits, false, &PayTerms::rate, true, 1},
+    {PayField::OvertimeAfter, kHoursDecimals, kMaxOvertimeAfterHours, false,
+     &PayTerms::overtimeAfter, false, 2},
+    {PayField::OvertimeFactor, kFactorDecimals, kMaxOvertimeFactor, true,
+     &PayTerms::overtimeFactor, false, 3},
+}};
+
+// Each field has exactly one entry, in the enum's order, and the slots are
+// 1 to N each once (a stored list is read up to its first missing key).
+constexpr bool payFieldTableComplete() {
+    for (std::size_t i = 0; i < kPayFields.size(); ++i) {
+        if (static_cast<std::size_t>(kPayFields[i].field) != i) return false;
+        int sameSlot = 0;
+        for (const PayFieldInfo& other : kPayFields)
+            if (other.storageSlot == kPayFields[i].storageSlot) ++sameSlot;
+        if (sameSlot != 1 || kPayFields[i].storageSlot < 1 ||
+            kPayFields[i].storageSlot > static_cast<int>(kPayFields.size()))
+            return false;
+    }
+    return true;
+}
+static_assert(payFieldTableComplete(), "every pay field needs one entry in kPayFields, in order");
+
+constexpr const PayFieldInfo& payFieldInfo(PayField f) {
+    return kPayFields[static_cast<std::size_t>(f)];
+}
 
 // Reads a pay field as typed in the user's locale: the decimal point and the
 // group separator are the locale's (UTF-8; the separator may be empty).

@@ -20,34 +20,6 @@ std::string fill(const ShownText& pattern, const std::string& a, const std::stri
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
-constexpr std::array<PayField, 3> kFields{PayField::Rate, PayField::OvertimeAfter,
-                                          PayField::OvertimeFactor};
-
-int decimalsOf(PayField f) {
-    switch (f) {
-        case PayField::Rate:
-            return kRateDecimals;
-        case PayField::OvertimeAfter:
-            return kHoursDecimals;
-        case PayField::OvertimeFactor:
-            break;
-    }
-    return kFactorDecimals;
-}
-
-// The member of the texts that holds a field.
-std::string PayFieldTexts::*memberOf(PayField f) {
-    switch (f) {
-        case PayField::Rate:
-            return &PayFieldTexts::rate;
-        case PayField::OvertimeAfter:
-            return &PayFieldTexts::overtimeAfter;
-        case PayField::OvertimeFactor:
-            break;
-    }
-    return &PayFieldTexts::overtimeFactor;
-}
-
 std::string reasonText(PayFieldCode code) {
     switch (code) {
         case PayFieldCode::Ok:
@@ -161,50 +133,52 @@ std::string localMinutesText(std::int64_t tenths, const QLocale& locale) {
     return localNumberText(minutesText(tenths), locale);
 }
 
+std::array<std::string, kPayFieldCount> defaultPayFieldTexts() {
+    std::array<std::string, kPayFieldCount> out;
+    const PayTerms defaults;
+    for (const PayFieldInfo& f : kPayFields)
+        if (!f.emptyIsNone)
+            out[static_cast<std::size_t>(f.field)] = plainNumber(defaults.*f.term, f.decimals, ".");
+    return out;
+}
+
 PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale) {
     PayReading reading;
     PayTerms terms;
     bool rateGiven = false;
     reading.accepted = true;
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const PayField f = kFields[i];
-        const PayFieldResult r = readField(texts.*memberOf(f), f, locale);
+    for (const PayFieldInfo& f : kPayFields) {
+        const auto i = static_cast<std::size_t>(f.field);
+        const PayFieldResult r = readField(texts[f.field], f.field, locale);
         reading.reasons[i] = reasonText(r.code);
         if (!reading.reasons[i].empty()) {
             reading.accepted = false;
             continue;
         }
         if (r.code == PayFieldCode::Empty) continue;  // no rate, or the default
-        switch (f) {
-            case PayField::Rate:
-                terms.rate = r.value;
-                rateGiven = true;
-                break;
-            case PayField::OvertimeAfter:
-                terms.overtimeAfter = r.value;
-                break;
-            case PayField::OvertimeFactor:
-                terms.overtimeFactor = r.value;
-                break;
-        }
+        terms.*f.term = r.value;
+        if (f.field == PayField::Rate) rateGiven = true;
     }
     reading.values = terms;
     if (reading.accepted && rateGiven) reading.terms = terms;
     return reading;
 }
 
+// Each field is read from its own key: a list written before a field existed
+// (shorter) or by a later version (longer) keeps every field it has, and a
+// field it lacks shows its default.
 PayFieldTexts storedPayFields(const prefs::SettingsStore& store, const QLocale& locale) {
     PayFieldTexts out;
     const auto stored = store.readList(kPaySection, kPayKeyStem);
-    if (stored.size() != kFields.size()) return out;
     const std::string point = utf8(locale.decimalPoint());
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const PayField f = kFields[i];
-        const PayFieldResult r = readPayField(stored[i], f, ".", "");
+    for (const PayFieldInfo& f : kPayFields) {
+        const auto at = static_cast<std::size_t>(f.storageSlot - 1);
+        if (at >= stored.size()) continue;
+        const PayFieldResult r = readPayField(stored[at], f.field, ".", "");
         if (r.code == PayFieldCode::Ok)
-            out.*memberOf(f) = plainNumber(r.value, decimalsOf(f), point);
+            out[f.field] = plainNumber(r.value, f.decimals, point);
         else if (r.code == PayFieldCode::Empty)
-            (out.*memberOf(f)).clear();
+            out[f.field].clear();
         // A damaged stored value leaves the field at its default.
     }
     return out;
@@ -212,15 +186,12 @@ PayFieldTexts storedPayFields(const prefs::SettingsStore& store, const QLocale& 
 
 bool storePayFields(prefs::SettingsStore& store, const PayFieldTexts& texts,
                     const QLocale& locale) {
-    std::vector<std::string> values;
-    for (const PayField f : kFields) {
-        const PayFieldResult r = readField(texts.*memberOf(f), f, locale);
-        if (r.code == PayFieldCode::Empty) {
-            values.emplace_back();
-            continue;
-        }
-        if (r.code != PayFieldCode::Ok) return false;
-        values.push_back(plainNumber(r.value, decimalsOf(f), "."));
+    std::vector<std::string> values(kPayFields.size());
+    for (const PayFieldInfo& f : kPayFields) {
+        const PayFieldResult r = readField(texts[f.field], f.field, locale);
+        if (r.code != PayFieldCode::Ok && r.code != PayFieldCode::Empty) return false;
+        if (r.code == PayFieldCode::Ok)
+            values[static_cast<std::size_t>(f.storageSlot - 1)] = plainNumber(r.value, f.decimals, ".");
     }
     if (store.readList(kPaySection, kPayKeyStem) == values) return true;
     store.saveList(kPaySection, kPayKeyStem, values);

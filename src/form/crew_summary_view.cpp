@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "summary_texts.h"
@@ -16,97 +17,180 @@ QString qt(const std::string& s) { return QString::fromStdString(s); }
 
 std::string fileName(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
 
-// What a column sorts by: a number where the column holds one (a line without
-// it sorts first), else the text as shown.
-struct SortKey {
-    bool hasNumber = false;
-    std::int64_t number = 0;
+using Line = docs::CrewLine;
+using Totals = docs::CrewTotals;
+using Key = std::optional<std::int64_t>;
+
+// Which pay a column shows: none, the hours' split (shown when every pay
+// field is taken) or money (and a rate given).
+enum class PayPart { None, Hours, Money };
+
+// One column of the window, the copy and the printed page. `line` makes a
+// line's cell (a number column's only for a line with figures), `total` the
+// total line's (null: empty), `key` a number column's sort value.
+struct CrewColumnInfo {
+    CrewColumn column;
+    ShownText heading;
+    CrewCellKind kind;
+    PayPart pay;
+    int printedAt;     // left edge on the page in twips; -1: not a column there
+    int printedChars;  // cut to this many characters on the page; 0: never
+    std::string (*line)(const Line&, const QLocale&);
+    std::string (*total)(const Totals&, const QLocale&);
+    Key (*key)(const Line&);
 };
 
-SortKey numberKey(const docs::CrewLine& l, int column) {
-    if (l.kind != docs::CrewLineKind::Card) return {};
-    switch (column) {
-        case kCrewRows:
-            return {true, l.filledRows};
-        case kCrewPaid:
-        case kCrewPaidHm:
-            return {true, l.paidHundredths};
-        case kCrewExactHm:
-            return {true, l.exactTenths};
-        case kCrewRounding:
-            return {true, l.roundingTenths()};
-        case kCrewRegular:
-            return {true, l.pay.regularHundredths};
-        case kCrewOvertime:
-            return {true, l.pay.overtimeHundredths};
-        case kCrewGross:
-            return {true, l.pay.grossCents};
-        case kCrewFindings:
-            return {true, l.findings};
-        default:
-            return {};
-    }
+std::string hours(std::int64_t hundredths, const QLocale& locale) {
+    return localHoursText(hundredths, locale);
 }
 
-bool isNumberColumn(int column) {
-    return column >= kCrewRows && column <= kCrewFindings;
-}
-
-CrewCells lineCells(const docs::CrewLine& l, bool priced, const QLocale& locale) {
-    CrewCells c;
-    c[kCrewFile] = fileName(l.path);
-    c[kCrewEmployee] = l.employee;
-    c[kCrewDate] = l.tabulationDate;
+std::string noteOf(const Line& l, const QLocale&) {
     switch (l.kind) {
         case docs::CrewLineKind::Refused:
-            c[kCrewNote] = l.reason.toStdString();
-            return c;
+            return l.reason.toStdString();
         case docs::CrewLineKind::NoFigures:
-            c[kCrewNote] = texts::kSummaryTotalUnreadable;
-            return c;
+            return texts::kSummaryTotalUnreadable;
         case docs::CrewLineKind::Card:
             break;
     }
-    c[kCrewRows] = std::to_string(l.filledRows);
-    c[kCrewPaid] = localHoursText(l.paidHundredths, locale);
-    c[kCrewPaidHm] = hoursMinutesText(l.paidHundredths * 6);
-    c[kCrewExactHm] = hoursMinutesText(l.exactTenths);
-    c[kCrewRounding] = localMinutesText(l.roundingTenths(), locale);
-    c[kCrewRegular] = localHoursText(l.pay.regularHundredths, locale);
-    c[kCrewOvertime] = localHoursText(l.pay.overtimeHundredths, locale);
-    if (priced) c[kCrewGross] = localMoneyText(l.pay.grossCents, locale);
-    c[kCrewFindings] = std::to_string(l.findings);
-    return c;
+    return {};
 }
 
-CrewCells totalCells(const docs::CrewTotals& t, bool priced, const QLocale& locale) {
-    CrewCells c;
-    c[kCrewFile] = texts::kCrewTotal;
-    c[kCrewRows] = std::to_string(t.filledRows);
-    c[kCrewPaid] = localHoursText(t.paidHundredths, locale);
-    c[kCrewPaidHm] = hoursMinutesText(t.paidHundredths * 6);
-    c[kCrewExactHm] = hoursMinutesText(t.exactTenths);
-    c[kCrewRounding] = localMinutesText(t.roundingTenths(), locale);
-    c[kCrewRegular] = localHoursText(t.regularHundredths, locale);
-    c[kCrewOvertime] = localHoursText(t.overtimeHundredths, locale);
-    if (priced) c[kCrewGross] = localMoneyText(t.grossCents, locale);
-    c[kCrewFindings] = std::to_string(t.findings);
-    c[kCrewNote] = QString::fromStdString(std::string(texts::kCrewCounts))
-                       .arg(t.cards)
-                       .arg(t.noFigures)
-                       .arg(t.refused)
-                       .toStdString();
-    return c;
+std::string countsOf(const Totals& t, const QLocale&) {
+    return QString::fromStdString(std::string(texts::kCrewCounts))
+        .arg(t.cards)
+        .arg(t.noFigures)
+        .arg(t.refused)
+        .toStdString();
+}
+
+constexpr auto kNumber = CrewCellKind::Number;
+constexpr auto kText = CrewCellKind::Text;
+
+// clang-format off
+constexpr std::array<CrewColumnInfo, kCrewColumnCount> kCrewColumns{{
+    {kCrewFile, texts::kCrewColumnFile, kText, PayPart::None, 0, 22,
+     [](const Line& l, const QLocale&) { return fileName(l.path); },
+     [](const Totals&, const QLocale&) { return std::string(texts::kCrewTotal); }, nullptr},
+    {kCrewEmployee, texts::kCrewColumnEmployee, kText, PayPart::None, 1900, 18,
+     [](const Line& l, const QLocale&) { return l.employee; }, nullptr, nullptr},
+    {kCrewDate, texts::kCrewColumnDate, kText, PayPart::None, 3500, 0,
+     [](const Line& l, const QLocale&) { return l.tabulationDate; }, nullptr, nullptr},
+    {kCrewRows, texts::kCrewColumnRows, kNumber, PayPart::None, 4600, 0,
+     [](const Line& l, const QLocale&) { return std::to_string(l.filledRows); },
+     [](const Totals& t, const QLocale&) { return std::to_string(t.filledRows); },
+     [](const Line& l) -> Key { return l.filledRows; }},
+    {kCrewPaid, texts::kColumnPaid, kNumber, PayPart::None, 5200, 0,
+     [](const Line& l, const QLocale& q) { return hours(l.paidHundredths, q); },
+     [](const Totals& t, const QLocale& q) { return hours(t.paidHundredths, q); },
+     [](const Line& l) -> Key { return l.paidHundredths; }},
+    {kCrewPaidHm, texts::kCrewColumnPaidHm, kNumber, PayPart::None, 5900, 0,
+     [](const Line& l, const QLocale&) { return hoursMinutesText(l.paidHundredths * 6); },
+     [](const Totals& t, const QLocale&) { return hoursMinutesText(t.paidHundredths * 6); },
+     [](const Line& l) -> Key { return l.paidHundredths; }},
+    {kCrewExactHm, texts::kColumnExact, kNumber, PayPart::None, 6600, 0,
+     [](const Line& l, const QLocale&) { return hoursMinutesText(l.exactTenths); },
+     [](const Totals& t, const QLocale&) { return hoursMinutesText(t.exactTenths); },
+     [](const Line& l) -> Key { return l.exactTenths; }},
+    {kCrewRounding, texts::kColumnRounding, kNumber, PayPart::None, 7300, 0,
+     [](const Line& l, const QLocale& q) { return localMinutesText(l.roundingTenths(), q); },
+     [](const Totals& t, const QLocale& q) { return localMinutesText(t.roundingTenths(), q); },
+     [](const Line& l) -> Key { return l.roundingTenths(); }},
+    {kCrewRegular, texts::kPayRegularHours, kNumber, PayPart::Hours, 7900, 0,
+     [](const Line& l, const QLocale& q) { return hours(l.pay.regularHundredths, q); },
+     [](const Totals& t, const QLocale& q) { return hours(t.regularHundredths, q); },
+     [](const Line& l) -> Key { return l.pay.regularHundredths; }},
+    {kCrewOvertime, texts::kPayOvertimeHours, kNumber, PayPart::Hours, 8600, 0,
+     [](const Line& l, const QLocale& q) { return hours(l.pay.overtimeHundredths, q); },
+     [](const Totals& t, const QLocale& q) { return hours(t.overtimeHundredths, q); },
+     [](const Line& l) -> Key { return l.pay.overtimeHundredths; }},
+    {kCrewGross, texts::kPayGross, kNumber, PayPart::Money, 9300, 0,
+     [](const Line& l, const QLocale& q) { return localMoneyText(l.pay.grossCents, q); },
+     [](const Totals& t, const QLocale& q) { return localMoneyText(t.grossCents, q); },
+     [](const Line& l) -> Key { return l.pay.grossCents; }},
+    {kCrewFindings, texts::kCrewColumnFindings, kNumber, PayPart::None, 10300, 0,
+     [](const Line& l, const QLocale&) { return std::to_string(l.findings); },
+     [](const Totals& t, const QLocale&) { return std::to_string(t.findings); },
+     [](const Line& l) -> Key { return l.findings; }},
+    // Printed in place of the figures on a line without them.
+    {kCrewNote, texts::kCrewColumnNote, kText, PayPart::None, -1, 0, noteOf, countsOf, nullptr},
+}};
+// clang-format on
+
+// Every column once, in the enum's order; a number column, and only one, has
+// a sort key.
+constexpr bool crewColumnsComplete() {
+    for (std::size_t i = 0; i < kCrewColumns.size(); ++i) {
+        const CrewColumnInfo& c = kCrewColumns[i];
+        if (static_cast<std::size_t>(c.column) != i || !c.line) return false;
+        if ((c.kind == CrewCellKind::Number) != (c.key != nullptr)) return false;
+    }
+    return true;
+}
+static_assert(crewColumnsComplete(), "every crew column needs one entry in kCrewColumns, in order");
+
+const CrewColumnInfo& info(int column) { return kCrewColumns[static_cast<std::size_t>(column)]; }
+
+bool shownPart(PayPart part, bool showPay, bool showGross) {
+    switch (part) {
+        case PayPart::None:
+            return true;
+        case PayPart::Hours:
+            return showPay;
+        case PayPart::Money:
+            break;
+    }
+    return showGross;
 }
 
 }  // namespace
 
+CrewCellKind crewColumnKind(int column) { return info(column).kind; }
+
 CrewCells crewColumnHeadings() {
-    return {texts::kCrewColumnFile,   texts::kCrewColumnEmployee, texts::kCrewColumnDate,
-            texts::kCrewColumnRows,   texts::kColumnPaid,         texts::kCrewColumnPaidHm,
-            texts::kColumnExact,      texts::kColumnRounding,     texts::kPayRegularHours,
-            texts::kPayOvertimeHours, texts::kPayGross,           texts::kCrewColumnFindings,
-            texts::kCrewColumnNote};
+    CrewCells out;
+    for (const CrewColumnInfo& c : kCrewColumns) out[static_cast<std::size_t>(c.column)] = c.heading;
+    return out;
+}
+
+CrewView::CrewView(docs::CrewSummary priced, std::vector<std::size_t> order, bool showPay,
+                   bool showGross, QLocale locale)
+    : m_priced(std::move(priced)),
+      m_order(std::move(order)),
+      m_showPay(showPay),
+      m_showGross(showGross),
+      m_locale(std::move(locale)) {}
+
+bool CrewView::refused(std::size_t row) const {
+    return m_priced.lines[m_order[row]].kind == docs::CrewLineKind::Refused;
+}
+
+std::string CrewView::cell(std::size_t row, int column) const {
+    if (row >= m_order.size() || column < 0 || column >= kCrewColumnCount) return {};
+    const CrewColumnInfo& c = info(column);
+    const docs::CrewLine& l = m_priced.lines[m_order[row]];
+    if (c.kind == CrewCellKind::Number && l.kind != docs::CrewLineKind::Card) return {};
+    if (!shownPart(c.pay, m_showPay, m_showGross)) return {};
+    return c.line(l, m_locale);
+}
+
+CrewCells CrewView::cells(std::size_t row) const {
+    CrewCells out;
+    for (int c = 0; c < kCrewColumnCount; ++c) out[static_cast<std::size_t>(c)] = cell(row, c);
+    return out;
+}
+
+std::string CrewView::totalCell(int column) const {
+    if (column < 0 || column >= kCrewColumnCount) return {};
+    const CrewColumnInfo& c = info(column);
+    if (!c.total || !shownPart(c.pay, m_showPay, m_showGross)) return {};
+    return c.total(m_priced.totals, m_locale);
+}
+
+CrewCells CrewView::totals() const {
+    CrewCells out;
+    for (int c = 0; c < kCrewColumnCount; ++c) out[static_cast<std::size_t>(c)] = totalCell(c);
+    return out;
 }
 
 std::optional<docs::CrewOptions> crewPayOptions(const docs::CrewOptions& read,
@@ -115,71 +199,60 @@ std::optional<docs::CrewOptions> crewPayOptions(const docs::CrewOptions& read,
     const PayReading pay = readPayFields(fields, locale);
     if (!pay.accepted) return std::nullopt;
     docs::CrewOptions options = read;
-    options.rate.reset();
-    if (pay.terms) options.rate = pay.terms->rate;
-    options.overtimeAfter = pay.values.overtimeAfter;
-    options.overtimeFactor = pay.values.overtimeFactor;
+    docs::setPayTerms(options, pay.values, pay.terms.has_value());
     return options;
 }
 
 CrewView buildCrewView(const docs::CrewSummary& summary, const docs::CrewOptions& read,
                        const PayFieldTexts& fields, int sortColumn, bool ascending,
                        const QLocale& locale) {
-    CrewView view;
-    view.payReasons = readPayFields(fields, locale).reasons;
-    view.options = crewPayOptions(read, fields, locale);
+    const std::optional<docs::CrewOptions> options = crewPayOptions(read, fields, locale);
     // Refused terms leave the pay columns empty rather than show stale figures.
     docs::CrewSummary priced = summary;
-    docs::repriceCrew(priced, view.options.value_or(read));
-    const bool showPay = view.options.has_value();
-    const bool showGross = showPay && view.options->rate.has_value();
+    docs::repriceCrew(priced, options.value_or(read));
+    const bool showPay = options.has_value();
+    const bool showGross = showPay && options->rate.has_value();
 
-    view.lines.reserve(priced.lines.size());
-    for (std::size_t i = 0; i < priced.lines.size(); ++i) {
-        CrewViewLine line;
-        line.cells = lineCells(priced.lines[i], showGross, locale);
-        if (!showPay) {
-            line.cells[kCrewRegular].clear();
-            line.cells[kCrewOvertime].clear();
-        }
-        line.index = i;
-        line.refused = priced.lines[i].kind == docs::CrewLineKind::Refused;
-        view.lines.push_back(std::move(line));
-    }
-    view.totals = totalCells(priced.totals, showGross, locale);
-    if (!showPay) {
-        view.totals[kCrewRegular].clear();
-        view.totals[kCrewOvertime].clear();
-    }
-
+    std::vector<std::size_t> order(priced.lines.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
     if (sortColumn >= 0 && sortColumn < kCrewColumnCount) {
-        QCollator collator(locale);
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        const auto less = [&](const CrewViewLine& a, const CrewViewLine& b) {
-            if (isNumberColumn(sortColumn)) {
-                const SortKey ka = numberKey(priced.lines[a.index], sortColumn);
-                const SortKey kb = numberKey(priced.lines[b.index], sortColumn);
-                if (ka.hasNumber != kb.hasNumber) return !ka.hasNumber;
-                return ka.number < kb.number;
-            }
-            const auto col = static_cast<std::size_t>(sortColumn);
-            return collator.compare(qt(a.cells[col]), qt(b.cells[col])) < 0;
-        };
+        const CrewColumnInfo& c = info(sortColumn);
+        std::vector<Key> numbers;
+        std::vector<QCollatorSortKey> texts;
+        std::function<bool(std::size_t, std::size_t)> less;
+        if (c.key) {
+            // A line without the number sorts first.
+            numbers.reserve(order.size());
+            for (const docs::CrewLine& l : priced.lines)
+                numbers.push_back(l.kind == docs::CrewLineKind::Card ? c.key(l) : Key());
+            less = [&numbers](std::size_t a, std::size_t b) { return numbers[a] < numbers[b]; };
+        } else {
+            QCollator collator(locale);
+            collator.setNumericMode(true);
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            texts.reserve(order.size());
+            for (const docs::CrewLine& l : priced.lines)
+                texts.push_back(collator.sortKey(qt(c.line(l, locale))));
+            less = [&texts](std::size_t a, std::size_t b) { return texts[a].compare(texts[b]) < 0; };
+        }
         // Stable, so equal lines keep the order read in either direction.
         if (ascending)
-            std::stable_sort(view.lines.begin(), view.lines.end(), less);
+            std::stable_sort(order.begin(), order.end(), less);
         else
-            std::stable_sort(view.lines.begin(), view.lines.end(),
-                             [&](const CrewViewLine& a, const CrewViewLine& b) { return less(b, a); });
+            std::stable_sort(order.begin(), order.end(),
+                             [&less](std::size_t a, std::size_t b) { return less(b, a); });
     }
+    CrewView view(std::move(priced), std::move(order), showPay, showGross, locale);
+    view.payReasons = readPayFields(fields, locale).reasons;
+    view.options = options;
     return view;
 }
 
 docs::CrewSummary crewAsShown(const docs::CrewSummary& summary, const CrewView& view) {
     docs::CrewSummary shown;
-    shown.lines.reserve(view.lines.size());
-    for (const CrewViewLine& l : view.lines) shown.lines.push_back(summary.lines.at(l.index));
+    shown.lines.reserve(view.size());
+    for (std::size_t row = 0; row < view.size(); ++row)
+        shown.lines.push_back(summary.lines.at(view.lineIndex(row)));
     if (view.options) docs::repriceCrew(shown, *view.options);
     return shown;
 }
@@ -194,8 +267,8 @@ std::string crewTabText(const CrewView& view) {
         out += '\n';
     };
     put(crewColumnHeadings(), false);
-    for (const CrewViewLine& l : view.lines) put(l.cells, true);
-    put(view.totals, false);
+    for (std::size_t row = 0; row < view.size(); ++row) put(view.cells(row), true);
+    put(view.totals(), false);
     return out;
 }
 
@@ -206,22 +279,22 @@ std::vector<docs::ReportPage> crewPages(const CrewView& view, int lineHeightTwip
     const auto put = [&](const std::string& text, int x, bool bold) {
         pages.back().lines.push_back({text, docs::ReportLeftTwips + x, y, kCrewPointSize, bold});
     };
-    // Left edges in twips; the note takes the place of the figures on a line
-    // without them. File and employee are cut to fit their column.
-    constexpr std::array<int, kCrewColumnCount - 1> columns{
-        0, 1900, 3500, 4600, 5200, 5900, 6600, 7300, 7900, 8600, 9300, 10300};
-    constexpr std::array<int, 2> widthInChars{22, 18};
-    const auto clipped = [&](const std::string& text, std::size_t column) {
-        if (column >= widthInChars.size()) return text;
+    // The note takes the place of the figures on a line without them; a
+    // text is cut to fit where its column says.
+    const auto clipped = [&](const std::string& text, const CrewColumnInfo& c) {
+        if (c.printedChars == 0) return text;
         const QString t = qt(text);
-        const auto limit = static_cast<qsizetype>(widthInChars[column]);
+        const auto limit = static_cast<qsizetype>(c.printedChars);
         return t.size() <= limit ? text : (t.left(limit - 1) + QChar(0x2026)).toStdString();
     };
     const auto row = [&](const CrewCells& cells, bool bold) {
         const bool figures = !cells[kCrewRows].empty();
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            if (!cells[i].empty()) put(clipped(cells[i], i), columns[i], bold);
-        if (!figures && !cells[kCrewNote].empty()) put(cells[kCrewNote], columns[kCrewRows], bold);
+        for (const CrewColumnInfo& c : kCrewColumns) {
+            const std::string& text = cells[static_cast<std::size_t>(c.column)];
+            if (c.printedAt >= 0 && !text.empty()) put(clipped(text, c), c.printedAt, bold);
+        }
+        if (!figures && !cells[kCrewNote].empty())
+            put(cells[kCrewNote], info(kCrewRows).printedAt, bold);
         y += advance;
         if (y > docs::ReportPageBreakTwips) {
             pages.emplace_back();
@@ -230,13 +303,14 @@ std::vector<docs::ReportPage> crewPages(const CrewView& view, int lineHeightTwip
     };
     put(texts::kCrewTitle, 0, true);
     y += advance * 2;
-    const CrewCells headings = crewColumnHeadings();
-    for (std::size_t i = 0; i < columns.size(); ++i) put(headings[i], columns[i], true);
+    for (const CrewColumnInfo& c : kCrewColumns)
+        if (c.printedAt >= 0) put(c.heading, c.printedAt, true);
     y += advance;
-    for (const CrewViewLine& l : view.lines) row(l.cells, false);
+    for (std::size_t r = 0; r < view.size(); ++r) row(view.cells(r), false);
     y += advance;
-    row(view.totals, true);
-    put(view.totals[kCrewNote], 0, false);
+    const CrewCells totals = view.totals();
+    row(totals, true);
+    put(totals[kCrewNote], 0, false);
     if (pages.back().lines.empty()) pages.pop_back();
     return pages;
 }

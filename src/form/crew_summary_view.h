@@ -17,6 +17,8 @@
 
 namespace hl::form {
 
+// The crew window's columns, in the order shown. Each has one entry in the
+// column table (kCrewColumns in crew_summary_view.cpp, checked when built).
 enum CrewColumn : int {
     kCrewFile,
     kCrewEmployee,
@@ -35,6 +37,12 @@ enum CrewColumn : int {
 };
 using CrewCells = std::array<std::string, kCrewColumnCount>;
 
+// What a column holds: a text (left-aligned, sorted as shown, numbers in it
+// by value) or a number (right-aligned, sorted by its value, empty on a line
+// without figures).
+enum class CrewCellKind { Text, Number };
+CrewCellKind crewColumnKind(int column);
+
 // The crew window's state in the model.
 struct CrewWindowState {
     bool open = false;
@@ -47,19 +55,36 @@ struct CrewWindowState {
     int revision = 0;  // grows with every change of what the window lists
 };
 
-struct CrewViewLine {
-    CrewCells cells;
-    std::size_t index = 0;  // in the summary's lines
-    bool refused = false;
-};
+// The crew as the window lists it: the lines priced at the pay fields' terms,
+// in the order shown, each cell made in the user's language when asked for,
+// so a crew of many cards holds no text per cell.
+class CrewView {
+  public:
+    CrewView() = default;
+    CrewView(docs::CrewSummary priced, std::vector<std::size_t> order, bool showPay,
+             bool showGross, QLocale locale);
 
-struct CrewView {
-    std::vector<CrewViewLine> lines;  // in the order shown
-    CrewCells totals;
-    std::array<std::string, 3> payReasons;
+    std::size_t size() const { return m_order.size(); }
+    // The line shown at `row`: its index in the summary's lines, and a cell.
+    std::size_t lineIndex(std::size_t row) const { return m_order[row]; }
+    bool refused(std::size_t row) const;
+    std::string cell(std::size_t row, int column) const;
+    CrewCells cells(std::size_t row) const;
+    // The crew's total line.
+    std::string totalCell(int column) const;
+    CrewCells totals() const;
+
+    PayFieldReasons payReasons;
     // The pay terms when every field is taken; a crew with none cannot be
     // exported, printed or copied.
     std::optional<docs::CrewOptions> options;
+
+  private:
+    docs::CrewSummary m_priced;
+    std::vector<std::size_t> m_order;  // indices in m_priced.lines, in the order shown
+    bool m_showPay = false;            // the hours' split (every pay field taken)
+    bool m_showGross = false;          // and a rate given
+    QLocale m_locale;
 };
 
 // The reading options with the pay fields' terms; nullopt when a field is refused.

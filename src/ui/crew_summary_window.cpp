@@ -15,7 +15,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -54,15 +55,84 @@ QString twoLines(const QString& heading) {
     return out;
 }
 
-bool textColumn(int column) {
-    return column == hl::form::kCrewFile || column == hl::form::kCrewEmployee ||
-           column == hl::form::kCrewDate || column == hl::form::kCrewNote;
-}
 
 // Progress reaches the window at most this often, counted in cards.
 constexpr std::size_t kProgressStep = 16;
 
 }  // namespace
+
+// The crew's lines and, last, its total, over the view: a cell is made when
+// it is shown, so a crew of many cards keeps no item or text per cell.
+class CrewLinesModel : public QAbstractTableModel {
+  public:
+    explicit CrewLinesModel(QObject* parent) : QAbstractTableModel(parent) {
+        for (const std::string& h : hl::form::crewColumnHeadings()) m_headings << twoLines(shown(h));
+    }
+
+    // The same number of lines (a keystroke in a pay field, another sort)
+    // only changes the cells, so the selection and the scrolling stay.
+    void show(hl::form::CrewView view, bool listed) {
+        if (listed == m_listed && view.size() == m_view.size()) {
+            m_view = std::move(view);
+            if (rowCount() > 0)
+                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+            return;
+        }
+        beginResetModel();
+        m_view = std::move(view);
+        m_listed = listed;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        if (parent.isValid() || !m_listed) return 0;
+        return static_cast<int>(m_view.size()) + 1;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : hl::form::kCrewColumnCount;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const auto row = static_cast<std::size_t>(index.row());
+        const int column = index.column();
+        const bool total = row >= m_view.size();
+        switch (role) {
+            case Qt::DisplayRole:
+                return shown(total ? m_view.totalCell(column) : m_view.cell(row, column));
+            case Qt::TextAlignmentRole:
+                return QVariant::fromValue(
+                    hl::form::crewColumnKind(column) == hl::form::CrewCellKind::Text
+                        ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
+                        : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+            case Qt::FontRole:
+                if (!total) return {};
+                {
+                    QFont bold;
+                    bold.setBold(true);
+                    return bold;
+                }
+            case Qt::UserRole:
+                // The line's index in the summary; none for the total.
+                if (total || column != 0) return {};
+                return QVariant::fromValue<qulonglong>(m_view.lineIndex(row));
+            default:
+                return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= m_headings.size())
+            return QAbstractTableModel::headerData(section, orientation, role);
+        return m_headings[section];
+    }
+
+  private:
+    hl::form::CrewView m_view;
+    bool m_listed = false;
+    QStringList m_headings;
+};
 
 CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* parent)
     : QWidget(parent, Qt::Window), m_form(form), m_perform(std::move(perform)) {
@@ -89,12 +159,12 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
 
-    m_lines = new QTableWidget(0, hl::form::kCrewColumnCount, this);
+    m_lines = new QTableView(this);
     m_lines->setObjectName("crewLines");
-    QStringList headings;
-    for (const std::string& h : hl::form::crewColumnHeadings()) headings << twoLines(shown(h));
-    m_lines->setHorizontalHeaderLabels(headings);
+    m_model = new CrewLinesModel(m_lines);
+    m_lines->setModel(m_model);
     m_lines->verticalHeader()->hide();
+    m_lines->setWordWrap(false);
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lines->setAccessibleName(shown(texts::kCrewTitle));
@@ -114,10 +184,10 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
                     m_form.crewSortChanged(column, order == Qt::AscendingOrder);
                 });
             });
-    connect(m_lines, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        const QTableWidgetItem* item = m_lines->item(row, 0);
-        if (!item || !item->data(Qt::UserRole).isValid()) return;  // the total
-        const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
+    connect(m_lines, &QTableView::doubleClicked, this, [this](const QModelIndex& clicked) {
+        const QVariant line = m_model->index(clicked.row(), 0).data(Qt::UserRole);
+        if (!line.isValid()) return;  // the total
+        const auto index = static_cast<std::size_t>(line.toULongLong());
         m_perform([this, index] { m_form.crewLineActivated(index); });
         // The card opened in the main window: brought before this one.
         const auto& summary = m_form.crewWindow.summary;
@@ -253,37 +323,14 @@ void CrewSummaryWindow::stopReading() {
     m_filled = -1;
 }
 
-void CrewSummaryWindow::fill(const hl::form::CrewView& view) {
+void CrewSummaryWindow::fill(hl::form::CrewView view) {
     const bool listed = m_form.crewWindow.summary.has_value();
     m_status->setText(reading() ? shown(texts::kCrewReading) : shown(texts::kCrewNothingChosen));
     m_status->setVisible(reading() || !listed);
     m_lines->setUpdatesEnabled(false);
-    const int count = listed ? static_cast<int>(view.lines.size()) + 1 : 0;
-    m_lines->setRowCount(count);
-    QFont bold = m_lines->font();
-    bold.setBold(true);
-    const auto put = [&](int r, const hl::form::CrewCells& cells, bool total) {
-        for (int c = 0; c < hl::form::kCrewColumnCount; ++c) {
-            QTableWidgetItem* item = m_lines->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                m_lines->setItem(r, c, item);
-            }
-            item->setText(shown(cells[static_cast<std::size_t>(c)]));
-            item->setTextAlignment(textColumn(c) ? Qt::AlignLeft | Qt::AlignVCenter
-                                                 : Qt::AlignRight | Qt::AlignVCenter);
-            item->setFont(total ? bold : m_lines->font());
-        }
-    };
-    for (int r = 0; r + 1 < count; ++r) {
-        const auto& line = view.lines[static_cast<std::size_t>(r)];
-        put(r, line.cells, false);
-        m_lines->item(r, 0)->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(line.index));
-    }
-    if (count > 0) {
-        put(count - 1, view.totals, true);
-        m_lines->item(count - 1, 0)->setData(Qt::UserRole, QVariant());
-    }
+    const hl::form::PayFieldReasons reasons = view.payReasons;
+    const bool priced = view.options.has_value();
+    m_model->show(std::move(view), listed);
     // Without lines too: the headings alone set the widths then.
     m_lines->resizeColumnsToContents();
     m_lines->setUpdatesEnabled(true);
@@ -295,8 +342,8 @@ void CrewSummaryWindow::fill(const hl::form::CrewView& view) {
                                                                   : Qt::DescendingOrder);
     }
 
-    m_payFields->render(view.payReasons);
-    for (QPushButton* b : m_commands) b->setEnabled(listed && view.options.has_value());
+    m_payFields->render(reasons);
+    for (QPushButton* b : m_commands) b->setEnabled(listed && priced);
 }
 
 void CrewSummaryWindow::copyToClipboard() {

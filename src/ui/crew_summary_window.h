@@ -17,12 +17,13 @@ class QLabel;
 class QLineEdit;
 class QProgressDialog;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QThread;
 
 namespace hl::ui {
 
 class PayFieldsBox;
+class CrewLinesModel;
 
 class CrewSummaryWindow : public QWidget {
     Q_OBJECT
@@ -44,7 +45,7 @@ class CrewSummaryWindow : public QWidget {
   private:
     void startReading();
     void stopReading();
-    void fill(const hl::form::CrewView& view);
+    void fill(hl::form::CrewView view);
     void copyToClipboard();
 
     hl::form::MainForm& m_form;
@@ -54,7 +55,8 @@ class CrewSummaryWindow : public QWidget {
     int m_filled = -1;  // the model's revision the list shows
     int m_readStarted = 0;
     QLabel* m_status = nullptr;
-    QTableWidget* m_lines = nullptr;
+    QTableView* m_lines = nullptr;
+    CrewLinesModel* m_model = nullptr;
     PayFieldsBox* m_payFields = nullptr;
     std::array<QPushButton*, 4> m_commands{};  // copy, CSV, print, PDF
     // The reader and its stop flag, shared with the thread.

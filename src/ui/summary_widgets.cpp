@@ -23,12 +23,8 @@ PayFieldsBox::PayFieldsBox(hl::form::MainForm& form, Perform perform, const QStr
     : QGroupBox(shownText(texts::kPayHeading), parent), m_form(form) {
     setObjectName(namePrefix + "PayBox");
     auto* payForm = new QFormLayout(this);
-    const std::array<std::tuple<hl::form::ShownText, const char*, hl::PayField>, 3> fields{
-        {{texts::kPayRate, "Rate", hl::PayField::Rate},
-         {texts::kPayOvertimeAfter, "OvertimeAfter", hl::PayField::OvertimeAfter},
-         {texts::kPayFactor, "OvertimeFactor", hl::PayField::OvertimeFactor}}};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto& [caption, name, field] = fields[i];
+    for (std::size_t i = 0; i < hl::form::kPayFieldCaptions.size(); ++i) {
+        const auto& [field, caption, name] = hl::form::kPayFieldCaptions[i];
         auto* row = new QWidget(this);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -61,12 +57,11 @@ PayFieldsBox::PayFieldsBox(hl::form::MainForm& form, Perform perform, const QStr
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
-void PayFieldsBox::render(const std::array<std::string, 3>& reasons) {
-    const auto& f = m_form.summaryWindow.fields;
-    const std::array<const std::string*, 3> typed{&f.rate, &f.overtimeAfter, &f.overtimeFactor};
+void PayFieldsBox::render(const hl::form::PayFieldReasons& reasons) {
+    const auto& typed = m_form.summaryWindow.fields.typed;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         // Only a change from elsewhere is written, so the cursor stays where it is.
-        if (m_fields[i]->text() != shownText(*typed[i])) m_fields[i]->setText(shownText(*typed[i]));
+        if (m_fields[i]->text() != shownText(typed[i])) m_fields[i]->setText(shownText(typed[i]));
         m_reasons[i]->setText(shownText(reasons[i]));
         m_fields[i]->setAccessibleDescription(shownText(reasons[i]));
     }

@@ -201,10 +201,10 @@ TEST(CardSummaryView, RefusedPayFieldsSayWhyAndComputeNothing) {
     StartedCard c("24");
     c.pair("8", "18");
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.texts.rate + "|" + k.texts.overtimeAfter + "|" + k.texts.overtimeFactor);
+        SCOPED_TRACE(k.texts.typed[0] + "|" + k.texts.typed[1] + "|" + k.texts.typed[2]);
         const SummaryView v = viewOf(c.form, k.texts);
         EXPECT_FALSE(v.payShown);
-        for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t i = 0; i < hl::kPayFieldCount; ++i)
             EXPECT_EQ(v.payReasons[i], i == k.field ? k.reason : "") << i;
         EXPECT_TRUE(v.figures);  // the hours are still shown
     }
@@ -248,6 +248,30 @@ TEST(CardSummaryView, PayTermsAreRememberedInTheirOwnSectionOnlyWhenTaken) {
     c.form.summaryClosed();
     c.form.cardSummaryClicked();
     EXPECT_EQ(c.form.summaryWindow.fields, (PayFieldTexts{"", "40", "1.25"}));
+}
+
+// Each term is read from its own key: a list from before a field existed, or
+// from a later version with more fields, keeps every term it holds.
+TEST(CardSummaryView, StoredPayTermsAreReadByTheirOwnKeys) {
+    StartedCard c("24");
+    auto& store = c.settings;
+    const struct {
+        std::vector<std::string> stored;
+        PayFieldTexts shown;
+    } cases[] = {
+        {{"20", "38"}, {"20", "38", "1.5"}},
+        {{"20"}, {"20", "40", "1.5"}},
+        {{"20", "38", "2", "7", "whatever"}, {"20", "38", "2"}},
+        {{}, {"", "40", "1.5"}},
+    };
+    for (const auto& k : cases) {
+        store.lists[hl::form::kPaySection] = k.stored;
+        EXPECT_EQ(hl::form::storedPayFields(store), k.shown) << k.stored.size();
+    }
+    // Storing writes every field, a shorter list completed.
+    store.lists[hl::form::kPaySection] = {"20", "38"};
+    EXPECT_TRUE(hl::form::storePayFields(store, {"20", "38", "2"}));
+    EXPECT_EQ(store.lists.at(hl::form::kPaySection), (std::vector<std::string>{"20", "38", "2"}));
 }
 
 TEST(CardSummaryView, CopyIsTabSeparatedAndDefusesCardTexts) {
@@ -443,11 +467,11 @@ TEST(CrewSummaryView, RoundingMinutesTakeTheLocalesPoint) {
     // The pay fields as a German desktop types them.
     const auto de = hl::form::buildCrewView(crew, fx.form.crewReadOptions(), {"", "40", "1,5"},
                                             -1, true, kGerman);
-    ASSERT_EQ(us.lines.size(), de.lines.size());
+    ASSERT_EQ(us.size(), de.size());
     bool fraction = false;
-    for (std::size_t i = 0; i <= us.lines.size(); ++i) {
-        const auto& u = i < us.lines.size() ? us.lines[i].cells : us.totals;
-        const auto& d = i < de.lines.size() ? de.lines[i].cells : de.totals;
+    for (std::size_t i = 0; i <= us.size(); ++i) {
+        const auto u = i < us.size() ? us.cells(i) : us.totals();
+        const auto d = i < de.size() ? de.cells(i) : de.totals();
         for (int col : {hl::form::kCrewPaid, hl::form::kCrewRounding, hl::form::kCrewRegular}) {
             std::string expected = u[static_cast<std::size_t>(col)];
             std::replace(expected.begin(), expected.end(), '.', ',');

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,10 +41,12 @@ class CrewSummaryWindowTest : public hl::test::WindowFixture {
         while (!fx.form.crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
         ASSERT_TRUE(fx.form.crewWindow.summary.has_value());
     }
-    QTableWidget* lines() { return find<QTableWidget>("crewLines"); }
+    QTableView* lines() { return find<QTableView>("crewLines"); }
+    int rowCount() { return lines()->model()->rowCount(); }
+    QString text(int r, int c) { return lines()->model()->index(r, c).data().toString(); }
     QStringList column(int c) {
         QStringList out;
-        for (int r = 0; r < lines()->rowCount(); ++r) out << lines()->item(r, c)->text();
+        for (int r = 0; r < rowCount(); ++r) out << text(r, c);
         return out;
     }
 };
@@ -62,13 +64,13 @@ TEST_F(CrewSummaryWindowTest, FolderListsSortsAndExportsItsCards) {
               (QStringList{"G_UPPER.HLC", "a_regular.hlc", "b_overtime.hlc",
                            "c, \"quoted\" name.hlc", "d_no_total.hlc", "e_broken.hlc",
                            "Crew total"}));
-    EXPECT_EQ(lines()->item(5, kCrewNote)->text(),
+    EXPECT_EQ(text(5, kCrewNote),
               "The file is not an Hourleaf card: it does not begin with a double quote.");
-    EXPECT_EQ(lines()->item(5, kCrewPaid)->text(), "");
-    EXPECT_EQ(lines()->item(6, kCrewPaid)->text(), "82.99");
-    EXPECT_EQ(lines()->item(6, kCrewNote)->text(), "5 with figures, 0 without figures, 1 refused");
+    EXPECT_EQ(text(5, kCrewPaid), "");
+    EXPECT_EQ(text(6, kCrewPaid), "82.99");
+    EXPECT_EQ(text(6, kCrewNote), "5 with figures, 0 without figures, 1 refused");
     // No rate yet: no gross pay.
-    EXPECT_EQ(lines()->item(6, kCrewGross)->text(), "");
+    EXPECT_EQ(text(6, kCrewGross), "");
 
     lines()->horizontalHeader()->setSortIndicator(kCrewPaid, Qt::DescendingOrder);
     EXPECT_EQ(column(kCrewFile),
@@ -87,7 +89,7 @@ TEST_F(CrewSummaryWindowTest, FolderListsSortsAndExportsItsCards) {
     QTest::keyClicks(rate, "10");
     EXPECT_EQ(find<QLabel>("crewRateReason")->text(), "");
     ASSERT_TRUE(find<QPushButton>("crewExportCsv")->isEnabled());
-    EXPECT_EQ(lines()->item(6, kCrewGross)->text(), "854.90");
+    EXPECT_EQ(text(6, kCrewGross), "854.90");
 
     lines()->horizontalHeader()->setSortIndicator(kCrewPaid, Qt::DescendingOrder);
     QTemporaryDir dir;
@@ -124,14 +126,14 @@ TEST_F(CrewSummaryWindowTest, ChosenCardsCountOnceAndADoubleClickOpensOne) {
         {card, (kCrewFolder + "/./a_regular.hlc").toStdString(),
          (kCrewFolder + "/missing.hlc").toStdString()});
     readChosen("crewChooseCards");
-    ASSERT_EQ(lines()->rowCount(), 3);
+    ASSERT_EQ(rowCount(), 3);
     EXPECT_EQ(column(kCrewFile), (QStringList{"a_regular.hlc", "missing.hlc", "Crew total"}));
-    EXPECT_FALSE(lines()->item(1, kCrewNote)->text().isEmpty());
-    EXPECT_EQ(lines()->item(2, kCrewNote)->text(), "1 with figures, 0 without figures, 1 refused");
+    EXPECT_FALSE(text(1, kCrewNote).isEmpty());
+    EXPECT_EQ(text(2, kCrewNote), "1 with figures, 0 without figures, 1 refused");
 
     // The total line opens nothing; a card's line opens it for viewing.
     const auto doubleClick = [this](int row) {
-        const QRect cell = lines()->visualItemRect(lines()->item(row, 1));
+        const QRect cell = lines()->visualRect(lines()->model()->index(row, 1));
         // Apart by more than the double-click time, so two are not taken for more clicks.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(lines()->viewport(), Qt::LeftButton, {}, cell.center());
@@ -166,7 +168,7 @@ TEST_F(CrewSummaryWindowTest, CancelOrClosingWhileReadingCallsTheReadingOff) {
     while (crew->reading() && !deadline.hasExpired()) QTest::qWait(10);
     EXPECT_FALSE(crew->reading());
     EXPECT_FALSE(fx.form.crewWindow.summary.has_value());
-    EXPECT_EQ(find<QTableWidget>("crewLines")->rowCount(), 0);
+    EXPECT_EQ(find<QTableView>("crewLines")->model()->rowCount(), 0);
 
     fx.dialogs.folderAnswers.push_back(kCrewFolder.toStdString());
     QTest::mouseClick(find<QPushButton>("crewChooseFolder"), Qt::LeftButton);

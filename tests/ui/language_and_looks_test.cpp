@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "form/key_codes.h"
 #include "form/translations.h"
@@ -111,13 +111,13 @@ TEST_F(SpanishLooksTest, CrewHeadingsAreNeverCut) {
     ASSERT_TRUE(catalogue.installed());
     open();
     action("summarizeCardsItem")->trigger();
-    auto* lines = find<QTableWidget>("crewLines");
+    auto* lines = find<QTableView>("crewLines");
     ASSERT_NE(lines, nullptr);
     const auto check = [lines](const std::string& when) {
         QHeaderView* header = lines->horizontalHeader();
         const QFontMetrics metrics(header->font());
-        for (int c = 0; c < lines->columnCount(); ++c) {
-            const QString heading = lines->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < lines->model()->columnCount(); ++c) {
+            const QString heading = lines->model()->headerData(c, Qt::Horizontal).toString();
             EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
                 << when << " " << heading.toStdString();
             for (const QString& line : heading.split('\n'))
@@ -132,13 +132,13 @@ TEST_F(SpanishLooksTest, CrewHeadingsAreNeverCut) {
     while (!fx.form.crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
     ASSERT_TRUE(fx.form.crewWindow.summary.has_value());
     QApplication::processEvents();
-    ASSERT_GT(lines->rowCount(), 1);
+    ASSERT_GT(lines->model()->rowCount(), 1);
     check("a folder listed");
     // The date heading, "Fecha de tabulación", is whole.
     bool dateHeading = false;
-    for (int c = 0; c < lines->columnCount(); ++c)
+    for (int c = 0; c < lines->model()->columnCount(); ++c)
         dateHeading = dateHeading ||
-                      lines->horizontalHeaderItem(c)->text().simplified() == "Fecha de tabulación";
+                      lines->model()->headerData(c, Qt::Horizontal).toString().simplified() == "Fecha de tabulación";
     EXPECT_TRUE(dateHeading);
 }
 
