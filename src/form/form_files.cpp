@@ -173,7 +173,7 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     for (Control* c : {&total.hoursLabel, &total.hoursBox, &punch.frame, &total.frame})
         c->enabled = true;
     punch.setBoxesEnabled(false);
-    setFileCommands(true);
+    setOutPunchAwaited(false);
     // The card that had an inserted row pending is gone, and so are its steps.
     editor.insertedRowOpen = false;
     clearHistory();
