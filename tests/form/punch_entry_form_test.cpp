@@ -18,6 +18,23 @@ using form::keys::kEnter;
 using Card = hl::test::StartedCard;
 using hl::test::joined;
 
+// Start over a half row: the card is cleared, and with it the half row that
+// kept the file commands off.
+TEST(PunchEntry, ANewCardOverAHalfRowHasItsFileCommands) {
+    Card c("24");
+    c.in("8");
+    ASSERT_FALSE(c.form.command(form::CommandId::OpenCard).enabled);
+    c.dialogs.answers = {false};  // not saved
+    c.form.startClicked();
+    ASSERT_TRUE(c.form.startPanel.frame.visible);
+    for (form::CommandId id : {form::CommandId::OpenCard, form::CommandId::SaveCard,
+                               form::CommandId::EraseCard, form::CommandId::PrintCard,
+                               form::CommandId::ExportPdf})
+        EXPECT_TRUE(c.form.command(id).enabled) << static_cast<int>(id);
+    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(c.form.toolButtonEnabled(i)) << i;
+    EXPECT_FALSE(c.form.outPunchAwaited());
+}
+
 TEST(PunchEntry, KeyPressTranslationsAndTyping) {
     Card c("12");
     std::string box;
