@@ -54,7 +54,7 @@ struct CommandSpec {
     // On the toolbar: its tip and the desktop's icon name; nullptr when not.
     const char* toolTip;
     const char* icon;
-    void (MainForm::*handler)();
+    void (*handler)(MainForm&);
 };
 
 // Every command's entry, in CommandId order (checked at compile time).

@@ -1,6 +1,7 @@
 // The commands, the toolbar, and the menu commands that belong to no other
 // area: the calculator, help, and the Settings menu's sounds and report font.
 #include <QString>
+#include <functional>
 
 #include "main_form.h"
 #include "texts.h"
@@ -10,53 +11,100 @@ namespace hl::form {
 namespace {
 
 using M = MainForm;
+// A MainForm handler as the table's plain function.
+template <auto handler>
+void call(MainForm& form) {
+    std::invoke(handler, form);
+}
 constexpr std::array<const char*, 2> kNoKeys{nullptr, nullptr};
 
 // One entry per command, in CommandId order.
 constexpr CommandSpec kCommandTable[] = {
-    {CommandId::OpenCard, "mnuFileOpen", QT_TRANSLATE_NOOP("Hourleaf", "&Open Hourleaf"),
-     {"Ctrl+O", nullptr}, false, texts::kOpenTip.source(), "document-open", &M::openCardClicked},
-    {CommandId::SaveCard, "mnufilesave", QT_TRANSLATE_NOOP("Hourleaf", "&Save Hourleaf"),
-     {"Ctrl+S", nullptr}, false, texts::kSaveTip.source(), "document-save", &M::saveCardClicked},
+    {CommandId::OpenCard,
+     "mnuFileOpen",
+     QT_TRANSLATE_NOOP("Hourleaf", "&Open Hourleaf"),
+     {"Ctrl+O", nullptr},
+     false,
+     texts::kOpenTip.source(),
+     "document-open",
+     &call<&M::openCardClicked>},
+    {CommandId::SaveCard,
+     "mnufilesave",
+     QT_TRANSLATE_NOOP("Hourleaf", "&Save Hourleaf"),
+     {"Ctrl+S", nullptr},
+     false,
+     texts::kSaveTip.source(),
+     "document-save",
+     &call<&M::saveCardClicked>},
     {CommandId::EraseCard, "mnuWipe", QT_TRANSLATE_NOOP("Hourleaf", "&Erase Hourleaf"), kNoKeys,
-     false, texts::kEraseTip.source(), "edit-clear", &M::eraseCardClicked},
-    {CommandId::PrintCard, "mnuPrint", QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf"),
-     {"Ctrl+P", nullptr}, false, texts::kPrintTip.source(), "document-print", &M::printClicked},
+     false, texts::kEraseTip.source(), "edit-clear", &call<&M::eraseCardClicked>},
+    {CommandId::PrintCard,
+     "mnuPrint",
+     QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf"),
+     {"Ctrl+P", nullptr},
+     false,
+     texts::kPrintTip.source(),
+     "document-print",
+     &call<&M::printClicked>},
     {CommandId::ExportPdf, "mnuExportPdf", QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026"),
-     kNoKeys, false, nullptr, nullptr, &M::exportPdfClicked},
+     kNoKeys, false, nullptr, nullptr, &call<&M::exportPdfClicked>},
     {CommandId::ExportCsv, "exportCsvItem", QT_TRANSLATE_NOOP("Hourleaf", "Export to &CSV\u2026"),
-     kNoKeys, false, nullptr, nullptr, &M::exportCsvClicked},
-    {CommandId::Exit, "mnuFileExit", QT_TRANSLATE_NOOP("Hourleaf", "E&xit"), {"Ctrl+Q", nullptr},
-     false, texts::kExitTip.source(), "application-exit", &M::exitClicked},
+     kNoKeys, false, nullptr, nullptr, [](M& f) { f.summaries().exportCsvClicked(); }},
+    {CommandId::Exit,
+     "mnuFileExit",
+     QT_TRANSLATE_NOOP("Hourleaf", "E&xit"),
+     {"Ctrl+Q", nullptr},
+     false,
+     texts::kExitTip.source(),
+     "application-exit",
+     &call<&M::exitClicked>},
     // Each names its step once there is one: "&Undo Break Deduction".
-    {CommandId::Undo, "undoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Undo"), {"Ctrl+Z", nullptr},
-     false, nullptr, nullptr, &M::undo},
-    {CommandId::Redo, "redoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Redo"),
-     {"Ctrl+Shift+Z", "Ctrl+Y"}, false, nullptr, nullptr, &M::redo},
+    {CommandId::Undo,
+     "undoItem",
+     QT_TRANSLATE_NOOP("Hourleaf", "&Undo"),
+     {"Ctrl+Z", nullptr},
+     false,
+     nullptr,
+     nullptr,
+     &call<&M::undo>},
+    {CommandId::Redo,
+     "redoItem",
+     QT_TRANSLATE_NOOP("Hourleaf", "&Redo"),
+     {"Ctrl+Shift+Z", "Ctrl+Y"},
+     false,
+     nullptr,
+     nullptr,
+     &call<&M::redo>},
     // On the menu bar itself.
     {CommandId::Options, "mnuOpt", QT_TRANSLATE_NOOP("Hourleaf", "&Options"), kNoKeys, false,
-     texts::kOptionsTip.source(), "preferences-system", &M::optionsClicked},
+     texts::kOptionsTip.source(), "preferences-system", &call<&M::optionsClicked>},
     {CommandId::SmallFont, "mnuRepSmFont", QT_TRANSLATE_NOOP("Hourleaf", "Small Font"), kNoKeys,
-     true, nullptr, nullptr, &M::smallFontClicked},
+     true, nullptr, nullptr, &call<&M::smallFontClicked>},
     {CommandId::LargeFont, "mnuRepLrgFont", QT_TRANSLATE_NOOP("Hourleaf", "Large Font"), kNoKeys,
-     true, nullptr, nullptr, &M::largeFontClicked},
+     true, nullptr, nullptr, &call<&M::largeFontClicked>},
     {CommandId::SoundsOn, "mnuSoundsOn", QT_TRANSLATE_NOOP("Hourleaf", "On"), kNoKeys, true,
-     nullptr, nullptr, &M::soundsOnClicked},
+     nullptr, nullptr, &call<&M::soundsOnClicked>},
     {CommandId::SoundsOff, "mnuSoundsOff", QT_TRANSLATE_NOOP("Hourleaf", "Off"), kNoKeys, true,
-     nullptr, nullptr, &M::soundsOffClicked},
+     nullptr, nullptr, &call<&M::soundsOffClicked>},
     {CommandId::CardSummary, "cardSummaryItem",
      QT_TRANSLATE_NOOP("Hourleaf", "Card &Summary\u2026"), kNoKeys, false, nullptr, nullptr,
-     &M::cardSummaryClicked},
+     [](M& f) { f.summaries().cardSummaryClicked(); }},
     {CommandId::SummarizeCards, "summarizeCardsItem",
      QT_TRANSLATE_NOOP("Hourleaf", "Summarize &Cards\u2026"), kNoKeys, false, nullptr, nullptr,
-     &M::summarizeCardsClicked},
-    {CommandId::About, "mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About"), kNoKeys, false,
-     nullptr, nullptr, &M::aboutClicked},
-    {CommandId::HelpContents, "mnuHelpHelp", QT_TRANSLATE_NOOP("Hourleaf", "&Help"),
-     {"F1", nullptr}, false, texts::kHelpTip.source(), "help-contents", &M::helpContentsClicked},
+     [](M& f) { f.summaries().summarizeCardsClicked(); }},
+    {CommandId::About, "mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About"), kNoKeys, false, nullptr,
+     nullptr, &call<&M::aboutClicked>},
+    {CommandId::HelpContents,
+     "mnuHelpHelp",
+     QT_TRANSLATE_NOOP("Hourleaf", "&Help"),
+     {"F1", nullptr},
+     false,
+     texts::kHelpTip.source(),
+     "help-contents",
+     &call<&M::helpContentsClicked>},
     // On the toolbar only.
     {CommandId::Calculator, nullptr, "", kNoKeys, false, texts::kCalculatorTip.source(),
-     "accessories-calculator", &M::calculatorClicked},
+     "accessories-calculator", &call<&M::calculatorClicked>},
 };
 
 constexpr bool tableInOrder() {
@@ -98,9 +146,7 @@ std::string withStep(const ShownText& pattern, const ShownText& step) {
 
 }  // namespace
 
-const CommandSpec& commandSpec(CommandId id) {
-    return kCommandTable[static_cast<std::size_t>(id)];
-}
+const CommandSpec& commandSpec(CommandId id) { return kCommandTable[static_cast<std::size_t>(id)]; }
 
 void MainForm::initCommands() {
     m_commands.reserve(kCommandCount);
@@ -146,7 +192,7 @@ void MainForm::setOutPunchAwaited(bool on) {
     updateCommandState();
 }
 
-void MainForm::runCommand(CommandId id) { std::invoke(commandSpec(id).handler, *this); }
+void MainForm::runCommand(CommandId id) { commandSpec(id).handler(*this); }
 
 bool MainForm::toolButtonEnabled(int index) const {
     if (index < 1 || static_cast<std::size_t>(index) >= toolbar.buttons.size()) return false;

@@ -31,6 +31,7 @@ MainForm::MainForm(Services services)
                                              services.passwords, services.printer,
                                              services.recovery} {
     initCommands();
+    makeSummaryWindows();
     updateCommandState();
     options.keypadHelp.text = popup(texts::kKeypadHelp);
     options.keyboardHelp.text = popup(texts::kKeyboardHelp);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 #include "card_summary_view.h"
 #include "controls.h"
 #include "crew_summary_view.h"
+#include "summary_windows.h"
 #include "documents/card_file.h"
 #include "engine/hour_math.h"
 #include "engine/sheet.h"
@@ -64,6 +66,7 @@ inline constexpr int kWideHeight = 8550;
 class MainForm {
 public:
     explicit MainForm(Services services);
+    ~MainForm();
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
@@ -187,8 +190,6 @@ public:
     void openCardClicked();
     // Opens a card file for viewing, as the Open command does after its dialog.
     void openPath(const std::string& path);
-    // Test seam: makes a step of every later save fail.
-    hl::docs::WriteFaults saveFaults;
     void printClicked();
     void exportPdfClicked();
     // The sixteen items of Settings > Color, each opening the colour picker.
@@ -308,44 +309,10 @@ public:
     void supportEmailClicked();
     void aboutExitClicked();
 
-    // --- the card summary window and the CSV export (form_summary.cpp) ---------
-    SummaryWindowState summaryWindow;
-    // Opens the summary window, or raises it when open; its pay fields are
-    // read from the store when it opens.
-    void cardSummaryClicked();
-    void summaryClosed();
-    // A pay field as typed: kept, and stored when every field is taken.
-    void summaryPayFieldEdited(PayField field, const std::string& text);
-    // The summary of the card on screen as it stands.
-    SummaryView summaryView() const;
-    void summaryPrintClicked();
-    void summaryExportPdfClicked();
-    // The summary as tab-separated text under the employee and date lines, for
-    // the clipboard; the window's status then says what was copied.
-    std::string summaryCopyClicked();
-    // The card's rows as CSV through a save dialog; the row editor must be closed.
-    void exportCsvClicked();
-
-    // --- the crew summary window: many cards' figures (form_crew.cpp) ---------
-    CrewWindowState crewWindow;
-    // Opens the crew window, or raises it when open.
-    void summarizeCardsClicked();
-    // Ask for cards or a folder; the window then reads what was chosen off its
-    // thread, with crewReadOptions(), and hands the result to crewRead.
-    void crewChooseCardsClicked();
-    void crewChooseFolderClicked();
-    docs::CrewOptions crewReadOptions() const;
-    void crewRead(docs::CrewSummary summary);
-    void crewSortChanged(int column, bool ascending);
-    // The crew as shown: sorted, priced at the pay fields (shared with the
-    // card summary window).
-    CrewView crewView() const;
-    // Opens the card of the summary's line `index` as Open does, its questions first.
-    void crewLineActivated(std::size_t index);
-    void crewExportCsvClicked();
-    void crewPrintClicked();
-    void crewExportPdfClicked();
-    void crewClosed();
+    // --- the card summary and crew windows (summary_windows.h) ---------------
+    // Their own model, which sees the card on screen and the services only.
+    SummaryWindows& summaries() { return *m_summaries; }
+    const SummaryWindows& summaries() const { return *m_summaries; }
 
     // --- the end of the program from outside (form_recovery.cpp) ---------------
     // The session is ending (the session manager asks for unsaved work): the
@@ -366,6 +333,7 @@ public:
     std::optional<docs::CardCells> unsavedCard() const;
 
   private:
+    friend struct FormTestAccess;  // tests/support/form_test_access.h
     // Declared before m_svc, which reaches the dialogs through it.
     ModalWatch m_dialogWatch;
     Services m_svc;
@@ -504,8 +472,15 @@ public:
     // (then `extra`), or of the crew's folder and today's date.
     SuggestedFile suggestCardFile(prefs::FileKind kind, const char* suffix,
                                   const std::string& extra = {}) const;
-    SuggestedFile suggestCrewFile(prefs::FileKind kind, const char* suffix) const;
     void rememberSavedFolder(prefs::FileKind kind, const std::string& path);
+
+    // Makes a step of every later save fail (tests).
+    hl::docs::WriteFaults m_saveFaults;
+    // The summary windows read the card through this (form_files.cpp).
+    class SummaryCard;
+    void makeSummaryWindows();
+    std::unique_ptr<CardOnScreen> m_summaryCard;
+    std::unique_ptr<SummaryWindows> m_summaries;
 
     // The end of the program from outside (form_recovery.cpp): the settings
     // it saves, in their order.

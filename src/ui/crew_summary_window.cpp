@@ -30,7 +30,7 @@
 
 namespace hl::ui {
 
-using hl::form::MainForm;
+using hl::form::SummaryWindows;
 namespace texts = hl::form::texts;
 
 namespace {
@@ -64,7 +64,7 @@ constexpr std::size_t kProgressStep = 16;
 
 }  // namespace
 
-CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* parent)
+CrewSummaryWindow::CrewSummaryWindow(SummaryWindows& form, Perform perform, QWidget* parent)
     : QWidget(parent, Qt::Window), m_form(form), m_perform(std::move(perform)) {
     setObjectName("crewSummaryWindow");
     setWindowTitle(shown(texts::kCrewTitle));
@@ -118,13 +118,11 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
         const QTableWidgetItem* item = m_lines->item(row, 0);
         if (!item || !item->data(Qt::UserRole).isValid()) return;  // the total
         const auto index = static_cast<std::size_t>(item->data(Qt::UserRole).toULongLong());
-        m_perform([this, index] { m_form.crewLineActivated(index); });
+        bool opened = false;
+        m_perform([this, index, &opened] { opened = m_form.crewLineActivated(index); });
         // The card opened in the main window: brought before this one.
-        const auto& summary = m_form.crewWindow.summary;
-        if (!summary || index >= summary->lines.size() || !m_form.viewingSavedCard()) return;
-        const QString opened = QFileInfo(summary->lines[index].path).absoluteFilePath();
         QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-        if (main && QString::fromStdString(m_form.saved.filePath.text).endsWith(opened)) {
+        if (opened && main) {
             main->raise();
             main->activateWindow();
         }

@@ -337,9 +337,11 @@ void MainWindow::renderWindows() {
     if (f.aboutWindow.loaded && !m_about) m_about = new AboutBox(f, run, m_pictureFolders, this);
     for (ModelDialog* d : std::initializer_list<ModelDialog*>{m_passwordSet, m_passwordCheck, m_about})
         if (d) d->render();
-    if (f.summaryWindow.open && !m_summary) m_summary = new CardSummaryWindow(f, run, this);
+    if (f.summaries().summaryWindow.open && !m_summary)
+        m_summary = new CardSummaryWindow(f.summaries(), run, this);
     if (m_summary) m_summary->render();
-    if (f.crewWindow.open && !m_crew) m_crew = new CrewSummaryWindow(f, run, this);
+    if (f.summaries().crewWindow.open && !m_crew)
+        m_crew = new CrewSummaryWindow(f.summaries(), run, this);
     if (m_crew) m_crew->render();
 }
 

@@ -19,6 +19,7 @@
 #include "form/key_codes.h"
 #include "form/texts.h"
 #include "support/fake_services.h"
+#include "support/form_test_access.h"
 #include "support/file_guards.h"
 
 namespace {
@@ -275,7 +276,7 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         writeBytes(file("card.hlc"), previous);
-        form.saveFaults.failAtStep = k;
+        hl::form::FormTestAccess::saveFaults(form).failAtStep = k;
         const auto shown = dialogs.shown.size();
         dialogs.saveAnswers = {file("card.hlc")};
         EXPECT_FALSE(form.saveCard());
@@ -287,7 +288,7 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
         EXPECT_EQ(form.total.hoursBox.text, "8.50");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.hlc"});
     }
-    form.saveFaults = {};
+    hl::form::FormTestAccess::saveFaults(form) = {};
     dialogs.saveAnswers = {file("card.hlc")};
     EXPECT_TRUE(form.saveCard());
     EXPECT_NE(bytesOf(file("card.hlc")), previous);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -623,6 +624,35 @@ TEST(Undo, KeepsTheNameGivenWhenSaving) {
 }
 
 // ------------------------------------------------------------------ menus
+
+// The window binds menu items by name: a name used twice, or a command left
+// out of the list, would leave an item that never follows the model.
+TEST(Menus, EveryCommandIsOneItemByItsOwnName) {
+    hl::test::FormFixture f;
+    f.form.load();
+    const auto items = f.form.menuItems();
+    std::set<std::string> names;
+    for (const form::MenuItem* m : items) EXPECT_TRUE(names.insert(m->name).second) << m->name;
+    for (std::size_t i = 0; i < form::kCommandCount; ++i) {
+        const auto id = static_cast<form::CommandId>(i);
+        const form::CommandSpec& spec = form::commandSpec(id);
+        EXPECT_EQ(spec.id, id);
+        const auto listed = std::count(items.begin(), items.end(), &f.form.command(id));
+        EXPECT_EQ(listed, spec.name ? 1 : 0) << i;
+    }
+    // Each toolbar button runs and follows a command; the calculator's is
+    // on the toolbar only.
+    int buttons = 0;
+    for (const form::ToolButton& b : f.form.toolbar.buttons) {
+        if (b.kind != form::ToolKind::Button) continue;
+        ++buttons;
+        ASSERT_TRUE(b.command) << b.index;
+        EXPECT_NE(form::commandSpec(*b.command).icon, nullptr) << b.index;
+        EXPECT_EQ(f.form.toolButtonEnabled(b.index), f.form.command(*b.command).enabled);
+    }
+    EXPECT_EQ(buttons, 8);
+    EXPECT_EQ(form::commandSpec(form::CommandId::Calculator).name, nullptr);
+}
 
 TEST(Menus, TheDesktopsKeysAndTheEditMenu) {
     hl::test::FormFixture f;
