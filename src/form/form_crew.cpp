@@ -1,18 +1,22 @@
 // The crew summary window's commands: choosing the cards, the list as shown,
 // opening a card from it, and its copy, CSV, print and PDF.
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 
 #include "crew_summary_view.h"
 #include "documents/card_csv.h"
 #include "documents/card_file.h"
-#include "main_form.h"
+#include "prefs/last_folders.h"
+#include "prefs/settings_store.h"
+#include "suggested_files.h"
+#include "summary_windows.h"
 #include "summary_texts.h"
 #include "texts.h"
 
 namespace hl::form {
 
-void MainForm::summarizeCardsClicked() {
+void SummaryWindows::summarizeCardsClicked() {
     // The pay fields are the card summary window's: open, it holds them as typed.
     if (!crewWindow.open && !summaryWindow.open)
         summaryWindow.fields = storedPayFields(m_svc.settings);
@@ -21,52 +25,53 @@ void MainForm::summarizeCardsClicked() {
     ++crewWindow.revision;
 }
 
-void MainForm::crewClosed() { crewWindow.open = false; }
+void SummaryWindows::crewClosed() { crewWindow.open = false; }
 
-void MainForm::crewChooseCardsClicked() {
+void SummaryWindows::crewChooseCardsClicked() {
     std::vector<std::string> files = m_svc.dialogs.openFiles();
     if (files.empty()) return;
     crewWindow.sources = std::move(files);
     ++crewWindow.readRequest;
 }
 
-void MainForm::crewChooseFolderClicked() {
+void SummaryWindows::crewChooseFolderClicked() {
     const auto folder = m_svc.dialogs.chooseFolder();
     if (!folder || folder->empty()) return;
     crewWindow.sources = {*folder};
     ++crewWindow.readRequest;
 }
 
-docs::CrewOptions MainForm::crewReadOptions() const {
+docs::CrewOptions SummaryWindows::crewReadOptions() const {
     docs::CrewOptions options;
-    options.rounding = rounding();
+    options.rounding = m_card.rounding();
     options.locale = QLocale();
     return options;
 }
 
-void MainForm::crewRead(docs::CrewSummary summary) {
+void SummaryWindows::crewRead(docs::CrewSummary summary) {
     crewWindow.summary = std::move(summary);
     ++crewWindow.revision;
 }
 
-void MainForm::crewSortChanged(int column, bool ascending) {
+void SummaryWindows::crewSortChanged(int column, bool ascending) {
     crewWindow.sortColumn = column;
     crewWindow.ascending = ascending;
     ++crewWindow.revision;
 }
 
-CrewView MainForm::crewView() const {
+CrewView SummaryWindows::crewView() const {
     static const docs::CrewSummary none;
     return buildCrewView(crewWindow.summary ? *crewWindow.summary : none, crewReadOptions(),
                          summaryWindow.fields, crewWindow.sortColumn, crewWindow.ascending);
 }
 
-void MainForm::crewLineActivated(std::size_t index) {
-    if (!crewWindow.summary || index >= crewWindow.summary->lines.size()) return;
-    openFromList(docs::nativePath(crewWindow.summary->lines[index].path).toStdString(), false);
+bool SummaryWindows::crewLineActivated(std::size_t index) {
+    if (!crewWindow.summary || index >= crewWindow.summary->lines.size()) return false;
+    return m_card.openListedCard(
+        docs::nativePath(crewWindow.summary->lines[index].path).toStdString());
 }
 
-void MainForm::crewExportCsvClicked() {
+void SummaryWindows::crewExportCsvClicked() {
     if (!crewWindow.summary) return;
     const CrewView view = crewView();
     if (!view.options) {
@@ -77,7 +82,7 @@ void MainForm::crewExportCsvClicked() {
     const auto path = m_svc.dialogs.saveOtherFile(texts::kCsvFilter, "csv",
                                                   suggestCrewFile(prefs::FileKind::Csv, "csv"));
     if (!path || path->empty()) return;
-    const auto written = docs::writeCsvFile(QString::fromStdString(*path), bytes, saveFaults);
+    const auto written = docs::writeCsvFile(QString::fromStdString(*path), bytes, m_faults);
     if (!written.ok) {
         warn(written.reason.toStdString());
         return;
@@ -85,7 +90,7 @@ void MainForm::crewExportCsvClicked() {
     rememberSavedFolder(prefs::FileKind::Csv, *path);
 }
 
-void MainForm::crewPrintClicked() {
+void SummaryWindows::crewPrintClicked() {
     if (!crewWindow.summary) return;
     const CrewView view = crewView();
     if (!view.options) {
@@ -101,7 +106,7 @@ void MainForm::crewPrintClicked() {
     if (!error.empty()) warn(std::string(texts::kPrintFailed) + error);
 }
 
-void MainForm::crewExportPdfClicked() {
+void SummaryWindows::crewExportPdfClicked() {
     if (!crewWindow.summary) return;
     const CrewView view = crewView();
     if (!view.options) {
@@ -118,6 +123,17 @@ void MainForm::crewExportPdfClicked() {
         return;
     }
     rememberSavedFolder(prefs::FileKind::Pdf, *path);
+}
+
+SuggestedFile SummaryWindows::suggestCrewFile(prefs::FileKind kind, const char* suffix) const {
+    // Named after the one folder read, else a crew of chosen cards.
+    const auto& sources = crewWindow.sources;
+    const QFileInfo folder(sources.size() == 1 ? QString::fromStdString(sources.front())
+                                               : QString());
+    std::string words =
+        folder.isDir() ? folder.fileName().toStdString() : std::string(texts::kCrewFileWord);
+    words += " " + m_svc.clock.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    return {prefs::lastFolder(m_svc.settings, kind), suggestedFileName(words, suffix)};
 }
 
 }  // namespace hl::form

@@ -38,16 +38,41 @@ SuggestedFile MainForm::suggestCardFile(prefs::FileKind kind, const char* suffix
     return {prefs::lastFolder(m_svc.settings, kind), suggestedFileName(words, suffix)};
 }
 
-SuggestedFile MainForm::suggestCrewFile(prefs::FileKind kind, const char* suffix) const {
-    // Named after the one folder read, else a crew of chosen cards.
-    const auto& sources = crewWindow.sources;
-    const QFileInfo folder(sources.size() == 1 ? QString::fromStdString(sources.front())
-                                               : QString());
-    std::string words =
-        folder.isDir() ? folder.fileName().toStdString() : std::string(texts::kCrewFileWord);
-    words += " " + m_svc.clock.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    return {prefs::lastFolder(m_svc.settings, kind), suggestedFileName(words, suffix)};
+// The card on screen as the summary windows see it.
+class MainForm::SummaryCard final : public CardOnScreen {
+  public:
+    explicit SummaryCard(MainForm& form) : m_form(form) {}
+    const hl::Sheet& sheet() const override { return m_form.sheet; }
+    std::string totalText() const override { return m_form.total.hoursBox.text; }
+    Rounding rounding() const override { return m_form.rounding(); }
+    bool editorOpen() const override { return m_form.editorOpen(); }
+    std::string employeeName() const override { return m_form.employee.name.text; }
+    SuggestedFile suggestCardFile(prefs::FileKind kind, const char* suffix,
+                                  const std::string& extra) const override {
+        return m_form.suggestCardFile(kind, suffix, extra);
+    }
+    bool openListedCard(const std::string& path) override {
+        m_form.openFromList(path, false);
+        // The card is on screen when the opened file shown is this one.
+        const QString opened = QFileInfo(docs::pathFromNative(QByteArray::fromStdString(path)))
+                                   .absoluteFilePath();
+        return m_form.viewingSavedCard() &&
+               QString::fromStdString(m_form.saved.filePath.text).endsWith(opened);
+    }
+
+  private:
+    MainForm& m_form;
+};
+
+void MainForm::makeSummaryWindows() {
+    m_summaryCard = std::make_unique<SummaryCard>(*this);
+    m_summaries = std::make_unique<SummaryWindows>(
+        *m_summaryCard,
+        SummaryServices{m_svc.dialogs, m_svc.sounds, m_svc.settings, m_svc.printer, m_svc.clock},
+        m_saveFaults);
 }
+
+MainForm::~MainForm() = default;
 
 void MainForm::rememberSavedFolder(prefs::FileKind kind, const std::string& path) {
     prefs::rememberFolderOf(m_svc.settings, kind, path);
@@ -97,7 +122,7 @@ bool MainForm::saveCard() {
     }
     sheet.setCellText(Sheet::SpareRow, Sheet::ElapsedCol, total.hoursBox.text);
     const auto written =
-        docs::writeCardFile(QString::fromStdString(*path), sheet.dump(), saveFaults);
+        docs::writeCardFile(QString::fromStdString(*path), sheet.dump(), m_saveFaults);
     sheet.cursorRow = row;
     sheet.cursorCol = col;
     if (!written.ok) {
@@ -173,7 +198,7 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     for (Control* c : {&total.hoursLabel, &total.hoursBox, &punch.frame, &total.frame})
         c->enabled = true;
     punch.setBoxesEnabled(false);
-    setFileCommands(true);
+    setOutPunchAwaited(false);
     // The card that had an inserted row pending is gone, and so are its steps.
     editor.insertedRowOpen = false;
     clearHistory();

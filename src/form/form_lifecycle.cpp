@@ -164,6 +164,8 @@ void MainForm::clearCard() {
     sheet.clearHeaderValues();
     total.hoursBox.text.clear();
     editor.insertedRowOpen = false;
+    // A half row cleared with the card leaves no OUT awaited.
+    m_outPunchAwaited = false;
     clearHistory();
 }
 

@@ -3,13 +3,16 @@
 
 #include "card_summary_view.h"
 #include "documents/card_csv.h"
-#include "main_form.h"
+#include "prefs/cues.h"
+#include "prefs/last_folders.h"
+#include "prefs/settings_store.h"
 #include "summary_texts.h"
+#include "summary_windows.h"
 #include "texts.h"
 
 namespace hl::form {
 
-void MainForm::cardSummaryClicked() {
+void SummaryWindows::cardSummaryClicked() {
     // The crew window shares the pay fields: open, it holds them as typed.
     if (!summaryWindow.open && !crewWindow.open)
         summaryWindow.fields = storedPayFields(m_svc.settings);
@@ -18,9 +21,18 @@ void MainForm::cardSummaryClicked() {
     ++summaryWindow.raiseCount;
 }
 
-void MainForm::summaryClosed() { summaryWindow.open = false; }
+void SummaryWindows::warn(const std::string& text) {
+    m_svc.sounds.play(prefs::Cue::Warning);
+    m_svc.dialogs.message(text, Icon::Exclamation, kAppTitle);
+}
 
-void MainForm::summaryPayFieldEdited(PayField field, const std::string& text) {
+void SummaryWindows::rememberSavedFolder(prefs::FileKind kind, const std::string& path) {
+    prefs::rememberFolderOf(m_svc.settings, kind, path);
+}
+
+void SummaryWindows::summaryClosed() { summaryWindow.open = false; }
+
+void SummaryWindows::summaryPayFieldEdited(PayField field, const std::string& text) {
     if (static_cast<std::size_t>(field) >= kPayFieldCount) return;
     PayFieldTexts& f = summaryWindow.fields;
     f[field] = text;
@@ -28,17 +40,17 @@ void MainForm::summaryPayFieldEdited(PayField field, const std::string& text) {
     ++crewWindow.revision;
 }
 
-SummaryView MainForm::summaryView() const {
+SummaryView SummaryWindows::summaryView() const {
     SummaryInput in;
-    in.sheet = &sheet;
-    in.totalText = total.hoursBox.text;
-    in.rounding = rounding();
-    in.editorOpen = editorOpen();
+    in.sheet = &m_card.sheet();
+    in.totalText = m_card.totalText();
+    in.rounding = m_card.rounding();
+    in.editorOpen = m_card.editorOpen();
     in.pay = summaryWindow.fields;
     return buildSummaryView(in);
 }
 
-void MainForm::summaryPrintClicked() {
+void SummaryWindows::summaryPrintClicked() {
     const SummaryView view = summaryView();
     if (!view.figures) {
         warn(view.notice);
@@ -49,12 +61,12 @@ void MainForm::summaryPrintClicked() {
         return;
     }
     const auto pages =
-        summaryPages(view, employee.name.text, m_svc.printer.lineHeightTwips(kSummaryPointSize));
+        summaryPages(view, m_card.employeeName(), m_svc.printer.lineHeightTwips(kSummaryPointSize));
     const std::string error = m_svc.printer.print(pages);
     if (!error.empty()) warn(std::string(texts::kPrintFailed) + error);
 }
 
-void MainForm::summaryExportPdfClicked() {
+void SummaryWindows::summaryExportPdfClicked() {
     const SummaryView view = summaryView();
     if (!view.figures) {
         warn(view.notice);
@@ -62,10 +74,10 @@ void MainForm::summaryExportPdfClicked() {
     }
     const auto path = m_svc.dialogs.saveOtherFile(
         texts::kPdfFilter, "pdf",
-        suggestCardFile(prefs::FileKind::Pdf, "pdf", texts::kSummaryFileWord));
+        m_card.suggestCardFile(prefs::FileKind::Pdf, "pdf", texts::kSummaryFileWord));
     if (!path || path->empty()) return;
     const auto pages =
-        summaryPages(view, employee.name.text, m_svc.printer.lineHeightTwips(kSummaryPointSize));
+        summaryPages(view, m_card.employeeName(), m_svc.printer.lineHeightTwips(kSummaryPointSize));
     const std::string error = m_svc.printer.exportPdf(pages, *path);
     if (!error.empty()) {
         warn(std::string(texts::kPdfFailed) + error);
@@ -74,20 +86,23 @@ void MainForm::summaryExportPdfClicked() {
     rememberSavedFolder(prefs::FileKind::Pdf, *path);
 }
 
-std::string MainForm::summaryCopyClicked() {
+std::string SummaryWindows::summaryCopyClicked() {
     const SummaryView view = summaryView();
     summaryWindow.status = summaryCopiedText(view);
     return summaryTabText(view);
 }
 
-void MainForm::exportCsvClicked() {
-    if (editorOpen()) {
+void SummaryWindows::exportCsvClicked() {
+    if (m_card.editorOpen()) {
         warn(texts::kFinishEditFirst);
         return;
     }
     SummaryOptions options;
-    options.rounding = rounding();
-    options.shownTotal = total.hoursBox.text;
+    options.rounding = m_card.rounding();
+    // The summary keeps a view of the text: it must outlive the summary.
+    const std::string shownTotal = m_card.totalText();
+    options.shownTotal = shownTotal;
+    const hl::Sheet& sheet = m_card.sheet();
     const CardSummary summary = summarizeCard(sheet, options);
     if (summary.status == SummaryStatus::Ready && summary.rows.empty()) {
         warn(texts::kNothingToExport);
@@ -98,10 +113,10 @@ void MainForm::exportCsvClicked() {
         warn(texts::kSummaryTotalUnreadable);
         return;
     }
-    const auto path = m_svc.dialogs.saveOtherFile(texts::kCsvFilter, "csv",
-                                                  suggestCardFile(prefs::FileKind::Csv, "csv"));
+    const auto path = m_svc.dialogs.saveOtherFile(
+        texts::kCsvFilter, "csv", m_card.suggestCardFile(prefs::FileKind::Csv, "csv", {}));
     if (!path || path->empty()) return;
-    const auto written = docs::writeCsvFile(QString::fromStdString(*path), *bytes, saveFaults);
+    const auto written = docs::writeCsvFile(QString::fromStdString(*path), *bytes, m_faults);
     if (!written.ok) {
         warn(written.reason.toStdString());
         return;

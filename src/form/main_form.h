@@ -6,15 +6,18 @@
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "about_window.h"
+#include "commands.h"
 #include "card_summary_view.h"
 #include "controls.h"
 #include "crew_summary_view.h"
+#include "summary_windows.h"
 #include "documents/card_file.h"
 #include "engine/hour_math.h"
 #include "engine/sheet.h"
@@ -63,6 +66,7 @@ inline constexpr int kWideHeight = 8550;
 class MainForm {
 public:
     explicit MainForm(Services services);
+    ~MainForm();
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
@@ -136,11 +140,25 @@ public:
     bool optionsOpen() const { return options.open; }
     bool editorOpen() const { return editor.open; }
     bool viewingSavedCard() const { return saved.viewing; }
+    // An IN was written and its OUT is awaited: the card is half a row.
+    bool outPunchAwaited() const { return m_outPunchAwaited; }
+
+    // --- the commands (commands.h, form_menus.cpp) ----------------------------
+    // Each command's menu item state: caption, availability, check mark, keys.
+    MenuItem& command(CommandId id) { return m_commands[static_cast<std::size_t>(id)]; }
+    const MenuItem& command(CommandId id) const {
+        return m_commands[static_cast<std::size_t>(id)];
+    }
+    // Runs the command's handler, as its menu item, button or keys do.
+    void runCommand(CommandId id);
+    // A toolbar button is available as its command is.
+    bool toolButtonEnabled(int index) const;
 
     // Moves the focus; a break box that loses it validates itself (form_options.cpp).
     void setFocus(Control* c);
 
-    // Every control and menu item, for the window to bind by name.
+    // Every control and menu item (the menus and the commands that have one),
+    // for the window to bind by name.
     std::vector<Control*> controls();
     std::vector<MenuItem*> menuItems();
 
@@ -158,6 +176,7 @@ public:
     // --- menus and toolbar (form_menus.cpp, form_files.cpp, form_print.cpp,
     // form_colours.cpp) ------------------------------------------------------------
     void toolButtonClicked(int index);
+    void calculatorClicked();
     void helpContentsClicked();
     void soundsOnClicked();
     void soundsOffClicked();
@@ -171,8 +190,6 @@ public:
     void openCardClicked();
     // Opens a card file for viewing, as the Open command does after its dialog.
     void openPath(const std::string& path);
-    // Test seam: makes a step of every later save fail.
-    hl::docs::WriteFaults saveFaults;
     void printClicked();
     void exportPdfClicked();
     // The sixteen items of Settings > Color, each opening the colour picker.
@@ -292,44 +309,10 @@ public:
     void supportEmailClicked();
     void aboutExitClicked();
 
-    // --- the card summary window and the CSV export (form_summary.cpp) ---------
-    SummaryWindowState summaryWindow;
-    // Opens the summary window, or raises it when open; its pay fields are
-    // read from the store when it opens.
-    void cardSummaryClicked();
-    void summaryClosed();
-    // A pay field as typed: kept, and stored when every field is taken.
-    void summaryPayFieldEdited(PayField field, const std::string& text);
-    // The summary of the card on screen as it stands.
-    SummaryView summaryView() const;
-    void summaryPrintClicked();
-    void summaryExportPdfClicked();
-    // The summary as tab-separated text under the employee and date lines, for
-    // the clipboard; the window's status then says what was copied.
-    std::string summaryCopyClicked();
-    // The card's rows as CSV through a save dialog; the row editor must be closed.
-    void exportCsvClicked();
-
-    // --- the crew summary window: many cards' figures (form_crew.cpp) ---------
-    CrewWindowState crewWindow;
-    // Opens the crew window, or raises it when open.
-    void summarizeCardsClicked();
-    // Ask for cards or a folder; the window then reads what was chosen off its
-    // thread, with crewReadOptions(), and hands the result to crewRead.
-    void crewChooseCardsClicked();
-    void crewChooseFolderClicked();
-    docs::CrewOptions crewReadOptions() const;
-    void crewRead(docs::CrewSummary summary);
-    void crewSortChanged(int column, bool ascending);
-    // The crew as shown: sorted, priced at the pay fields (shared with the
-    // card summary window).
-    CrewView crewView() const;
-    // Opens the card of the summary's line `index` as Open does, its questions first.
-    void crewLineActivated(std::size_t index);
-    void crewExportCsvClicked();
-    void crewPrintClicked();
-    void crewExportPdfClicked();
-    void crewClosed();
+    // --- the card summary and crew windows (summary_windows.h) ---------------
+    // Their own model, which sees the card on screen and the services only.
+    SummaryWindows& summaries() { return *m_summaries; }
+    const SummaryWindows& summaries() const { return *m_summaries; }
 
     // --- the end of the program from outside (form_recovery.cpp) ---------------
     // The session is ending (the session manager asks for unsaved work): the
@@ -350,6 +333,7 @@ public:
     std::optional<docs::CardCells> unsavedCard() const;
 
   private:
+    friend struct FormTestAccess;  // tests/support/form_test_access.h
     // Declared before m_svc, which reaches the dialogs through it.
     ModalWatch m_dialogWatch;
     Services m_svc;
@@ -360,13 +344,17 @@ public:
     void warn(const std::string& text, const std::string& title = kAppTitle);
     void warningCue();
     // The Sounds menu's mark, which the start, erase, print and exit cues follow.
-    bool soundsOn() const { return menus.soundsOn.checked; }
+    bool soundsOn() const { return command(CommandId::SoundsOn).checked; }
     std::string joinLines(std::initializer_list<ShownText> parts) const;
-    // Open, Save, Erase and Print, on the toolbar and in the menu (form_menus.cpp).
-    void setFileCommands(bool enabled);
-    void setOpenAndSave(bool enabled);  // Open and Save alone, while a row is edited
-    void initToolbar();
-    void calculatorClicked();
+    // The commands and the toolbar (form_menus.cpp).
+    void initCommands();
+    // Every command's availability and the Edit menu's captions, from the
+    // named states above; called after whatever changes one of them.
+    void updateCommandState();
+    // An IN accepted, its OUT not yet: only Exit and the like are available.
+    void setOutPunchAwaited(bool on);
+    std::vector<MenuItem> m_commands;  // by CommandId
+    bool m_outPunchAwaited = false;
 
     // Start panel, erasing and exit (form_lifecycle.cpp).
     Answer askToSave();  // the warning cue and the save question
@@ -443,7 +431,7 @@ public:
     struct CardState {
         hl::Sheet sheet;
         std::vector<Control> controls;  // entryControls(), in order
-        std::vector<bool> commands;     // fileCommandFlags(), in order
+        bool outPunchAwaited = false;
         std::string total;              // the total box's text
         std::string inText, outText;    // the IN and OUT cells just written
         bool lastRowReached = false;
@@ -458,7 +446,6 @@ public:
         CardState state;
     };
     std::vector<Control*> entryControls();
-    std::vector<bool*> fileCommandFlags();
     CardState captureCardState();
     void restoreCardState(const CardState& state);
     // Keeps `before` as an undo step named `name` when the card differs from
@@ -467,8 +454,6 @@ public:
     // The row editor closed after a change: one step back to before the selection.
     void recordEditorStep(ShownText name);
     void clearHistory();
-    // The Edit menu and Open Recent follow the history, the editor and Open.
-    void updateMenus();
     std::deque<UndoStep> m_undoSteps;
     std::deque<UndoStep> m_redoSteps;
     // The card as it was when the row editor opened, for Escape and the editor's step.
@@ -487,8 +472,15 @@ public:
     // (then `extra`), or of the crew's folder and today's date.
     SuggestedFile suggestCardFile(prefs::FileKind kind, const char* suffix,
                                   const std::string& extra = {}) const;
-    SuggestedFile suggestCrewFile(prefs::FileKind kind, const char* suffix) const;
     void rememberSavedFolder(prefs::FileKind kind, const std::string& path);
+
+    // Makes a step of every later save fail (tests).
+    hl::docs::WriteFaults m_saveFaults;
+    // The summary windows read the card through this (form_files.cpp).
+    class SummaryCard;
+    void makeSummaryWindows();
+    std::unique_ptr<CardOnScreen> m_summaryCard;
+    std::unique_ptr<SummaryWindows> m_summaries;
 
     // The end of the program from outside (form_recovery.cpp): the settings
     // it saves, in their order.

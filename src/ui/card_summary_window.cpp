@@ -25,7 +25,7 @@
 
 namespace hl::ui {
 
-using hl::form::MainForm;
+using hl::form::SummaryWindows;
 namespace texts = hl::form::texts;
 
 namespace {
@@ -43,7 +43,7 @@ QLabel* valueLabel(const char* name, QWidget* parent) {
 
 }  // namespace
 
-CardSummaryWindow::CardSummaryWindow(MainForm& form, Perform perform, QWidget* parent)
+CardSummaryWindow::CardSummaryWindow(SummaryWindows& form, Perform perform, QWidget* parent)
     : QWidget(parent, Qt::Window), m_form(form), m_perform(std::move(perform)) {
     setObjectName("cardSummaryWindow");
     setWindowTitle(shown(texts::kSummaryTitle));

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "form/main_form.h"
+#include "form/summary_windows.h"
 #include "model_dialog.h"
 
 class QLabel;
@@ -21,7 +21,7 @@ class PayFieldsBox;
 class CardSummaryWindow : public QWidget {
     Q_OBJECT
   public:
-    CardSummaryWindow(hl::form::MainForm& form, Perform perform, QWidget* parent);
+    CardSummaryWindow(hl::form::SummaryWindows& form, Perform perform, QWidget* parent);
 
     // Shows, hides and fills the window as the model says.
     void render();
@@ -35,7 +35,7 @@ class CardSummaryWindow : public QWidget {
     void fill(const hl::form::SummaryView& view);
     void copyToClipboard();
 
-    hl::form::MainForm& m_form;
+    hl::form::SummaryWindows& m_form;
     Perform m_perform;
     int m_raised = 0;
     bool m_placed = false;  // centred when first shown, then where the user puts it

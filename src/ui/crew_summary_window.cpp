@@ -31,7 +31,7 @@
 
 namespace hl::ui {
 
-using hl::form::MainForm;
+using hl::form::SummaryWindows;
 namespace texts = hl::form::texts;
 
 namespace {
@@ -134,7 +134,7 @@ class CrewLinesModel : public QAbstractTableModel {
     QStringList m_headings;
 };
 
-CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* parent)
+CrewSummaryWindow::CrewSummaryWindow(SummaryWindows& form, Perform perform, QWidget* parent)
     : QWidget(parent, Qt::Window), m_form(form), m_perform(std::move(perform)) {
     setObjectName("crewSummaryWindow");
     setWindowTitle(shown(texts::kCrewTitle));
@@ -188,13 +188,11 @@ CrewSummaryWindow::CrewSummaryWindow(MainForm& form, Perform perform, QWidget* p
         const QVariant line = m_model->index(clicked.row(), 0).data(Qt::UserRole);
         if (!line.isValid()) return;  // the total
         const auto index = static_cast<std::size_t>(line.toULongLong());
-        m_perform([this, index] { m_form.crewLineActivated(index); });
+        bool opened = false;
+        m_perform([this, index, &opened] { opened = m_form.crewLineActivated(index); });
         // The card opened in the main window: brought before this one.
-        const auto& summary = m_form.crewWindow.summary;
-        if (!summary || index >= summary->lines.size() || !m_form.viewingSavedCard()) return;
-        const QString opened = QFileInfo(summary->lines[index].path).absoluteFilePath();
         QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-        if (main && QString::fromStdString(m_form.saved.filePath.text).endsWith(opened)) {
+        if (opened && main) {
             main->raise();
             main->activateWindow();
         }

@@ -10,7 +10,7 @@
 #include <atomic>
 #include <memory>
 
-#include "form/main_form.h"
+#include "form/summary_windows.h"
 #include "model_dialog.h"
 
 class QLabel;
@@ -28,7 +28,7 @@ class CrewLinesModel;
 class CrewSummaryWindow : public QWidget {
     Q_OBJECT
   public:
-    CrewSummaryWindow(hl::form::MainForm& form, Perform perform, QWidget* parent);
+    CrewSummaryWindow(hl::form::SummaryWindows& form, Perform perform, QWidget* parent);
     ~CrewSummaryWindow() override;
 
     // Shows, hides and fills the window as the model says; starts reading
@@ -48,7 +48,7 @@ class CrewSummaryWindow : public QWidget {
     void fill(hl::form::CrewView view);
     void copyToClipboard();
 
-    hl::form::MainForm& m_form;
+    hl::form::SummaryWindows& m_form;
     Perform m_perform;
     int m_raised = 0;
     bool m_placed = false;  // centred when first shown, then where the user puts it

@@ -18,7 +18,7 @@ namespace texts = hl::form::texts;
 QString shownText(const std::string& text) { return QString::fromStdString(text); }
 QString shownText(const hl::form::ShownText& text) { return shownText(std::string(text)); }
 
-PayFieldsBox::PayFieldsBox(hl::form::MainForm& form, Perform perform, const QString& namePrefix,
+PayFieldsBox::PayFieldsBox(hl::form::SummaryWindows& form, Perform perform, const QString& namePrefix,
                            QWidget* parent)
     : QGroupBox(shownText(texts::kPayHeading), parent), m_form(form) {
     setObjectName(namePrefix + "PayBox");

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "form/main_form.h"
+#include "form/summary_windows.h"
 #include "model_dialog.h"
 
 class QBoxLayout;
@@ -26,14 +26,14 @@ QString shownText(const hl::form::ShownText& text);
 // Object names are the prefix followed by "PayBox", "Rate", "RateReason", ...
 class PayFieldsBox : public QGroupBox {
   public:
-    PayFieldsBox(hl::form::MainForm& form, Perform perform, const QString& namePrefix,
+    PayFieldsBox(hl::form::SummaryWindows& form, Perform perform, const QString& namePrefix,
                  QWidget* parent);
 
     // The fields as the model keeps them and the reasons for the refused ones.
     void render(const hl::form::PayFieldReasons& reasons);
 
   private:
-    hl::form::MainForm& m_form;
+    hl::form::SummaryWindows& m_form;
     std::array<QLineEdit*, hl::kPayFieldCount> m_fields{};
     std::array<QLabel*, hl::kPayFieldCount> m_reasons{};
 };

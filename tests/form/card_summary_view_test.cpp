@@ -9,6 +9,7 @@
 #include "form/main_form.h"
 #include "prefs/settings_store.h"
 #include "support/card_fixture.h"
+#include "support/form_test_access.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(CardSummaryView, FollowsAnOpenedCard) {
     fx.form.load();
     fx.form.openPath(HOURLEAF_TEST_DATA_DIR "/crew12.hlc");
     ASSERT_TRUE(fx.form.viewingSavedCard());
-    const SummaryView v = fx.form.summaryView();
+    const SummaryView v = fx.form.summaries().summaryView();
     ASSERT_TRUE(v.figures) << v.notice;
     ASSERT_EQ(v.lines.size(), 2u);
     EXPECT_EQ(v.lines[0].in, "08:00a");
@@ -217,14 +218,14 @@ TEST(CardSummaryView, PayTermsAreRememberedInTheirOwnSectionOnlyWhenTaken) {
     // Nothing stored: the defaults.
     EXPECT_EQ(hl::form::storedPayFields(store), (PayFieldTexts{"", "40", "1.5"}));
 
-    c.form.cardSummaryClicked();
-    c.form.summaryPayFieldEdited(hl::PayField::Rate, "15.375");
-    c.form.summaryPayFieldEdited(hl::PayField::OvertimeFactor, "2");
+    c.form.summaries().cardSummaryClicked();
+    c.form.summaries().summaryPayFieldEdited(hl::PayField::Rate, "15.375");
+    c.form.summaries().summaryPayFieldEdited(hl::PayField::OvertimeFactor, "2");
     EXPECT_EQ(store.lists.at(hl::form::kPaySection),
               (std::vector<std::string>{"15.375", "40", "2"}));
     // Refused input is never stored, and the last good terms stay.
-    c.form.summaryPayFieldEdited(hl::PayField::OvertimeFactor, "0.9");
-    c.form.summaryPayFieldEdited(hl::PayField::Rate, "lots");
+    c.form.summaries().summaryPayFieldEdited(hl::PayField::OvertimeFactor, "0.9");
+    c.form.summaries().summaryPayFieldEdited(hl::PayField::Rate, "lots");
     EXPECT_EQ(store.lists.at(hl::form::kPaySection),
               (std::vector<std::string>{"15.375", "40", "2"}));
     EXPECT_EQ(store.values, settingsBefore);  // the settings' own section untouched
@@ -245,9 +246,9 @@ TEST(CardSummaryView, PayTermsAreRememberedInTheirOwnSectionOnlyWhenTaken) {
     EXPECT_EQ(reopened.get("Term2"), "");
 
     // A window opened again reads them.
-    c.form.summaryClosed();
-    c.form.cardSummaryClicked();
-    EXPECT_EQ(c.form.summaryWindow.fields, (PayFieldTexts{"", "40", "1.25"}));
+    c.form.summaries().summaryClosed();
+    c.form.summaries().cardSummaryClicked();
+    EXPECT_EQ(c.form.summaries().summaryWindow.fields, (PayFieldTexts{"", "40", "1.25"}));
 }
 
 // Each term is read from its own key: a list from before a field existed, or
@@ -307,11 +308,11 @@ TEST(CardSummaryView, CopyIsTabSeparatedAndDefusesCardTexts) {
 // Copy hands the window what goes on the clipboard and says what that was.
 TEST(CardSummaryView, CopySaysWhatItCopied) {
     QuarterHourCard c;
-    c.form.cardSummaryClicked();
-    EXPECT_EQ(c.form.summaryWindow.status, "");
-    const std::string copied = c.form.summaryCopyClicked();
-    EXPECT_EQ(copied, hl::form::summaryTabText(c.form.summaryView()));
-    EXPECT_EQ(c.form.summaryWindow.status,
+    c.form.summaries().cardSummaryClicked();
+    EXPECT_EQ(c.form.summaries().summaryWindow.status, "");
+    const std::string copied = c.form.summaries().summaryCopyClicked();
+    EXPECT_EQ(copied, hl::form::summaryTabText(c.form.summaries().summaryView()));
+    EXPECT_EQ(c.form.summaries().summaryWindow.status,
               "Copied 3 rows and the totals, under the employee and date.");
 
     struct Case {
@@ -329,14 +330,14 @@ TEST(CardSummaryView, CopySaysWhatItCopied) {
         EXPECT_EQ(hl::form::summaryCopiedText(v), k.says);
     }
     // A window opened anew starts without the old status.
-    c.form.summaryClosed();
-    c.form.cardSummaryClicked();
-    EXPECT_EQ(c.form.summaryWindow.status, "");
+    c.form.summaries().summaryClosed();
+    c.form.summaries().cardSummaryClicked();
+    EXPECT_EQ(c.form.summaries().summaryWindow.status, "");
 }
 
 TEST(CardSummaryView, PrintsAndExportsTheSummaryThroughThePrinter) {
     QuarterHourCard c;
-    c.form.summaryPrintClicked();
+    c.form.summaries().summaryPrintClicked();
     ASSERT_EQ(c.printer.printed.size(), 1u);
     std::vector<std::string> texts;
     for (const auto& page : c.printer.printed[0])
@@ -347,19 +348,19 @@ TEST(CardSummaryView, PrintsAndExportsTheSummaryThroughThePrinter) {
               texts.end());
 
     c.dialogs.saveAnswers.push_back("/tmp/summary.pdf");
-    c.form.summaryExportPdfClicked();
+    c.form.summaries().summaryExportPdfClicked();
     EXPECT_EQ(c.printer.pdfPaths, (std::vector<std::string>{"/tmp/summary.pdf"}));
 
     // No printer, or the editor open: said, nothing printed.
     c.printer.installed = false;
-    c.form.summaryPrintClicked();
+    c.form.summaries().summaryPrintClicked();
     EXPECT_EQ(c.printer.printed.size(), 2u);  // the print and the PDF
     EXPECT_NE(c.dialogs.last().find("No printer"), std::string::npos);
     c.printer.installed = true;
     c.out("18");  // the open IN done, so a row can be selected
     c.form.gridClicked(3);
     ASSERT_TRUE(c.form.editorOpen());
-    c.form.summaryPrintClicked();
+    c.form.summaries().summaryPrintClicked();
     EXPECT_EQ(c.printer.printed.size(), 2u);
     EXPECT_EQ(c.dialogs.last(),
               "Finish the row edit first: the summary shows its figures once the row is done.");
@@ -380,7 +381,7 @@ TEST(CardCsvExport, WritesTheCardAndRefusesWhatItCannotExport) {
     QuarterHourCard c;
 
     c.dialogs.saveAnswers.push_back(path);
-    c.form.exportCsvClicked();
+    c.form.summaries().exportCsvClicked();
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -393,25 +394,25 @@ TEST(CardCsvExport, WritesTheCardAndRefusesWhatItCannotExport) {
     // A failed save says so and leaves the old file whole.
     c.pair("18", "19");
     for (int step = 1; step <= 4; ++step) {
-        c.form.saveFaults.failAtStep = step;
+        hl::form::FormTestAccess::saveFaults(c.form).failAtStep = step;
         c.dialogs.saveAnswers.push_back(path);
         const auto shownBefore = c.dialogs.shown.size();
-        c.form.exportCsvClicked();
+        c.form.summaries().exportCsvClicked();
         EXPECT_EQ(c.dialogs.shown.size(), shownBefore + 1) << step;
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), written) << step;
         file.close();
     }
-    c.form.saveFaults = {};
+    hl::form::FormTestAccess::saveFaults(c.form) = {};
 
     // The editor open, or an empty card: said, no dialog asked.
     c.form.gridClicked(3);
     ASSERT_TRUE(c.form.editorOpen());
-    c.form.exportCsvClicked();
+    c.form.summaries().exportCsvClicked();
     EXPECT_EQ(c.dialogs.last(), "Finish the row edit first, then export.");
     StartedCard empty("24");
     empty.dialogs.saveAnswers.push_back(path);
-    empty.form.exportCsvClicked();
+    empty.form.summaries().exportCsvClicked();
     EXPECT_EQ(empty.dialogs.last(), "There are no entries on the Hourleaf to export.");
     EXPECT_EQ(empty.dialogs.saveAnswers.size(), 1u);
 }
@@ -424,17 +425,17 @@ namespace {
 TEST(CrewSummaryView, CopyDefusesCardTextsAndPagesCarryEveryLine) {
     hl::test::FormFixture fx;
     fx.form.load();
-    fx.form.summarizeCardsClicked();
-    fx.form.crewRead(hl::docs::summarizeCrew({HOURLEAF_TEST_DATA_DIR "/crew"},
-                                             fx.form.crewReadOptions()));
+    fx.form.summaries().summarizeCardsClicked();
+    fx.form.summaries().crewRead(hl::docs::summarizeCrew({HOURLEAF_TEST_DATA_DIR "/crew"},
+                                             fx.form.summaries().crewReadOptions()));
     // An employee named like a formula is defused; the headings are not.
-    const std::string copy = hl::form::crewTabText(fx.form.crewView());
+    const std::string copy = hl::form::crewTabText(fx.form.summaries().crewView());
     EXPECT_EQ(copy.rfind("File\tEmployee\t", 0), 0u);
     EXPECT_NE(copy.find("d_no_total.hlc\t'=SUM(A1)\t"), std::string::npos);
     EXPECT_EQ(copy.find("\t=SUM"), std::string::npos);
 
-    fx.form.summaryPayFieldEdited(hl::PayField::Rate, "10");
-    fx.form.crewPrintClicked();
+    fx.form.summaries().summaryPayFieldEdited(hl::PayField::Rate, "10");
+    fx.form.summaries().crewPrintClicked();
     ASSERT_EQ(fx.printer.printed.size(), 1u);
     std::vector<std::string> texts;
     for (const auto& page : fx.printer.printed[0])
@@ -450,9 +451,9 @@ TEST(CrewSummaryView, CopyDefusesCardTextsAndPagesCarryEveryLine) {
     EXPECT_TRUE(has("5 with figures, 0 without figures, 1 refused"));
 
     // A refused pay field: said, nothing printed or written.
-    fx.form.summaryPayFieldEdited(hl::PayField::OvertimeFactor, "0.5");
-    fx.form.crewPrintClicked();
-    fx.form.crewExportPdfClicked();
+    fx.form.summaries().summaryPayFieldEdited(hl::PayField::OvertimeFactor, "0.5");
+    fx.form.summaries().crewPrintClicked();
+    fx.form.summaries().crewExportPdfClicked();
     EXPECT_EQ(fx.printer.printed.size(), 1u);
     EXPECT_TRUE(fx.printer.pdfPaths.empty());
     EXPECT_EQ(fx.dialogs.last(), "Correct the pay fields first.");
@@ -462,10 +463,10 @@ TEST(CrewSummaryView, RoundingMinutesTakeTheLocalesPoint) {
     hl::test::FormFixture fx;
     fx.form.load();
     const auto crew = hl::docs::summarizeCrew({HOURLEAF_TEST_DATA_DIR "/crew"},
-                                              fx.form.crewReadOptions());
-    const auto us = hl::form::buildCrewView(crew, fx.form.crewReadOptions(), {}, -1, true, kUs);
+                                              fx.form.summaries().crewReadOptions());
+    const auto us = hl::form::buildCrewView(crew, fx.form.summaries().crewReadOptions(), {}, -1, true, kUs);
     // The pay fields as a German desktop types them.
-    const auto de = hl::form::buildCrewView(crew, fx.form.crewReadOptions(), {"", "40", "1,5"},
+    const auto de = hl::form::buildCrewView(crew, fx.form.summaries().crewReadOptions(), {"", "40", "1,5"},
                                             -1, true, kGerman);
     ASSERT_EQ(us.size(), de.size());
     bool fraction = false;

@@ -19,6 +19,7 @@
 #include "form/key_codes.h"
 #include "form/texts.h"
 #include "support/fake_services.h"
+#include "support/form_test_access.h"
 #include "support/file_guards.h"
 
 namespace {
@@ -137,8 +138,8 @@ TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
              {&form.punch.inBox, &form.punch.outBox, &form.punch.inLabel, &form.punch.outLabel})
             EXPECT_FALSE(c->enabled);
         EXPECT_TRUE(form.total.hoursBox.enabled);
-        EXPECT_TRUE(form.toolbar.buttons[4].enabled && form.toolbar.buttons[6].enabled &&
-                    form.toolbar.buttons[7].enabled);
+        EXPECT_TRUE(form.toolButtonEnabled(4) && form.toolButtonEnabled(6) &&
+                    form.toolButtonEnabled(7));
         EXPECT_TRUE(form.saved.list.items.empty());
         EXPECT_TRUE(dialogs.shown.empty());  // no question over an opened file
     }
@@ -275,7 +276,7 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(k);
         writeBytes(file("card.hlc"), previous);
-        form.saveFaults.failAtStep = k;
+        hl::form::FormTestAccess::saveFaults(form).failAtStep = k;
         const auto shown = dialogs.shown.size();
         dialogs.saveAnswers = {file("card.hlc")};
         EXPECT_FALSE(form.saveCard());
@@ -287,7 +288,7 @@ TEST_F(Files, AFailingSaveStepKeepsThePreviousFile) {
         EXPECT_EQ(form.total.hoursBox.text, "8.50");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.hlc"});
     }
-    form.saveFaults = {};
+    hl::form::FormTestAccess::saveFaults(form) = {};
     dialogs.saveAnswers = {file("card.hlc")};
     EXPECT_TRUE(form.saveCard());
     EXPECT_NE(bytesOf(file("card.hlc")), previous);

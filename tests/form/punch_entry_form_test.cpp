@@ -18,6 +18,23 @@ using form::keys::kEnter;
 using Card = hl::test::StartedCard;
 using hl::test::joined;
 
+// Start over a half row: the card is cleared, and with it the half row that
+// kept the file commands off.
+TEST(PunchEntry, ANewCardOverAHalfRowHasItsFileCommands) {
+    Card c("24");
+    c.in("8");
+    ASSERT_FALSE(c.form.command(form::CommandId::OpenCard).enabled);
+    c.dialogs.answers = {false};  // not saved
+    c.form.startClicked();
+    ASSERT_TRUE(c.form.startPanel.frame.visible);
+    for (form::CommandId id : {form::CommandId::OpenCard, form::CommandId::SaveCard,
+                               form::CommandId::EraseCard, form::CommandId::PrintCard,
+                               form::CommandId::ExportPdf})
+        EXPECT_TRUE(c.form.command(id).enabled) << static_cast<int>(id);
+    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(c.form.toolButtonEnabled(i)) << i;
+    EXPECT_FALSE(c.form.outPunchAwaited());
+}
+
 TEST(PunchEntry, KeyPressTranslationsAndTyping) {
     Card c("12");
     std::string box;
@@ -41,9 +58,10 @@ TEST(PunchEntry, TwentyFourHourPairComputesTheRowAndTotal) {
     EXPECT_FALSE(w.punch.inLabel.enabled);
     EXPECT_TRUE(w.punch.outLabel.enabled);
     EXPECT_FALSE(w.sheet.enabled);
-    for (int i : {3, 4, 6, 7}) EXPECT_FALSE(w.toolbar.buttons[i].enabled) << i;
+    for (int i : {3, 4, 6, 7}) EXPECT_FALSE(w.toolButtonEnabled(i)) << i;
     for (const form::MenuItem* m :
-         {&w.menus.openCard, &w.menus.saveCard, &w.menus.eraseCard, &w.menus.printCard})
+         {&w.command(hl::form::CommandId::OpenCard), &w.command(hl::form::CommandId::SaveCard),
+          &w.command(hl::form::CommandId::EraseCard), &w.command(hl::form::CommandId::PrintCard)})
         EXPECT_FALSE(m->enabled) << m->name;
     c.out("1630");
     EXPECT_EQ(w.sheet.cellText(3, 2), "16:30");
@@ -53,8 +71,8 @@ TEST(PunchEntry, TwentyFourHourPairComputesTheRowAndTotal) {
     EXPECT_TRUE(w.punch.inBox.enabled);
     EXPECT_FALSE(w.punch.outBox.enabled);
     EXPECT_EQ(w.focused, &w.punch.inBox);
-    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolbar.buttons[i].enabled) << i;
-    EXPECT_TRUE(w.menus.printCard.enabled);
+    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolButtonEnabled(i)) << i;
+    EXPECT_TRUE(w.command(hl::form::CommandId::PrintCard).enabled);
     EXPECT_TRUE(c.dialogs.shown.empty());
     EXPECT_TRUE(c.sounds.played.empty());
 }
@@ -205,7 +223,7 @@ TEST(PunchEntry, TheLastRowEndsTheCard) {
         for (const form::Control* x :
              {&w.punch.inBox, &w.punch.outBox, &w.punch.inLabel, &w.punch.outLabel})
             EXPECT_FALSE(x->enabled) << x->name;
-        for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolbar.buttons[i].enabled);
+        for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolButtonEnabled(i));
     }
 }
 

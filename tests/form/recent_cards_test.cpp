@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/card_fixture.h"
+#include "support/form_test_access.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ TEST(SavedList, AnEntryOpensTheCardSavedUnderIt) {
 TEST(SavedList, AFailedSaveAddsNoEntry) {
     Recent r;
     r.pair("8", "9");
-    r.form.saveFaults.failAtStep = 2;
+    hl::form::FormTestAccess::saveFaults(r.form).failAtStep = 2;
     r.dialogs.saveAnswers = {r.file("x.hlc")};
     r.form.saveCardClicked();
     EXPECT_TRUE(r.form.saved.list.items.empty());

@@ -111,7 +111,7 @@ TEST_F(RealStore, EachKindStartsInTheFolderItWasLastSavedTo) {
     dialogs.saveAnswers = {cards + "/week.hlc", reports + "/week.pdf", reports + "/week.csv"};
     ASSERT_TRUE(form->saveCard());
     form->exportPdfClicked();
-    form->exportCsvClicked();
+    form->summaries().exportCsvClicked();
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.last();
     ASSERT_EQ(dialogs.suggested.size(), 3u);
     EXPECT_EQ(dialogs.suggested[0], (SuggestedFile{"", base + ".hlc"}));
@@ -120,8 +120,8 @@ TEST_F(RealStore, EachKindStartsInTheFolderItWasLastSavedTo) {
 
     // Cancelled dialogs and a failed write keep what was kept.
     dialogs.saveAnswers = {std::nullopt, path("no/such/folder/x.csv")};
-    form->summaryExportPdfClicked();
-    form->exportCsvClicked();
+    form->summaries().summaryExportPdfClicked();
+    form->summaries().exportCsvClicked();
     EXPECT_NE(dialogs.last().find("could not be saved"), std::string::npos);
 
     // The next run starts each kind where it was last saved.
@@ -130,8 +130,8 @@ TEST_F(RealStore, EachKindStartsInTheFolderItWasLastSavedTo) {
     dialogs.suggested.clear();
     dialogs.saveAnswers.clear();
     ASSERT_FALSE(form->saveCard());  // cancelled
-    form->exportCsvClicked();
-    form->summaryExportPdfClicked();
+    form->summaries().exportCsvClicked();
+    form->summaries().summaryExportPdfClicked();
     ASSERT_EQ(dialogs.suggested.size(), 3u);
     EXPECT_EQ(dialogs.suggested[0], (SuggestedFile{cards, "Crew 12 2026-12-13.hlc"}));
     EXPECT_EQ(dialogs.suggested[1], (SuggestedFile{reports, "Crew 12 2026-12-13.csv"}));
@@ -140,14 +140,14 @@ TEST_F(RealStore, EachKindStartsInTheFolderItWasLastSavedTo) {
 
 TEST_F(RealStore, CrewExportsAreNamedAfterTheFolderReadOrTheCrew) {
     const std::string night = folder("Night crew");
-    form->summarizeCardsClicked();
-    form->crewRead(hl::docs::CrewSummary{});
+    form->summaries().summarizeCardsClicked();
+    form->summaries().crewRead(hl::docs::CrewSummary{});
     dialogs.folderAnswers = {night};
-    form->crewChooseFolderClicked();
-    form->crewExportCsvClicked();
+    form->summaries().crewChooseFolderClicked();
+    form->summaries().crewExportCsvClicked();
     dialogs.openManyAnswers = {{night + "/a.hlc", night + "/b.hlc"}};
-    form->crewChooseCardsClicked();
-    form->crewExportPdfClicked();
+    form->summaries().crewChooseCardsClicked();
+    form->summaries().crewExportPdfClicked();
     ASSERT_EQ(dialogs.suggested.size(), 2u) << dialogs.last();
     EXPECT_EQ(dialogs.suggested[0].name, "Night crew 2026-12-13.csv");
     EXPECT_EQ(dialogs.suggested[1].name, "Crew 2026-12-13.pdf");

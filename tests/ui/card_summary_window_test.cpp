@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "form/key_codes.h"
+#include "support/form_test_access.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(CardSummaryWindowTest, FillsFromTheCardAndFollowsItsChanges) {
 
     // Closed by its close box, it stays closed through later events.
     summary->close();
-    EXPECT_FALSE(fx.form.summaryWindow.open);
+    EXPECT_FALSE(fx.form.summaries().summaryWindow.open);
     punch("14", "15");
     EXPECT_FALSE(summary->isVisible());
 }
@@ -181,7 +182,7 @@ TEST_F(CardSummaryWindowTest, CsvExportWritesTheFileAndAFailureLeavesTheOldOne) 
     EXPECT_TRUE(first.contains(",Punch,"));
 
     punch("17", "18");
-    fx.form.saveFaults.failAtStep = 4;  // the rename
+    hl::form::FormTestAccess::saveFaults(fx.form).failAtStep = 4;  // the rename
     fx.dialogs.saveAnswers.push_back(path.toStdString());
     openSummary();
     QTest::mouseClick(find<QPushButton>("summaryExportCsv"), Qt::LeftButton);

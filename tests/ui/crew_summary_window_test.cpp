@@ -35,11 +35,11 @@ class CrewSummaryWindowTest : public hl::test::WindowFixture {
     }
     // Chooses through the button and waits for the reader off the window's thread.
     void readChosen(const char* button) {
-        fx.form.crewWindow.summary.reset();
+        fx.form.summaries().crewWindow.summary.reset();
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
         QDeadlineTimer deadline(10'000);
-        while (!fx.form.crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
-        ASSERT_TRUE(fx.form.crewWindow.summary.has_value());
+        while (!fx.form.summaries().crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
+        ASSERT_TRUE(fx.form.summaries().crewWindow.summary.has_value());
     }
     QTableView* lines() { return find<QTableView>("crewLines"); }
     int rowCount() { return lines()->model()->rowCount(); }
@@ -167,7 +167,7 @@ TEST_F(CrewSummaryWindowTest, CancelOrClosingWhileReadingCallsTheReadingOff) {
     QDeadlineTimer deadline(10'000);
     while (crew->reading() && !deadline.hasExpired()) QTest::qWait(10);
     EXPECT_FALSE(crew->reading());
-    EXPECT_FALSE(fx.form.crewWindow.summary.has_value());
+    EXPECT_FALSE(fx.form.summaries().crewWindow.summary.has_value());
     EXPECT_EQ(find<QTableView>("crewLines")->model()->rowCount(), 0);
 
     fx.dialogs.folderAnswers.push_back(kCrewFolder.toStdString());
@@ -175,8 +175,8 @@ TEST_F(CrewSummaryWindowTest, CancelOrClosingWhileReadingCallsTheReadingOff) {
     ASSERT_TRUE(crew->reading());
     crew->close();
     QTest::qWait(50);
-    EXPECT_FALSE(fx.form.crewWindow.open);
-    EXPECT_FALSE(fx.form.crewWindow.summary.has_value());
+    EXPECT_FALSE(fx.form.summaries().crewWindow.open);
+    EXPECT_FALSE(fx.form.summaries().crewWindow.summary.has_value());
     EXPECT_FALSE(crew->isVisible());
 }
 

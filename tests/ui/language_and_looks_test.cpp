@@ -129,8 +129,8 @@ TEST_F(SpanishLooksTest, CrewHeadingsAreNeverCut) {
     fx.dialogs.folderAnswers.push_back(HOURLEAF_TEST_DATA_DIR "/crew");
     QTest::mouseClick(find<QPushButton>("crewChooseFolder"), Qt::LeftButton);
     QDeadlineTimer deadline(10'000);
-    while (!fx.form.crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
-    ASSERT_TRUE(fx.form.crewWindow.summary.has_value());
+    while (!fx.form.summaries().crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
+    ASSERT_TRUE(fx.form.summaries().crewWindow.summary.has_value());
     QApplication::processEvents();
     ASSERT_GT(lines->model()->rowCount(), 1);
     check("a folder listed");

@@ -422,7 +422,7 @@ TEST_P(OtherWindowFits, OnTheAvailableScreen) {
             action("mnuFileOpen")->trigger();
             action("cardSummaryItem")->trigger();
             window->perform(
-                [this] { fx.form.summaryPayFieldEdited(hl::PayField::Rate, "15.50"); });
+                [this] { fx.form.summaries().summaryPayFieldEdited(hl::PayField::Rate, "15.50"); });
             shown = find("cardSummaryWindow");
             ASSERT_TRUE(find("summaryGrossPay")->isVisibleTo(shown)) << where;
             break;
@@ -431,8 +431,8 @@ TEST_P(OtherWindowFits, OnTheAvailableScreen) {
             fx.dialogs.folderAnswers.push_back(HOURLEAF_TEST_DATA_DIR "/crew");
             QTest::mouseClick(find<QPushButton>("crewChooseFolder"), Qt::LeftButton);
             QDeadlineTimer deadline(10'000);
-            while (!fx.form.crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
-            ASSERT_TRUE(fx.form.crewWindow.summary.has_value()) << where;
+            while (!fx.form.summaries().crewWindow.summary && !deadline.hasExpired()) QTest::qWait(10);
+            ASSERT_TRUE(fx.form.summaries().crewWindow.summary.has_value()) << where;
             shown = find("crewSummaryWindow");
             break;
         }
