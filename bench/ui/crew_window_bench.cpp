@@ -81,7 +81,7 @@ struct CrewWindow {
         f.form.load();
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return false;
-        window.perform([this] { f.form.summarizeCardsClicked(); });
+        window.perform([this] { f.form.summaries().summarizeCardsClicked(); });
         settle();
         crew = window.findChild<QWidget*>("crewSummaryWindow");
         if (!crew || !QTest::qWaitForWindowExposed(crew)) return false;
@@ -90,7 +90,7 @@ struct CrewWindow {
         return true;
     }
     void list(int count) {
-        window.perform([this, count] { f.form.crewRead(crewOf(count)); });
+        window.perform([this, count] { f.form.summaries().crewRead(crewOf(count)); });
         settle();
     }
     QTableView* lines() { return crew->findChild<QTableView*>("crewLines"); }
@@ -137,7 +137,7 @@ void BM_PayKeystrokeToPaintedCrew(benchmark::State& state) {
     int digit = 0;
     for (auto _ : state) {
         // The rate back at 1, outside the timing.
-        w.window.perform([&w] { w.f.form.summaryPayFieldEdited(hl::PayField::Rate, "1"); });
+        w.window.perform([&w] { w.f.form.summaries().summaryPayFieldEdited(hl::PayField::Rate, "1"); });
         rate->setFocus();
         rate->end(false);
         settle();
