@@ -43,20 +43,31 @@ std::int64_t powerOfTen(int n) {
 }  // namespace
 
 PayFigures computePay(std::int64_t paidHundredths, const PayTerms& terms) {
+    if (paidHundredths > terms.overtimeAfter)
+        return priceHours(terms.overtimeAfter, paidHundredths - terms.overtimeAfter, 0, terms);
+    return priceHours(paidHundredths, 0, 0, terms);
+}
+
+std::int64_t doubleTimeFactor(const PayTerms& terms) {
+    constexpr std::int64_t twice = 2'0000;
+    return terms.overtimeFactor > twice ? terms.overtimeFactor : twice;
+}
+
+PayFigures priceHours(std::int64_t regularHundredths, std::int64_t overtimeHundredths,
+                      std::int64_t doubleTimeHundredths, const PayTerms& terms) {
     PayFigures pay;
-    if (paidHundredths > terms.overtimeAfter) {
-        pay.regularHundredths = terms.overtimeAfter;
-        pay.overtimeHundredths = paidHundredths - terms.overtimeAfter;
-    } else {
-        pay.regularHundredths = paidHundredths;
-    }
+    pay.regularHundredths = regularHundredths;
+    pay.overtimeHundredths = overtimeHundredths;
+    pay.doubleTimeHundredths = doubleTimeHundredths;
     // hundredths of an hour x ten-thousandths of money = 10^-4 cents.
+    const Wide factorScale = Wide{powerOfTen(kRateDecimals)} * powerOfTen(kFactorDecimals);
     pay.regularCents =
-        divideRoundedWide(Wide{pay.regularHundredths} * terms.rate, powerOfTen(kRateDecimals));
-    pay.overtimeCents =
-        divideRoundedWide(Wide{pay.overtimeHundredths} * terms.rate * terms.overtimeFactor,
-                          Wide{powerOfTen(kRateDecimals)} * powerOfTen(kFactorDecimals));
-    pay.grossCents = pay.regularCents + pay.overtimeCents;
+        divideRoundedWide(Wide{regularHundredths} * terms.rate, powerOfTen(kRateDecimals));
+    pay.overtimeCents = divideRoundedWide(
+        Wide{overtimeHundredths} * terms.rate * terms.overtimeFactor, factorScale);
+    pay.doubleTimeCents = divideRoundedWide(
+        Wide{doubleTimeHundredths} * terms.rate * doubleTimeFactor(terms), factorScale);
+    pay.grossCents = pay.regularCents + pay.overtimeCents + pay.doubleTimeCents;
     return pay;
 }
 

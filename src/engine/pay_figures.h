@@ -18,7 +18,10 @@ inline constexpr int kFactorDecimals = 4;
 
 // Weekly: overtime past overtimeAfter hours on the card. Daily: also past
 // dailyAfter hours in a workday (double time past dailyDoubleAfter), and on
-// the consecutiveDay-th workday in a row.
+// the consecutiveDay-th workday in a row (see workdays.h). Every overtime
+// hour, daily or weekly, is paid at overtimeFactor; double time at twice the
+// rate, or at the overtime factor when that is higher, so that an hour past
+// dailyDoubleAfter never pays less than one before it.
 enum class OvertimeRule { Weekly, Daily };
 
 struct PayTerms {
@@ -46,6 +49,15 @@ struct PayFigures {
 // below zero: the summary's checks point that total out). Terms are those
 // readPayField accepts.
 PayFigures computePay(std::int64_t paidHundredths, const PayTerms& terms);
+
+// The factor of a double-time hour, in ten-thousandths: 2, or the overtime
+// factor when that is higher.
+std::int64_t doubleTimeFactor(const PayTerms& terms);
+
+// Prices hours already split into regular, overtime and double time: each
+// line rounded once to cents, gross the sum of the lines.
+PayFigures priceHours(std::int64_t regularHundredths, std::int64_t overtimeHundredths,
+                      std::int64_t doubleTimeHundredths, const PayTerms& terms);
 
 enum class PayField { Rate, OvertimeAfter, OvertimeFactor };
 
