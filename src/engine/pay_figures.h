@@ -31,7 +31,7 @@ struct PayTerms {
     OvertimeRule rule = OvertimeRule::Weekly;
     std::int64_t dailyAfter = 8'00;         // hours of a workday at the plain rate, hundredths
     std::int64_t dailyDoubleAfter = 12'00;  // hours of a workday before double time, hundredths
-    int consecutiveDay = 7;                 // the workday in a row that pays overtime from its start
+    int consecutiveDay = 7;  // the workday in a row that pays overtime from its start
 };
 
 struct PayFigures {

@@ -93,10 +93,9 @@ PayFigures computeDailyPay(const std::vector<Workday>& days, std::int64_t cardPa
 
 PayFigures computeCardPay(const CardSummary& summary, const PayTerms& terms, int gapMinutes) {
     if (summary.status != SummaryStatus::Ready) return {};
-    if (terms.rule == OvertimeRule::Weekly)
-        return computePay(summary.totals.paidHundredths, terms);
-    return computeDailyPay(groupWorkdays(summary, gapMinutes).days,
-                           summary.totals.paidHundredths, terms);
+    if (terms.rule == OvertimeRule::Weekly) return computePay(summary.totals.paidHundredths, terms);
+    return computeDailyPay(groupWorkdays(summary, gapMinutes).days, summary.totals.paidHundredths,
+                           terms);
 }
 
 }  // namespace hl

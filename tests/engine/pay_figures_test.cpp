@@ -12,7 +12,10 @@ TEST(PayFigures, SplitsAtTheThresholdAndRoundsEachLineToCents) {
         const char* name;
         std::int64_t paid;  // hundredths of an hour
         hl::PayTerms terms;
-        hl::PayFigures expected;
+        struct {
+            std::int64_t regularHundredths, overtimeHundredths;
+            std::int64_t regularCents, overtimeCents, grossCents;
+        } expected;
     } cases[] = {
         {"below", 38'50, {15'0000}, {38'50, 0, 577'50, 0, 577'50}},
         {"at", 40'00, {15'0000}, {40'00, 0, 600'00, 0, 600'00}},
@@ -41,6 +44,8 @@ TEST(PayFigures, SplitsAtTheThresholdAndRoundsEachLineToCents) {
         EXPECT_EQ(p.regularCents, c.expected.regularCents);
         EXPECT_EQ(p.overtimeCents, c.expected.overtimeCents);
         EXPECT_EQ(p.grossCents, c.expected.grossCents);
+        EXPECT_EQ(p.doubleTimeHundredths, 0);  // the weekly rule has no double time
+        EXPECT_EQ(p.doubleTimeCents, 0);
     }
 }
 
