@@ -1,5 +1,7 @@
 #include "pay_figures.h"
 
+#include <cstdint>
+
 #include "fixed_decimal.h"
 
 namespace hl {
@@ -9,11 +11,18 @@ namespace {
 // Hours x rate x factor reaches 10^25 at the largest inputs: past 64 bits.
 __extension__ typedef __int128 Wide;
 
+// Cards from elsewhere may hold rows of millions of hours, which the daily
+// rule can split into lines far above and below zero: a line is capped where
+// the sum of three still fits in 64 bits, far past any real pay.
+constexpr std::int64_t kMaxLineCents = INT64_MAX / 4;
+
 std::int64_t divideRoundedWide(Wide n, Wide d) {
     Wide q = n / d;
     const Wide rest = n % d;
     const Wide twice = rest < 0 ? -2 * rest : 2 * rest;
     if (twice >= d) q += n < 0 ? -1 : 1;
+    if (q > kMaxLineCents) return kMaxLineCents;
+    if (q < -kMaxLineCents) return -kMaxLineCents;
     return static_cast<std::int64_t>(q);
 }
 

@@ -49,6 +49,19 @@ TEST(PayFigures, SplitsAtTheThresholdAndRoundsEachLineToCents) {
     }
 }
 
+// A card from elsewhere may hold rows of millions of hours that the daily
+// rule splits into lines far above and below zero: a line is capped, and
+// the gross stays their sum instead of wrapping around.
+TEST(PayFigures, LinesPastAnyRealPayAreCapped) {
+    const hl::PayTerms largest{hl::kMaxRateUnits * 1'0000, 0, hl::kMaxOvertimeFactor * 1'0000};
+    const std::int64_t hours = 100'000'000'000;  // 100 rows of 10 million hours, in hundredths
+    const hl::PayFigures p = hl::priceHours(-hours, hours, hours, largest);
+    EXPECT_EQ(p.regularCents, -1'000'000'000'000'000'000);  // under the cap: as it is
+    EXPECT_EQ(p.overtimeCents, INT64_MAX / 4);
+    EXPECT_EQ(p.doubleTimeCents, INT64_MAX / 4);
+    EXPECT_EQ(p.grossCents, p.regularCents + p.overtimeCents + p.doubleTimeCents);
+}
+
 TEST(PayFigures, FieldsAreReadExactlyOrRefusedWithAReason) {
     const struct {
         const char* text;
