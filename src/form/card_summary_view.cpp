@@ -123,7 +123,9 @@ std::string trimmed(const std::string& t) {
     return QString::fromStdString(t).trimmed().toStdString();
 }
 
-std::string money(std::int64_t cents, const QLocale& locale) { return localMoneyText(cents, locale); }
+std::string money(std::int64_t cents, const QLocale& locale) {
+    return localMoneyText(cents, locale);
+}
 
 std::string hoursInLocale(std::int64_t hundredths, const QLocale& locale) {
     return localHoursText(hundredths, locale);
@@ -235,6 +237,15 @@ std::string roundingVerdictText(std::int64_t tenths, const QLocale& locale) {
                 localMinutesText(size, locale));
 }
 
+std::string workdayHoursText(const std::vector<WorkdayLine>& workdays) {
+    std::string out;
+    for (const WorkdayLine& d : workdays) {
+        if (!out.empty()) out += "   ";
+        out += fill(texts::kWorkdayHours, d.day, d.hours);
+    }
+    return out;
+}
+
 std::array<std::string, 7> summaryColumnHeadings() {
     return {texts::kColumnRow,  texts::kColumnIn,    texts::kColumnOut,     texts::kColumnKind,
             texts::kColumnPaid, texts::kColumnExact, texts::kColumnRounding};
@@ -263,8 +274,11 @@ SummaryView buildSummaryView(const SummaryInput& in) {
         return view;
     }
     view.figures = true;
-    for (const SummaryRow& r : summary.rows) {
+    const CardWorkdays workdays = groupWorkdays(summary, in.workdayGapMinutes);
+    for (std::size_t i = 0; i < summary.rows.size(); ++i) {
+        const SummaryRow& r = summary.rows[i];
         SummaryLine line;
+        if (workdays.rowWorkday[i] != 0) line.day = std::to_string(workdays.rowWorkday[i]);
         line.row = std::to_string(r.entry);
         line.in = trimmed(r.in);
         line.out = trimmed(r.out);
@@ -284,9 +298,18 @@ SummaryView buildSummaryView(const SummaryInput& in) {
     view.verdict = roundingVerdictText(t.roundingTenths(), in.locale);
     for (const CheckFinding& c : summary.checks)
         view.checks.push_back(checkText(c, options.maxRowMinutes));
+    for (const Workday& d : workdays.days)
+        view.workdays.push_back(
+            {std::to_string(d.number), hoursInLocale(d.paidHundredths, in.locale)});
+    view.dailyRule = pay.values.rule == OvertimeRule::Daily;
     if (pay.terms) {
-        const PayFigures p = computePay(t.paidHundredths, *pay.terms);
+        const PayFigures p = computeCardPay(summary, *pay.terms, in.workdayGapMinutes);
         view.payShown = true;
+        view.doubleTimeShown = p.doubleTimeHundredths != 0;
+        if (view.doubleTimeShown) {
+            view.doubleTimeHours = hoursInLocale(p.doubleTimeHundredths, in.locale);
+            view.doubleTimePay = money(p.doubleTimeCents, in.locale);
+        }
         view.regularHours = hoursInLocale(p.regularHundredths, in.locale);
         view.overtimeHours = hoursInLocale(p.overtimeHundredths, in.locale);
         view.regularPay = money(p.regularCents, in.locale);
@@ -304,8 +327,8 @@ std::string cell(const std::string& text, bool fromCard) {
     std::string out = text;
     for (char& c : out)
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    if (fromCard && !out.empty() && (out[0] == '=' || out[0] == '+' || out[0] == '-' ||
-                                     out[0] == '@'))
+    if (fromCard && !out.empty() &&
+        (out[0] == '=' || out[0] == '+' || out[0] == '-' || out[0] == '@'))
         out.insert(0, 1, '\'');
     return out;
 }
@@ -336,8 +359,8 @@ std::string summaryTabText(const SummaryView& view) {
     const auto h = summaryColumnHeadings();
     tabLine(out, {h[0], h[1], h[2], h[3], h[4], h[5], h[6]});
     for (const SummaryLine& l : view.lines)
-        tabLine(out, {l.row, cell(l.in, true), cell(l.out, true), l.kind, l.paid, l.exact,
-                      l.rounding});
+        tabLine(out,
+                {l.row, cell(l.in, true), cell(l.out, true), l.kind, l.paid, l.exact, l.rounding});
     out += '\n';
     tabLine(out, {texts::kTotalPaid, view.paidTotal});
     tabLine(out, {texts::kTotalPaidHm, view.paidTotalHm});
@@ -345,12 +368,20 @@ std::string summaryTabText(const SummaryView& view) {
     tabLine(out, {texts::kTotalRounding, view.roundingTotal});
     tabLine(out, {view.verdict});
     for (const std::string& c : view.checks) tabLine(out, {c});
+    if (view.dailyRule && !view.workdays.empty()) {
+        out += '\n';
+        tabLine(out, {texts::kWorkdaysHeading});
+        for (const WorkdayLine& d : view.workdays)
+            tabLine(out, {fill(texts::kWorkdayLabel, d.day), d.hours});
+    }
     if (view.payShown) {
         out += '\n';
         tabLine(out, {texts::kPayRegularHours, view.regularHours});
         tabLine(out, {texts::kPayOvertimeHours, view.overtimeHours});
+        if (view.doubleTimeShown) tabLine(out, {texts::kPayDoubleTimeHours, view.doubleTimeHours});
         tabLine(out, {texts::kPayRegular, view.regularPay});
         tabLine(out, {texts::kPayOvertime, view.overtimePay});
+        if (view.doubleTimeShown) tabLine(out, {texts::kPayDoubleTime, view.doubleTimePay});
         tabLine(out, {texts::kPayGross, view.grossPay});
     }
     return out;
@@ -368,8 +399,7 @@ std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::s
     std::vector<docs::ReportPage> pages(1);
     int y = docs::ReportTopTwips;
     const auto put = [&](const std::string& text, int x, bool bold = false) {
-        pages.back().lines.push_back(
-            {text, docs::ReportLeftTwips + x, y, kSummaryPointSize, bold});
+        pages.back().lines.push_back({text, docs::ReportLeftTwips + x, y, kSummaryPointSize, bold});
     };
     const auto next = [&] {
         y += advance;
@@ -419,14 +449,22 @@ std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::s
         put(c, 0);
         next();
     }
+    if (view.dailyRule && !view.workdays.empty()) {
+        next();
+        put(texts::kWorkdaysHeading, 0, true);
+        next();
+        for (const WorkdayLine& d : view.workdays) pair(fill(texts::kWorkdayLabel, d.day), d.hours);
+    }
     if (view.payShown) {
         next();
         put(texts::kPayHeading, 0, true);
         next();
         pair(texts::kPayRegularHours, view.regularHours);
         pair(texts::kPayOvertimeHours, view.overtimeHours);
+        if (view.doubleTimeShown) pair(texts::kPayDoubleTimeHours, view.doubleTimeHours);
         pair(texts::kPayRegular, view.regularPay);
         pair(texts::kPayOvertime, view.overtimePay);
+        if (view.doubleTimeShown) pair(texts::kPayDoubleTime, view.doubleTimePay);
         pair(texts::kPayGross, view.grossPay);
     }
     if (pages.back().lines.empty()) pages.pop_back();

@@ -14,6 +14,7 @@
 #include "engine/card_summary.h"
 #include "engine/pay_figures.h"
 #include "engine/sheet.h"
+#include "engine/workdays.h"
 
 namespace hl::prefs {
 class SettingsStore;
@@ -39,8 +40,8 @@ struct PayFieldTexts {
 // when every field is taken. An empty overtime field takes its default.
 struct PayReading {
     std::array<std::string, 3> reasons;  // rate, overtime after, factor
-    bool accepted = false;                // no field refused
-    std::optional<PayTerms> terms;        // accepted and a rate given
+    bool accepted = false;               // no field refused
+    std::optional<PayTerms> terms;       // accepted and a rate given
     PayTerms values;  // the fields taken, defaults where empty or refused; rate 0 when none
 };
 PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale = QLocale());
@@ -60,9 +61,15 @@ struct SummaryWindowState {
     std::string status;  // what the last Copy put on the clipboard
 };
 
-// One line per filled row, as shown.
+// One line per filled row, as shown; day is the number of its workday
+// (empty for an open row).
 struct SummaryLine {
-    std::string row, in, out, kind, paid, exact, rounding;
+    std::string row, in, out, kind, paid, exact, rounding, day;
+};
+
+// A workday's number and paid hours, as shown.
+struct WorkdayLine {
+    std::string day, hours;
 };
 
 struct SummaryView {
@@ -71,15 +78,19 @@ struct SummaryView {
     std::string notice;
     bool figures = false;  // lines and totals are shown
     std::vector<SummaryLine> lines;
-    std::string paidTotal;       // as the total box shows it, in the locale
-    std::string paidTotalHm;     // the same in h:mm
+    std::string paidTotal;    // as the total box shows it, in the locale
+    std::string paidTotalHm;  // the same in h:mm
     std::string exactTotalHm;
-    std::string roundingTotal;   // minutes, paid minus worked
-    std::string verdict;         // one plain sentence
+    std::string roundingTotal;  // minutes, paid minus worked
+    std::string verdict;        // one plain sentence
     std::vector<std::string> checks;
+    std::vector<WorkdayLine> workdays;  // the grouping of the rows, whatever the rule
+    bool dailyRule = false;  // the pay is under the daily rule: the copy and print list workdays
     std::array<std::string, 3> payReasons;
     bool payShown = false;
     std::string regularHours, overtimeHours, regularPay, overtimePay, grossPay;
+    bool doubleTimeShown = false;  // the rule gives double time on this card
+    std::string doubleTimeHours, doubleTimePay;
 };
 
 struct SummaryInput {
@@ -88,6 +99,7 @@ struct SummaryInput {
     Rounding rounding = Rounding::Minute;
     bool editorOpen = false;
     PayFieldTexts pay;
+    int workdayGapMinutes = kDefaultWorkdayGapMinutes;
     QLocale locale = QLocale();
 };
 
@@ -126,7 +138,11 @@ std::string tabCell(const std::string& text, bool fromCard);
 // The verdict sentence for a rounding difference in tenths of a minute.
 std::string roundingVerdictText(std::int64_t tenths, const QLocale& locale = QLocale());
 
-// The column headings of the lines, as shown.
+// The column headings of the lines, as shown. The window adds the Day
+// column after them; the copy and the print list the workdays below instead.
 std::array<std::string, 7> summaryColumnHeadings();
+
+// "Day 1: 8.50   Day 2: 10.00", as the window shows the workdays.
+std::string workdayHoursText(const std::vector<WorkdayLine>& workdays);
 
 }  // namespace hl::form
