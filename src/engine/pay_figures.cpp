@@ -1,5 +1,6 @@
 #include "pay_figures.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "fixed_decimal.h"
@@ -24,23 +25,6 @@ std::int64_t divideRoundedWide(Wide n, Wide d) {
     if (q > kMaxLineCents) return kMaxLineCents;
     if (q < -kMaxLineCents) return -kMaxLineCents;
     return static_cast<std::int64_t>(q);
-}
-
-struct FieldRule {
-    int decimals;
-    std::int64_t maxUnits;
-};
-
-FieldRule ruleFor(PayField field) {
-    switch (field) {
-        case PayField::Rate:
-            return {kRateDecimals, kMaxRateUnits};
-        case PayField::OvertimeAfter:
-            return {kHoursDecimals, kMaxOvertimeAfterHours};
-        case PayField::OvertimeFactor:
-            break;
-    }
-    return {kFactorDecimals, kMaxOvertimeFactor};
 }
 
 std::int64_t powerOfTen(int n) {
@@ -82,16 +66,30 @@ PayFigures priceHours(std::int64_t regularHundredths, std::int64_t overtimeHundr
 
 PayFieldResult readPayField(std::string_view text, PayField field, std::string_view decimalPoint,
                             std::string_view groupSeparator) {
-    const FieldRule rule = ruleFor(field);
+    if (static_cast<std::size_t>(field) >= kPayFieldCount) return {PayFieldCode::NotANumber, 0};
+    const PayFieldInfo& rule = payFieldInfo(field);
     if (text.find_first_not_of(" \t") == std::string_view::npos) return {PayFieldCode::Empty, 0};
+    if (field == PayField::Rule) {
+        text.remove_prefix(text.find_first_not_of(" \t"));
+        text.remove_suffix(text.size() - 1 - text.find_last_not_of(" \t"));
+        const auto is = [text](std::string_view word) {
+            return text.size() == word.size() &&
+                   std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
+                       return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+                   });
+        };
+        if (is(kRuleWeeklyWord)) return {PayFieldCode::Ok, 0};
+        if (is(kRuleDailyWord)) return {PayFieldCode::Ok, 1};
+        return {PayFieldCode::NotANumber, 0};
+    }
     const FixedReading r = readTypedFixed(text, rule.decimals, decimalPoint, groupSeparator);
     if (!r.hasNumber) return {PayFieldCode::NotANumber, 0};
     if (r.negative && (r.value != 0 || !r.inRange)) return {PayFieldCode::Negative, 0};
     if (r.decimals > rule.decimals) return {PayFieldCode::TooManyDecimals, 0};
-    if (!r.inRange || r.value > rule.maxUnits * powerOfTen(rule.decimals))
+    if (!r.inRange || r.value > rule.maxWhole * powerOfTen(rule.decimals))
         return {PayFieldCode::TooLarge, 0};
     const std::int64_t value = r.value < 0 ? -r.value : r.value;  // "-0" is 0
-    if (field == PayField::OvertimeFactor && value < powerOfTen(rule.decimals))
+    if (rule.atLeastOne && value < powerOfTen(rule.decimals))
         return {PayFieldCode::FactorBelowOne, 0};
     return {PayFieldCode::Ok, value};
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "engine/fixed_decimal.h"
 #include "prefs/settings_store.h"
 #include "summary_texts.h"
 
@@ -19,34 +20,6 @@ std::string fill(const ShownText& pattern, const std::string& a, const std::stri
 }
 
 std::string utf8(const QString& s) { return s.toStdString(); }
-
-constexpr std::array<PayField, 3> kFields{PayField::Rate, PayField::OvertimeAfter,
-                                          PayField::OvertimeFactor};
-
-int decimalsOf(PayField f) {
-    switch (f) {
-        case PayField::Rate:
-            return kRateDecimals;
-        case PayField::OvertimeAfter:
-            return kHoursDecimals;
-        case PayField::OvertimeFactor:
-            break;
-    }
-    return kFactorDecimals;
-}
-
-// The member of the texts that holds a field.
-std::string PayFieldTexts::*memberOf(PayField f) {
-    switch (f) {
-        case PayField::Rate:
-            return &PayFieldTexts::rate;
-        case PayField::OvertimeAfter:
-            return &PayFieldTexts::overtimeAfter;
-        case PayField::OvertimeFactor:
-            break;
-    }
-    return &PayFieldTexts::overtimeFactor;
-}
 
 std::string reasonText(PayFieldCode code) {
     switch (code) {
@@ -82,6 +55,13 @@ std::string plainNumber(std::int64_t units, int decimals, const std::string& poi
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     if (!fraction.empty()) out += point + fraction;
     return out;
+}
+
+// A field's value as kept and shown: the rule as its word, numbers plain.
+std::string storedText(const PayFieldInfo& f, std::int64_t value, const std::string& point) {
+    if (f.field == PayField::Rule)
+        return std::string(value == 1 ? kRuleDailyWord : kRuleWeeklyWord);
+    return plainNumber(value, f.decimals, point);
 }
 
 std::string kindText(RowKind kind) {
@@ -163,50 +143,74 @@ std::string localMinutesText(std::int64_t tenths, const QLocale& locale) {
     return localNumberText(minutesText(tenths), locale);
 }
 
+std::array<std::string, kPayFieldCount> defaultPayFieldTexts() {
+    std::array<std::string, kPayFieldCount> out;
+    const PayTerms defaults;
+    for (const PayFieldInfo& f : kPayFields)
+        if (!f.emptyIsNone && !f.startsEmpty)
+            out[static_cast<std::size_t>(f.field)] = plainNumber(defaults.*f.term, f.decimals, ".");
+    return out;
+}
+
+std::string payFieldHint(PayField field, const QLocale& locale) {
+    const PayTerms defaults;
+    const std::string point = utf8(locale.decimalPoint());
+    switch (field) {
+        case PayField::DailyAfter:
+        case PayField::DailyDoubleAfter:
+            return plainNumber(defaults.*payFieldInfo(field).term, kHoursDecimals, point);
+        case PayField::ConsecutiveDay:
+            return std::to_string(defaults.consecutiveDay);
+        case PayField::WorkdayGap:
+            return plainNumber(kDefaultWorkdayGapMinutes * 100 / 60, kHoursDecimals, point);
+        default:
+            return {};
+    }
+}
+
 PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale) {
     PayReading reading;
     PayTerms terms;
     bool rateGiven = false;
     reading.accepted = true;
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const PayField f = kFields[i];
-        const PayFieldResult r = readField(texts.*memberOf(f), f, locale);
+    for (const PayFieldInfo& f : kPayFields) {
+        const auto i = static_cast<std::size_t>(f.field);
+        const PayFieldResult r = readField(texts[f.field], f.field, locale);
         reading.reasons[i] = reasonText(r.code);
         if (!reading.reasons[i].empty()) {
             reading.accepted = false;
             continue;
         }
         if (r.code == PayFieldCode::Empty) continue;  // no rate, or the default
-        switch (f) {
-            case PayField::Rate:
-                terms.rate = r.value;
-                rateGiven = true;
-                break;
-            case PayField::OvertimeAfter:
-                terms.overtimeAfter = r.value;
-                break;
-            case PayField::OvertimeFactor:
-                terms.overtimeFactor = r.value;
-                break;
-        }
+        if (f.term) terms.*f.term = r.value;
+        if (f.field == PayField::Rate) rateGiven = true;
+        if (f.field == PayField::Rule)
+            terms.rule = r.value == 1 ? OvertimeRule::Daily : OvertimeRule::Weekly;
+        if (f.field == PayField::ConsecutiveDay) terms.consecutiveDay = static_cast<int>(r.value);
+        // Hundredths of an hour are 0.6 minute: to the nearest minute.
+        if (f.field == PayField::WorkdayGap)
+            reading.workdayGapMinutes = static_cast<int>(divideRounded(r.value * 6, 10));
     }
     reading.values = terms;
     if (reading.accepted && rateGiven) reading.terms = terms;
     return reading;
 }
 
+// Each field is read from its own key: a list written before a field existed
+// (shorter) or by a later version (longer) keeps every field it has, and a
+// field it lacks shows its default.
 PayFieldTexts storedPayFields(const prefs::SettingsStore& store, const QLocale& locale) {
     PayFieldTexts out;
     const auto stored = store.readList(kPaySection, kPayKeyStem);
-    if (stored.size() != kFields.size()) return out;
     const std::string point = utf8(locale.decimalPoint());
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const PayField f = kFields[i];
-        const PayFieldResult r = readPayField(stored[i], f, ".", "");
+    for (const PayFieldInfo& f : kPayFields) {
+        const auto at = static_cast<std::size_t>(f.storageSlot - 1);
+        if (at >= stored.size()) continue;
+        const PayFieldResult r = readPayField(stored[at], f.field, ".", "");
         if (r.code == PayFieldCode::Ok)
-            out.*memberOf(f) = plainNumber(r.value, decimalsOf(f), point);
+            out[f.field] = storedText(f, r.value, point);
         else if (r.code == PayFieldCode::Empty)
-            (out.*memberOf(f)).clear();
+            out[f.field].clear();
         // A damaged stored value leaves the field at its default.
     }
     return out;
@@ -214,16 +218,16 @@ PayFieldTexts storedPayFields(const prefs::SettingsStore& store, const QLocale& 
 
 bool storePayFields(prefs::SettingsStore& store, const PayFieldTexts& texts,
                     const QLocale& locale) {
-    std::vector<std::string> values;
-    for (const PayField f : kFields) {
-        const PayFieldResult r = readField(texts.*memberOf(f), f, locale);
-        if (r.code == PayFieldCode::Empty) {
-            values.emplace_back();
-            continue;
-        }
-        if (r.code != PayFieldCode::Ok) return false;
-        values.push_back(plainNumber(r.value, decimalsOf(f), "."));
+    std::vector<std::string> values(kPayFields.size());
+    for (const PayFieldInfo& f : kPayFields) {
+        const PayFieldResult r = readField(texts[f.field], f.field, locale);
+        if (r.code != PayFieldCode::Ok && r.code != PayFieldCode::Empty) return false;
+        if (r.code == PayFieldCode::Ok)
+            values[static_cast<std::size_t>(f.storageSlot - 1)] = storedText(f, r.value, ".");
     }
+    // An empty field at the end is its default, as a missing key is: left
+    // out, terms stored before the daily rule's fields stay as they were.
+    while (!values.empty() && values.back().empty()) values.pop_back();
     if (store.readList(kPaySection, kPayKeyStem) == values) return true;
     store.saveList(kPaySection, kPayKeyStem, values);
     return true;
@@ -274,7 +278,7 @@ SummaryView buildSummaryView(const SummaryInput& in) {
         return view;
     }
     view.figures = true;
-    const CardWorkdays workdays = groupWorkdays(summary, in.workdayGapMinutes);
+    const CardWorkdays workdays = groupWorkdays(summary, pay.workdayGapMinutes);
     for (std::size_t i = 0; i < summary.rows.size(); ++i) {
         const SummaryRow& r = summary.rows[i];
         SummaryLine line;
@@ -303,7 +307,7 @@ SummaryView buildSummaryView(const SummaryInput& in) {
             {std::to_string(d.number), hoursInLocale(d.paidHundredths, in.locale)});
     view.dailyRule = pay.values.rule == OvertimeRule::Daily;
     if (pay.terms) {
-        const PayFigures p = computeCardPay(summary, *pay.terms, in.workdayGapMinutes);
+        const PayFigures p = computeCardPay(summary, *pay.terms, pay.workdayGapMinutes);
         view.payShown = true;
         view.doubleTimeShown = p.doubleTimeHundredths != 0;
         if (view.doubleTimeShown) {

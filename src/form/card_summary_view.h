@@ -15,6 +15,7 @@
 #include "engine/pay_figures.h"
 #include "engine/sheet.h"
 #include "engine/workdays.h"
+#include "summary_texts.h"
 
 namespace hl::prefs {
 class SettingsStore;
@@ -22,27 +23,62 @@ class SettingsStore;
 
 namespace hl::form {
 
-// The pay terms are kept in a section of their own as Term1 (rate), Term2
-// (overtime after, hours) and Term3 (factor), each a plain number with "." as
-// its decimal point; an empty rate hides the pay.
+// The pay terms are kept in a section of their own, each field under its own
+// key Term<slot> (kPayFields: Term1 rate, Term2 overtime after in hours, Term3
+// factor), each a plain number with "." as its decimal point; an empty rate
+// hides the pay.
 inline constexpr const char* kPaySection = "CardSummaryPay";
 inline constexpr const char* kPayKeyStem = "Term";
 
-// The three pay fields as typed, in the user's locale.
+// What the window shows for each pay field: its caption and the stem of its
+// controls' object names.
+struct PayFieldCaption {
+    PayField field;
+    ShownText caption;
+    const char* objectName;
+};
+inline constexpr std::array<PayFieldCaption, kPayFieldCount> kPayFieldCaptions{{
+    {PayField::Rate, texts::kPayRate, "Rate"},
+    {PayField::OvertimeAfter, texts::kPayOvertimeAfter, "OvertimeAfter"},
+    {PayField::OvertimeFactor, texts::kPayFactor, "OvertimeFactor"},
+    {PayField::Rule, texts::kPayRule, "OvertimeRule"},
+    {PayField::DailyAfter, texts::kPayDailyAfter, "DailyAfter"},
+    {PayField::DailyDoubleAfter, texts::kPayDailyDoubleAfter, "DailyDoubleAfter"},
+    {PayField::ConsecutiveDay, texts::kPayConsecutiveDay, "ConsecutiveDay"},
+    {PayField::WorkdayGap, texts::kPayWorkdayGap, "WorkdayGap"},
+}};
+constexpr bool payCaptionsComplete() {
+    for (std::size_t i = 0; i < kPayFieldCaptions.size(); ++i)
+        if (static_cast<std::size_t>(kPayFieldCaptions[i].field) != i) return false;
+    return true;
+}
+static_assert(payCaptionsComplete(), "every pay field needs one caption, in order");
+
+// What the pay fields show when nothing is stored: each term's default as a
+// plain number with ".", empty for the rate and the fields that start empty.
+std::array<std::string, kPayFieldCount> defaultPayFieldTexts();
+
+// The default of a field that starts empty, in the locale's form, as a hint
+// in the empty field ("8"); empty for the others and for the rule.
+std::string payFieldHint(PayField field, const QLocale& locale = QLocale());
+
+// The pay fields as typed, in the user's locale, in kPayFields' order.
 struct PayFieldTexts {
-    std::string rate;
-    std::string overtimeAfter = "40";
-    std::string overtimeFactor = "1.5";
+    std::array<std::string, kPayFieldCount> typed = defaultPayFieldTexts();
+    std::string& operator[](PayField f) { return typed[static_cast<std::size_t>(f)]; }
+    const std::string& operator[](PayField f) const { return typed[static_cast<std::size_t>(f)]; }
     bool operator==(const PayFieldTexts&) const = default;
 };
+using PayFieldReasons = std::array<std::string, kPayFieldCount>;
 
 // The fields read: each field's refusal reason ("" when taken), and the terms
 // when every field is taken. An empty overtime field takes its default.
 struct PayReading {
-    std::array<std::string, 3> reasons;  // rate, overtime after, factor
-    bool accepted = false;               // no field refused
-    std::optional<PayTerms> terms;       // accepted and a rate given
+    PayFieldReasons reasons;
+    bool accepted = false;                // no field refused
+    std::optional<PayTerms> terms;        // accepted and a rate given
     PayTerms values;  // the fields taken, defaults where empty or refused; rate 0 when none
+    int workdayGapMinutes = kDefaultWorkdayGapMinutes;  // the gap field, to the nearest minute
 };
 PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale = QLocale());
 
@@ -86,7 +122,7 @@ struct SummaryView {
     std::vector<std::string> checks;
     std::vector<WorkdayLine> workdays;  // the grouping of the rows, whatever the rule
     bool dailyRule = false;  // the pay is under the daily rule: the copy and print list workdays
-    std::array<std::string, 3> payReasons;
+    PayFieldReasons payReasons;
     bool payShown = false;
     std::string regularHours, overtimeHours, regularPay, overtimePay, grossPay;
     bool doubleTimeShown = false;  // the rule gives double time on this card
@@ -99,7 +135,6 @@ struct SummaryInput {
     Rounding rounding = Rounding::Minute;
     bool editorOpen = false;
     PayFieldTexts pay;
-    int workdayGapMinutes = kDefaultWorkdayGapMinutes;
     QLocale locale = QLocale();
 };
 

@@ -56,7 +56,7 @@ struct CrewViewLine {
 struct CrewView {
     std::vector<CrewViewLine> lines;  // in the order shown
     CrewCells totals;
-    std::array<std::string, 3> payReasons;
+    PayFieldReasons payReasons;
     // The pay terms when every field is taken; a crew with none cannot be
     // exported, printed or copied.
     std::optional<docs::CrewOptions> options;

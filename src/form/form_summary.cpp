@@ -21,18 +21,9 @@ void MainForm::cardSummaryClicked() {
 void MainForm::summaryClosed() { summaryWindow.open = false; }
 
 void MainForm::summaryPayFieldEdited(PayField field, const std::string& text) {
+    if (static_cast<std::size_t>(field) >= kPayFieldCount) return;
     PayFieldTexts& f = summaryWindow.fields;
-    switch (field) {
-        case PayField::Rate:
-            f.rate = text;
-            break;
-        case PayField::OvertimeAfter:
-            f.overtimeAfter = text;
-            break;
-        case PayField::OvertimeFactor:
-            f.overtimeFactor = text;
-            break;
-    }
+    f[field] = text;
     storePayFields(m_svc.settings, f);
     ++crewWindow.revision;
 }

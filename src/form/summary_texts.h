@@ -74,6 +74,17 @@ inline constexpr ShownText kPayRate{QT_TRANSLATE_NOOP("Hourleaf", "Hourly rate")
 inline constexpr ShownText kPayOvertimeAfter{
     QT_TRANSLATE_NOOP("Hourleaf", "Overtime after (hours on the card)")};
 inline constexpr ShownText kPayFactor{QT_TRANSLATE_NOOP("Hourleaf", "Overtime factor")};
+inline constexpr ShownText kPayRule{QT_TRANSLATE_NOOP("Hourleaf", "Overtime rule")};
+inline constexpr ShownText kPayRuleWeekly{QT_TRANSLATE_NOOP("Hourleaf", "Weekly")};
+inline constexpr ShownText kPayRuleDaily{QT_TRANSLATE_NOOP("Hourleaf", "Daily and weekly")};
+inline constexpr ShownText kPayDailyAfter{
+    QT_TRANSLATE_NOOP("Hourleaf", "Daily overtime after (hours in a workday)")};
+inline constexpr ShownText kPayDailyDoubleAfter{
+    QT_TRANSLATE_NOOP("Hourleaf", "Double time after (hours in a workday)")};
+inline constexpr ShownText kPayConsecutiveDay{
+    QT_TRANSLATE_NOOP("Hourleaf", "Workday in a row paid as overtime from its start")};
+inline constexpr ShownText kPayWorkdayGap{
+    QT_TRANSLATE_NOOP("Hourleaf", "New workday after a gap of (hours)")};
 inline constexpr ShownText kPayRegularHours{QT_TRANSLATE_NOOP("Hourleaf", "Regular hours")};
 inline constexpr ShownText kPayOvertimeHours{QT_TRANSLATE_NOOP("Hourleaf", "Overtime hours")};
 inline constexpr ShownText kPayRegular{QT_TRANSLATE_NOOP("Hourleaf", "Regular pay")};

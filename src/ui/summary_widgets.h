@@ -12,6 +12,7 @@
 #include "model_dialog.h"
 
 class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +22,7 @@ namespace hl::ui {
 QString shownText(const std::string& text);
 QString shownText(const hl::form::ShownText& text);
 
-// Rate, overtime after and factor, each with the reason it is refused beside
+// The pay fields (kPayFieldCaptions), each with the reason it is refused beside
 // it. An edit goes to the model, which keeps the fields for both windows.
 // Object names are the prefix followed by "PayBox", "Rate", "RateReason", ...
 class PayFieldsBox : public QGroupBox {
@@ -30,12 +31,13 @@ class PayFieldsBox : public QGroupBox {
                  QWidget* parent);
 
     // The fields as the model keeps them and the reasons for the refused ones.
-    void render(const std::array<std::string, 3>& reasons);
+    void render(const hl::form::PayFieldReasons& reasons);
 
   private:
     hl::form::MainForm& m_form;
-    std::array<QLineEdit*, 3> m_fields{};
-    std::array<QLabel*, 3> m_reasons{};
+    std::array<QLineEdit*, hl::kPayFieldCount> m_fields{};
+    std::array<QLabel*, hl::kPayFieldCount> m_reasons{};
+    QComboBox* m_rule = nullptr;  // the rule's field; its line edit is null
 };
 
 // A push button at the end of the row that never becomes the default button.
