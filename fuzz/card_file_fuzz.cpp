@@ -14,6 +14,7 @@
 #include "engine/card_summary.h"
 #include "engine/pay_figures.h"
 #include "engine/sheet.h"
+#include "engine/workdays.h"
 
 namespace {
 
@@ -48,6 +49,40 @@ void checkSummary(const hl::Sheet& sheet, const hl::SummaryOptions& options) {
     terms.overtimeFactor = hl::kMaxOvertimeFactor * 10'000;
     const hl::PayFigures pay = hl::computePay(summary.totals.paidHundredths, terms);
     if (pay.grossCents != pay.regularCents + pay.overtimeCents) __builtin_trap();
+
+    // Workdays hold every counted row once, numbered in card order; the
+    // daily rule's lines add up to the card's total, none below zero but
+    // the regular one.
+    std::int64_t counted = 0;
+    for (const hl::SummaryRow& row : summary.rows)
+        if (row.kind != hl::RowKind::Open) counted += row.paidHundredths;
+    terms.rule = hl::OvertimeRule::Daily;
+    terms.dailyAfter = 0;
+    terms.consecutiveDay = 3;
+    for (const int gap : {0, hl::kDefaultWorkdayGapMinutes, 24 * 60}) {
+        const hl::CardWorkdays w = hl::groupWorkdays(summary, gap);
+        if (w.rowWorkday.size() != summary.rows.size()) __builtin_trap();
+        int last = 0;
+        for (std::size_t i = 0; i < w.rowWorkday.size(); ++i) {
+            const int day = w.rowWorkday[i];
+            if ((day == 0) != (summary.rows[i].kind == hl::RowKind::Open)) __builtin_trap();
+            if (day != 0 && (day < last || day > last + 1)) __builtin_trap();
+            if (day != 0) last = day;
+        }
+        if (w.days.size() != static_cast<std::size_t>(last)) __builtin_trap();
+        std::int64_t inDays = 0;
+        for (std::size_t i = 0; i < w.days.size(); ++i) {
+            if (w.days[i].number != static_cast<int>(i) + 1) __builtin_trap();
+            inDays += w.days[i].paidHundredths;
+        }
+        if (inDays != counted) __builtin_trap();
+        const hl::PayFigures daily = hl::computeCardPay(summary, terms, gap);
+        if (daily.regularHundredths + daily.overtimeHundredths + daily.doubleTimeHundredths !=
+                summary.totals.paidHundredths ||
+            daily.overtimeHundredths < 0 || daily.doubleTimeHundredths < 0 ||
+            daily.grossCents != daily.regularCents + daily.overtimeCents + daily.doubleTimeCents)
+            __builtin_trap();
+    }
 
     const std::optional<std::string> csv = hl::docs::cardCsv(sheet, summary);
     if (!csv || !csv->starts_with(hl::docs::kUtf8Bom) || !csv->ends_with("\r\n")) __builtin_trap();

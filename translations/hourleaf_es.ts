@@ -1145,6 +1145,22 @@
         <translation>Minutos de redondeo</translation>
     </message>
     <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Hours per workday</source>
+        <translation>Horas por jornada</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Día %1</translation>
+    </message>
+    <message>
+        <source>Day %1: %2</source>
+        <translation>Día %1: %2</translation>
+    </message>
+    <message>
         <source>Punch</source>
         <translation>Marcaje</translation>
     </message>
@@ -1245,6 +1261,34 @@
         <translation>Factor de horas extra</translation>
     </message>
     <message>
+        <source>Overtime rule</source>
+        <translation>Regla de horas extra</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Daily and weekly</source>
+        <translation>Diaria y semanal</translation>
+    </message>
+    <message>
+        <source>Daily overtime after (hours in a workday)</source>
+        <translation>Horas extra diarias a partir de (horas de la jornada)</translation>
+    </message>
+    <message>
+        <source>Double time after (hours in a workday)</source>
+        <translation>Tiempo doble a partir de (horas de la jornada)</translation>
+    </message>
+    <message>
+        <source>Workday in a row paid as overtime from its start</source>
+        <translation>Jornada consecutiva pagada como horas extra desde su inicio</translation>
+    </message>
+    <message>
+        <source>New workday after a gap of (hours)</source>
+        <translation>Nueva jornada tras una pausa de (horas)</translation>
+    </message>
+    <message>
         <source>Regular hours</source>
         <translation>Horas normales</translation>
     </message>
@@ -1253,12 +1297,20 @@
         <translation>Horas extra</translation>
     </message>
     <message>
+        <source>Double-time hours</source>
+        <translation>Horas de tiempo doble</translation>
+    </message>
+    <message>
         <source>Regular pay</source>
         <translation>Paga normal</translation>
     </message>
     <message>
         <source>Overtime pay</source>
         <translation>Paga de horas extra</translation>
+    </message>
+    <message>
+        <source>Double-time pay</source>
+        <translation>Paga de tiempo doble</translation>
     </message>
     <message>
         <source>Gross pay</source>

@@ -20,7 +20,10 @@ inline constexpr int kFactorDecimals = 4;
 
 // Weekly: overtime past overtimeAfter hours on the card. Daily: also past
 // dailyAfter hours in a workday (double time past dailyDoubleAfter), and on
-// the consecutiveDay-th workday in a row.
+// the consecutiveDay-th workday in a row (see workdays.h). Every overtime
+// hour, daily or weekly, is paid at overtimeFactor; double time at twice the
+// rate, or at the overtime factor when that is higher, so that an hour past
+// dailyDoubleAfter never pays less than one before it.
 enum class OvertimeRule { Weekly, Daily };
 
 struct PayTerms {
@@ -30,7 +33,7 @@ struct PayTerms {
     OvertimeRule rule = OvertimeRule::Weekly;
     std::int64_t dailyAfter = 8'00;         // hours of a workday at the plain rate, hundredths
     std::int64_t dailyDoubleAfter = 12'00;  // hours of a workday before double time, hundredths
-    int consecutiveDay = 7;                 // the workday in a row that pays overtime from its start
+    int consecutiveDay = 7;  // the workday in a row that pays overtime from its start
 };
 
 struct PayFigures {
@@ -49,8 +52,29 @@ struct PayFigures {
 // readPayField accepts.
 PayFigures computePay(std::int64_t paidHundredths, const PayTerms& terms);
 
+// The factor of a double-time hour, in ten-thousandths: 2, or the overtime
+// factor when that is higher.
+std::int64_t doubleTimeFactor(const PayTerms& terms);
+
+// Prices hours already split into regular, overtime and double time: each
+// line rounded once to cents, gross the sum of the lines.
+PayFigures priceHours(std::int64_t regularHundredths, std::int64_t overtimeHundredths,
+                      std::int64_t doubleTimeHundredths, const PayTerms& terms);
+
 // The pay fields the user types. Count is not a field: it sizes the tables.
-enum class PayField { Rate, OvertimeAfter, OvertimeFactor, Count };
+// Rule is typed as a word ("weekly", "daily"); WorkdayGap (hours) is not a
+// term but how the rows are grouped into workdays (workdays.h).
+enum class PayField {
+    Rate,
+    OvertimeAfter,
+    OvertimeFactor,
+    Rule,
+    DailyAfter,
+    DailyDoubleAfter,
+    ConsecutiveDay,
+    WorkdayGap,
+    Count
+};
 inline constexpr std::size_t kPayFieldCount = static_cast<std::size_t>(PayField::Count);
 
 // Why a pay field is refused. Empty is not a refusal: an empty rate hides the
@@ -76,6 +100,14 @@ struct PayFieldResult {
 inline constexpr std::int64_t kMaxRateUnits = 10'000'000;
 inline constexpr std::int64_t kMaxOvertimeAfterHours = 2400;
 inline constexpr std::int64_t kMaxOvertimeFactor = 10;
+// A workday's thresholds and the gap between workdays are within a day; the
+// consecutive workday is at most the card's 100 entries.
+inline constexpr std::int64_t kMaxDailyHours = 24;
+inline constexpr std::int64_t kMaxConsecutiveDay = 100;
+
+// The words of the rule field, as stored.
+inline constexpr std::string_view kRuleWeeklyWord = "weekly";
+inline constexpr std::string_view kRuleDailyWord = "daily";
 
 // Everything about a pay field but its caption (the form's table has that):
 // how it is read, the term it sets, what an empty field means and where it is
@@ -84,23 +116,36 @@ inline constexpr std::int64_t kMaxOvertimeFactor = 10;
 // key whatever fields come and go. A new field takes the next free slot.
 struct PayFieldInfo {
     PayField field;
-    int decimals;              // the most a typed value takes, and its scale
-    std::int64_t maxWhole;     // largest value in whole units
-    bool atLeastOne;           // a factor: below 1 is refused
+    int decimals;           // the most a typed value takes, and its scale
+    std::int64_t maxWhole;  // largest value in whole units
+    bool atLeastOne;        // a factor: below 1 is refused
+    // The term it sets; null where the term is not a number of PayTerms (the
+    // rule, the consecutive day) or no term at all (the workday gap): the
+    // form sets those by field.
     std::int64_t PayTerms::*term;
     // Empty means none (an empty rate hides the pay); else an empty field
     // takes the term's default in PayTerms, which is also shown when nothing
-    // is stored.
+    // is stored unless the field starts empty.
     bool emptyIsNone;
     int storageSlot;
+    // Shown empty until typed, its default a hint: the daily rule's fields,
+    // so that terms stored before them read and write as they did.
+    bool startsEmpty;
 };
 
 inline constexpr std::array<PayFieldInfo, kPayFieldCount> kPayFields{{
-    {PayField::Rate, kRateDecimals, kMaxRateUnits, false, &PayTerms::rate, true, 1},
+    {PayField::Rate, kRateDecimals, kMaxRateUnits, false, &PayTerms::rate, true, 1, false},
     {PayField::OvertimeAfter, kHoursDecimals, kMaxOvertimeAfterHours, false,
-     &PayTerms::overtimeAfter, false, 2},
-    {PayField::OvertimeFactor, kFactorDecimals, kMaxOvertimeFactor, true,
-     &PayTerms::overtimeFactor, false, 3},
+     &PayTerms::overtimeAfter, false, 2, false},
+    {PayField::OvertimeFactor, kFactorDecimals, kMaxOvertimeFactor, true, &PayTerms::overtimeFactor,
+     false, 3, false},
+    {PayField::Rule, 0, 1, false, nullptr, false, 4, true},
+    {PayField::DailyAfter, kHoursDecimals, kMaxDailyHours, false, &PayTerms::dailyAfter, false, 5,
+     true},
+    {PayField::DailyDoubleAfter, kHoursDecimals, kMaxDailyHours, false, &PayTerms::dailyDoubleAfter,
+     false, 6, true},
+    {PayField::ConsecutiveDay, 0, kMaxConsecutiveDay, true, nullptr, false, 7, true},
+    {PayField::WorkdayGap, kHoursDecimals, kMaxDailyHours, false, nullptr, false, 8, true},
 }};
 
 // Each field has exactly one entry, in the enum's order, and the slots are
@@ -124,7 +169,9 @@ constexpr const PayFieldInfo& payFieldInfo(PayField f) {
 }
 
 // Reads a pay field as typed in the user's locale: the decimal point and the
-// group separator are the locale's (UTF-8; the separator may be empty).
+// group separator are the locale's (UTF-8; the separator may be empty). The
+// rule reads "weekly" as 0 and "daily" as 1, in any case; another word is
+// NotANumber.
 PayFieldResult readPayField(std::string_view text, PayField field,
                             std::string_view decimalPoint = ".",
                             std::string_view groupSeparator = ",");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "engine/fixed_decimal.h"
 #include "prefs/settings_store.h"
 #include "summary_texts.h"
 
@@ -56,6 +57,13 @@ std::string plainNumber(std::int64_t units, int decimals, const std::string& poi
     return out;
 }
 
+// A field's value as kept and shown: the rule as its word, numbers plain.
+std::string storedText(const PayFieldInfo& f, std::int64_t value, const std::string& point) {
+    if (f.field == PayField::Rule)
+        return std::string(value == 1 ? kRuleDailyWord : kRuleWeeklyWord);
+    return plainNumber(value, f.decimals, point);
+}
+
 std::string kindText(RowKind kind) {
     switch (kind) {
         case RowKind::Punch:
@@ -95,7 +103,9 @@ std::string trimmed(const std::string& t) {
     return QString::fromStdString(t).trimmed().toStdString();
 }
 
-std::string money(std::int64_t cents, const QLocale& locale) { return localMoneyText(cents, locale); }
+std::string money(std::int64_t cents, const QLocale& locale) {
+    return localMoneyText(cents, locale);
+}
 
 std::string hoursInLocale(std::int64_t hundredths, const QLocale& locale) {
     return localHoursText(hundredths, locale);
@@ -137,9 +147,25 @@ std::array<std::string, kPayFieldCount> defaultPayFieldTexts() {
     std::array<std::string, kPayFieldCount> out;
     const PayTerms defaults;
     for (const PayFieldInfo& f : kPayFields)
-        if (!f.emptyIsNone)
+        if (!f.emptyIsNone && !f.startsEmpty)
             out[static_cast<std::size_t>(f.field)] = plainNumber(defaults.*f.term, f.decimals, ".");
     return out;
+}
+
+std::string payFieldHint(PayField field, const QLocale& locale) {
+    const PayTerms defaults;
+    const std::string point = utf8(locale.decimalPoint());
+    switch (field) {
+        case PayField::DailyAfter:
+        case PayField::DailyDoubleAfter:
+            return plainNumber(defaults.*payFieldInfo(field).term, kHoursDecimals, point);
+        case PayField::ConsecutiveDay:
+            return std::to_string(defaults.consecutiveDay);
+        case PayField::WorkdayGap:
+            return plainNumber(kDefaultWorkdayGapMinutes * 100 / 60, kHoursDecimals, point);
+        default:
+            return {};
+    }
 }
 
 PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale) {
@@ -156,8 +182,14 @@ PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale) {
             continue;
         }
         if (r.code == PayFieldCode::Empty) continue;  // no rate, or the default
-        terms.*f.term = r.value;
+        if (f.term) terms.*f.term = r.value;
         if (f.field == PayField::Rate) rateGiven = true;
+        if (f.field == PayField::Rule)
+            terms.rule = r.value == 1 ? OvertimeRule::Daily : OvertimeRule::Weekly;
+        if (f.field == PayField::ConsecutiveDay) terms.consecutiveDay = static_cast<int>(r.value);
+        // Hundredths of an hour are 0.6 minute: to the nearest minute.
+        if (f.field == PayField::WorkdayGap)
+            reading.workdayGapMinutes = static_cast<int>(divideRounded(r.value * 6, 10));
     }
     reading.values = terms;
     if (reading.accepted && rateGiven) reading.terms = terms;
@@ -176,7 +208,7 @@ PayFieldTexts storedPayFields(const prefs::SettingsStore& store, const QLocale& 
         if (at >= stored.size()) continue;
         const PayFieldResult r = readPayField(stored[at], f.field, ".", "");
         if (r.code == PayFieldCode::Ok)
-            out[f.field] = plainNumber(r.value, f.decimals, point);
+            out[f.field] = storedText(f, r.value, point);
         else if (r.code == PayFieldCode::Empty)
             out[f.field].clear();
         // A damaged stored value leaves the field at its default.
@@ -191,8 +223,11 @@ bool storePayFields(prefs::SettingsStore& store, const PayFieldTexts& texts,
         const PayFieldResult r = readField(texts[f.field], f.field, locale);
         if (r.code != PayFieldCode::Ok && r.code != PayFieldCode::Empty) return false;
         if (r.code == PayFieldCode::Ok)
-            values[static_cast<std::size_t>(f.storageSlot - 1)] = plainNumber(r.value, f.decimals, ".");
+            values[static_cast<std::size_t>(f.storageSlot - 1)] = storedText(f, r.value, ".");
     }
+    // An empty field at the end is its default, as a missing key is: left
+    // out, terms stored before the daily rule's fields stay as they were.
+    while (!values.empty() && values.back().empty()) values.pop_back();
     if (store.readList(kPaySection, kPayKeyStem) == values) return true;
     store.saveList(kPaySection, kPayKeyStem, values);
     return true;
@@ -204,6 +239,15 @@ std::string roundingVerdictText(std::int64_t tenths, const QLocale& locale) {
     if (size == 10) return tenths > 0 ? texts::kVerdictOneMore : texts::kVerdictOneLess;
     return fill(tenths > 0 ? texts::kVerdictMore : texts::kVerdictLess,
                 localMinutesText(size, locale));
+}
+
+std::string workdayHoursText(const std::vector<WorkdayLine>& workdays) {
+    std::string out;
+    for (const WorkdayLine& d : workdays) {
+        if (!out.empty()) out += "   ";
+        out += fill(texts::kWorkdayHours, d.day, d.hours);
+    }
+    return out;
 }
 
 std::array<std::string, 7> summaryColumnHeadings() {
@@ -234,8 +278,11 @@ SummaryView buildSummaryView(const SummaryInput& in) {
         return view;
     }
     view.figures = true;
-    for (const SummaryRow& r : summary.rows) {
+    const CardWorkdays workdays = groupWorkdays(summary, pay.workdayGapMinutes);
+    for (std::size_t i = 0; i < summary.rows.size(); ++i) {
+        const SummaryRow& r = summary.rows[i];
         SummaryLine line;
+        if (workdays.rowWorkday[i] != 0) line.day = std::to_string(workdays.rowWorkday[i]);
         line.row = std::to_string(r.entry);
         line.in = trimmed(r.in);
         line.out = trimmed(r.out);
@@ -255,9 +302,18 @@ SummaryView buildSummaryView(const SummaryInput& in) {
     view.verdict = roundingVerdictText(t.roundingTenths(), in.locale);
     for (const CheckFinding& c : summary.checks)
         view.checks.push_back(checkText(c, options.maxRowMinutes));
+    for (const Workday& d : workdays.days)
+        view.workdays.push_back(
+            {std::to_string(d.number), hoursInLocale(d.paidHundredths, in.locale)});
+    view.dailyRule = pay.values.rule == OvertimeRule::Daily;
     if (pay.terms) {
-        const PayFigures p = computePay(t.paidHundredths, *pay.terms);
+        const PayFigures p = computeCardPay(summary, *pay.terms, pay.workdayGapMinutes);
         view.payShown = true;
+        view.doubleTimeShown = p.doubleTimeHundredths != 0;
+        if (view.doubleTimeShown) {
+            view.doubleTimeHours = hoursInLocale(p.doubleTimeHundredths, in.locale);
+            view.doubleTimePay = money(p.doubleTimeCents, in.locale);
+        }
         view.regularHours = hoursInLocale(p.regularHundredths, in.locale);
         view.overtimeHours = hoursInLocale(p.overtimeHundredths, in.locale);
         view.regularPay = money(p.regularCents, in.locale);
@@ -275,8 +331,8 @@ std::string cell(const std::string& text, bool fromCard) {
     std::string out = text;
     for (char& c : out)
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    if (fromCard && !out.empty() && (out[0] == '=' || out[0] == '+' || out[0] == '-' ||
-                                     out[0] == '@'))
+    if (fromCard && !out.empty() &&
+        (out[0] == '=' || out[0] == '+' || out[0] == '-' || out[0] == '@'))
         out.insert(0, 1, '\'');
     return out;
 }
@@ -307,8 +363,8 @@ std::string summaryTabText(const SummaryView& view) {
     const auto h = summaryColumnHeadings();
     tabLine(out, {h[0], h[1], h[2], h[3], h[4], h[5], h[6]});
     for (const SummaryLine& l : view.lines)
-        tabLine(out, {l.row, cell(l.in, true), cell(l.out, true), l.kind, l.paid, l.exact,
-                      l.rounding});
+        tabLine(out,
+                {l.row, cell(l.in, true), cell(l.out, true), l.kind, l.paid, l.exact, l.rounding});
     out += '\n';
     tabLine(out, {texts::kTotalPaid, view.paidTotal});
     tabLine(out, {texts::kTotalPaidHm, view.paidTotalHm});
@@ -316,12 +372,20 @@ std::string summaryTabText(const SummaryView& view) {
     tabLine(out, {texts::kTotalRounding, view.roundingTotal});
     tabLine(out, {view.verdict});
     for (const std::string& c : view.checks) tabLine(out, {c});
+    if (view.dailyRule && !view.workdays.empty()) {
+        out += '\n';
+        tabLine(out, {texts::kWorkdaysHeading});
+        for (const WorkdayLine& d : view.workdays)
+            tabLine(out, {fill(texts::kWorkdayLabel, d.day), d.hours});
+    }
     if (view.payShown) {
         out += '\n';
         tabLine(out, {texts::kPayRegularHours, view.regularHours});
         tabLine(out, {texts::kPayOvertimeHours, view.overtimeHours});
+        if (view.doubleTimeShown) tabLine(out, {texts::kPayDoubleTimeHours, view.doubleTimeHours});
         tabLine(out, {texts::kPayRegular, view.regularPay});
         tabLine(out, {texts::kPayOvertime, view.overtimePay});
+        if (view.doubleTimeShown) tabLine(out, {texts::kPayDoubleTime, view.doubleTimePay});
         tabLine(out, {texts::kPayGross, view.grossPay});
     }
     return out;
@@ -339,8 +403,7 @@ std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::s
     std::vector<docs::ReportPage> pages(1);
     int y = docs::ReportTopTwips;
     const auto put = [&](const std::string& text, int x, bool bold = false) {
-        pages.back().lines.push_back(
-            {text, docs::ReportLeftTwips + x, y, kSummaryPointSize, bold});
+        pages.back().lines.push_back({text, docs::ReportLeftTwips + x, y, kSummaryPointSize, bold});
     };
     const auto next = [&] {
         y += advance;
@@ -390,14 +453,22 @@ std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::s
         put(c, 0);
         next();
     }
+    if (view.dailyRule && !view.workdays.empty()) {
+        next();
+        put(texts::kWorkdaysHeading, 0, true);
+        next();
+        for (const WorkdayLine& d : view.workdays) pair(fill(texts::kWorkdayLabel, d.day), d.hours);
+    }
     if (view.payShown) {
         next();
         put(texts::kPayHeading, 0, true);
         next();
         pair(texts::kPayRegularHours, view.regularHours);
         pair(texts::kPayOvertimeHours, view.overtimeHours);
+        if (view.doubleTimeShown) pair(texts::kPayDoubleTimeHours, view.doubleTimeHours);
         pair(texts::kPayRegular, view.regularPay);
         pair(texts::kPayOvertime, view.overtimePay);
+        if (view.doubleTimeShown) pair(texts::kPayDoubleTime, view.doubleTimePay);
         pair(texts::kPayGross, view.grossPay);
     }
     if (pages.back().lines.empty()) pages.pop_back();

@@ -14,6 +14,7 @@
 #include "engine/card_summary.h"
 #include "engine/pay_figures.h"
 #include "engine/sheet.h"
+#include "engine/workdays.h"
 #include "summary_texts.h"
 
 namespace hl::prefs {
@@ -40,6 +41,11 @@ inline constexpr std::array<PayFieldCaption, kPayFieldCount> kPayFieldCaptions{{
     {PayField::Rate, texts::kPayRate, "Rate"},
     {PayField::OvertimeAfter, texts::kPayOvertimeAfter, "OvertimeAfter"},
     {PayField::OvertimeFactor, texts::kPayFactor, "OvertimeFactor"},
+    {PayField::Rule, texts::kPayRule, "OvertimeRule"},
+    {PayField::DailyAfter, texts::kPayDailyAfter, "DailyAfter"},
+    {PayField::DailyDoubleAfter, texts::kPayDailyDoubleAfter, "DailyDoubleAfter"},
+    {PayField::ConsecutiveDay, texts::kPayConsecutiveDay, "ConsecutiveDay"},
+    {PayField::WorkdayGap, texts::kPayWorkdayGap, "WorkdayGap"},
 }};
 constexpr bool payCaptionsComplete() {
     for (std::size_t i = 0; i < kPayFieldCaptions.size(); ++i)
@@ -49,8 +55,12 @@ constexpr bool payCaptionsComplete() {
 static_assert(payCaptionsComplete(), "every pay field needs one caption, in order");
 
 // What the pay fields show when nothing is stored: each term's default as a
-// plain number with ".", empty for the rate.
+// plain number with ".", empty for the rate and the fields that start empty.
 std::array<std::string, kPayFieldCount> defaultPayFieldTexts();
+
+// The default of a field that starts empty, in the locale's form, as a hint
+// in the empty field ("8"); empty for the others and for the rule.
+std::string payFieldHint(PayField field, const QLocale& locale = QLocale());
 
 // The pay fields as typed, in the user's locale, in kPayFields' order.
 struct PayFieldTexts {
@@ -68,6 +78,7 @@ struct PayReading {
     bool accepted = false;                // no field refused
     std::optional<PayTerms> terms;        // accepted and a rate given
     PayTerms values;  // the fields taken, defaults where empty or refused; rate 0 when none
+    int workdayGapMinutes = kDefaultWorkdayGapMinutes;  // the gap field, to the nearest minute
 };
 PayReading readPayFields(const PayFieldTexts& texts, const QLocale& locale = QLocale());
 
@@ -86,9 +97,15 @@ struct SummaryWindowState {
     std::string status;  // what the last Copy put on the clipboard
 };
 
-// One line per filled row, as shown.
+// One line per filled row, as shown; day is the number of its workday
+// (empty for an open row).
 struct SummaryLine {
-    std::string row, in, out, kind, paid, exact, rounding;
+    std::string row, in, out, kind, paid, exact, rounding, day;
+};
+
+// A workday's number and paid hours, as shown.
+struct WorkdayLine {
+    std::string day, hours;
 };
 
 struct SummaryView {
@@ -97,15 +114,19 @@ struct SummaryView {
     std::string notice;
     bool figures = false;  // lines and totals are shown
     std::vector<SummaryLine> lines;
-    std::string paidTotal;       // as the total box shows it, in the locale
-    std::string paidTotalHm;     // the same in h:mm
+    std::string paidTotal;    // as the total box shows it, in the locale
+    std::string paidTotalHm;  // the same in h:mm
     std::string exactTotalHm;
-    std::string roundingTotal;   // minutes, paid minus worked
-    std::string verdict;         // one plain sentence
+    std::string roundingTotal;  // minutes, paid minus worked
+    std::string verdict;        // one plain sentence
     std::vector<std::string> checks;
+    std::vector<WorkdayLine> workdays;  // the grouping of the rows, whatever the rule
+    bool dailyRule = false;  // the pay is under the daily rule: the copy and print list workdays
     PayFieldReasons payReasons;
     bool payShown = false;
     std::string regularHours, overtimeHours, regularPay, overtimePay, grossPay;
+    bool doubleTimeShown = false;  // the rule gives double time on this card
+    std::string doubleTimeHours, doubleTimePay;
 };
 
 struct SummaryInput {
@@ -152,7 +173,11 @@ std::string tabCell(const std::string& text, bool fromCard);
 // The verdict sentence for a rounding difference in tenths of a minute.
 std::string roundingVerdictText(std::int64_t tenths, const QLocale& locale = QLocale());
 
-// The column headings of the lines, as shown.
+// The column headings of the lines, as shown. The window adds the Day
+// column after them; the copy and the print list the workdays below instead.
 std::array<std::string, 7> summaryColumnHeadings();
+
+// "Day 1: 8.50   Day 2: 10.00", as the window shows the workdays.
+std::string workdayHoursText(const std::vector<WorkdayLine>& workdays);
 
 }  // namespace hl::form

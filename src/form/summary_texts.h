@@ -23,6 +23,12 @@ inline constexpr ShownText kColumnKind{QT_TRANSLATE_NOOP("Hourleaf", "Kind")};
 inline constexpr ShownText kColumnPaid{QT_TRANSLATE_NOOP("Hourleaf", "Paid hours")};
 inline constexpr ShownText kColumnExact{QT_TRANSLATE_NOOP("Hourleaf", "Worked h:mm")};
 inline constexpr ShownText kColumnRounding{QT_TRANSLATE_NOOP("Hourleaf", "Rounding minutes")};
+inline constexpr ShownText kColumnDay{QT_TRANSLATE_NOOP("Hourleaf", "Day")};
+
+// Workdays.
+inline constexpr ShownText kWorkdaysHeading{QT_TRANSLATE_NOOP("Hourleaf", "Hours per workday")};
+inline constexpr ShownText kWorkdayLabel{QT_TRANSLATE_NOOP("Hourleaf", "Day %1")};
+inline constexpr ShownText kWorkdayHours{QT_TRANSLATE_NOOP("Hourleaf", "Day %1: %2")};
 
 // Kinds of row.
 inline constexpr ShownText kKindPunch{QT_TRANSLATE_NOOP("Hourleaf", "Punch")};
@@ -68,10 +74,23 @@ inline constexpr ShownText kPayRate{QT_TRANSLATE_NOOP("Hourleaf", "Hourly rate")
 inline constexpr ShownText kPayOvertimeAfter{
     QT_TRANSLATE_NOOP("Hourleaf", "Overtime after (hours on the card)")};
 inline constexpr ShownText kPayFactor{QT_TRANSLATE_NOOP("Hourleaf", "Overtime factor")};
+inline constexpr ShownText kPayRule{QT_TRANSLATE_NOOP("Hourleaf", "Overtime rule")};
+inline constexpr ShownText kPayRuleWeekly{QT_TRANSLATE_NOOP("Hourleaf", "Weekly")};
+inline constexpr ShownText kPayRuleDaily{QT_TRANSLATE_NOOP("Hourleaf", "Daily and weekly")};
+inline constexpr ShownText kPayDailyAfter{
+    QT_TRANSLATE_NOOP("Hourleaf", "Daily overtime after (hours in a workday)")};
+inline constexpr ShownText kPayDailyDoubleAfter{
+    QT_TRANSLATE_NOOP("Hourleaf", "Double time after (hours in a workday)")};
+inline constexpr ShownText kPayConsecutiveDay{
+    QT_TRANSLATE_NOOP("Hourleaf", "Workday in a row paid as overtime from its start")};
+inline constexpr ShownText kPayWorkdayGap{
+    QT_TRANSLATE_NOOP("Hourleaf", "New workday after a gap of (hours)")};
 inline constexpr ShownText kPayRegularHours{QT_TRANSLATE_NOOP("Hourleaf", "Regular hours")};
 inline constexpr ShownText kPayOvertimeHours{QT_TRANSLATE_NOOP("Hourleaf", "Overtime hours")};
 inline constexpr ShownText kPayRegular{QT_TRANSLATE_NOOP("Hourleaf", "Regular pay")};
 inline constexpr ShownText kPayOvertime{QT_TRANSLATE_NOOP("Hourleaf", "Overtime pay")};
+inline constexpr ShownText kPayDoubleTimeHours{QT_TRANSLATE_NOOP("Hourleaf", "Double-time hours")};
+inline constexpr ShownText kPayDoubleTime{QT_TRANSLATE_NOOP("Hourleaf", "Double-time pay")};
 inline constexpr ShownText kPayGross{QT_TRANSLATE_NOOP("Hourleaf", "Gross pay")};
 inline constexpr ShownText kFieldNotANumber{QT_TRANSLATE_NOOP("Hourleaf", "Not a number")};
 inline constexpr ShownText kFieldNegative{QT_TRANSLATE_NOOP("Hourleaf", "Must not be negative")};
@@ -116,8 +135,8 @@ inline constexpr ShownText kCrewChooseFolder{QT_TRANSLATE_NOOP("Hourleaf", "Choo
 inline constexpr ShownText kCrewNothingChosen{QT_TRANSLATE_NOOP(
     "Hourleaf", "Choose cards, or a folder whose cards are to be summarized together.")};
 inline constexpr ShownText kCrewReading{QT_TRANSLATE_NOOP("Hourleaf", "Reading the cards\u2026")};
-inline constexpr ShownText kCrewCounts{QT_TRANSLATE_NOOP(
-    "Hourleaf", "%1 with figures, %2 without figures, %3 refused")};
+inline constexpr ShownText kCrewCounts{
+    QT_TRANSLATE_NOOP("Hourleaf", "%1 with figures, %2 without figures, %3 refused")};
 inline constexpr ShownText kCancelButton{QT_TRANSLATE_NOOP("Hourleaf", "Cancel")};
 inline constexpr ShownText kCrewTotal{QT_TRANSLATE_NOOP("Hourleaf", "Crew total")};
 inline constexpr ShownText kCrewPayRefused{

@@ -56,10 +56,11 @@ CardSummaryWindow::CardSummaryWindow(SummaryWindows& form, Perform perform, QWid
     m_notice->setWordWrap(true);
     layout->addWidget(m_notice);
 
-    m_rows = new QTableWidget(0, 7, this);
+    m_rows = new QTableWidget(0, 8, this);
     m_rows->setObjectName("summaryRows");
     QStringList headings;
     for (const std::string& h : hl::form::summaryColumnHeadings()) headings << shown(h);
+    headings << shown(texts::kColumnDay);
     m_rows->setHorizontalHeaderLabels(headings);
     m_rows->verticalHeader()->hide();
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -91,11 +92,16 @@ CardSummaryWindow::CardSummaryWindow(SummaryWindows& form, Perform perform, QWid
     m_checks = valueLabel("summaryChecks", m_totals);
     m_checks->setWordWrap(true);
     totals->addRow(m_checks);
+    // The workdays the rows fall into, so the grouping the daily rule pays by is in sight.
+    m_workdays = valueLabel("summaryWorkdays", m_totals);
+    m_workdays->setWordWrap(true);
+    totals->addRow(shown(texts::kWorkdaysHeading), m_workdays);
     layout->addWidget(m_totals);
 
     m_payFields = new PayFieldsBox(m_form, m_perform, "summary", this);
     m_pay = new QWidget(this);
     auto* payLines = new QFormLayout(m_pay);
+    m_payLines = payLines;
     payLines->setContentsMargins(0, 0, 0, 0);
     const std::array<std::pair<hl::form::ShownText, const char*>, 5> payRows{
         {{texts::kPayRegularHours, "summaryRegularHours"},
@@ -107,6 +113,11 @@ CardSummaryWindow::CardSummaryWindow(SummaryWindows& form, Perform perform, QWid
         m_payValues[i] = valueLabel(payRows[i].second, m_pay);
         payLines->addRow(shown(payRows[i].first), m_payValues[i]);
     }
+    // Double time goes below overtime, hours with hours and pay with pay.
+    m_doubleTimeValues[0] = valueLabel("summaryDoubleTimeHours", m_pay);
+    payLines->insertRow(2, shown(texts::kPayDoubleTimeHours), m_doubleTimeValues[0]);
+    m_doubleTimeValues[1] = valueLabel("summaryDoubleTimePay", m_pay);
+    payLines->insertRow(5, shown(texts::kPayDoubleTime), m_doubleTimeValues[1]);
     // The rows take whatever height is left.
     m_totals->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(m_payFields);
@@ -121,15 +132,12 @@ CardSummaryWindow::CardSummaryWindow(SummaryWindows& form, Perform perform, QWid
     m_commands[3] = button("summaryCopy", texts::kCopy, [this] { copyToClipboard(); });
     // The desktop's copy key too; a pay field with the focus keeps it for its own text.
     m_commands[3]->setShortcut(QKeySequence::Copy);
-    m_commands[0] = button("summaryExportCsv", texts::kExportCsvButton, [this] {
-        m_perform([this] { m_form.exportCsvClicked(); });
-    });
-    m_commands[1] = button("summaryPrint", texts::kPrintButton, [this] {
-        m_perform([this] { m_form.summaryPrintClicked(); });
-    });
-    m_commands[2] = button("summaryExportPdf", texts::kExportPdfButton, [this] {
-        m_perform([this] { m_form.summaryExportPdfClicked(); });
-    });
+    m_commands[0] = button("summaryExportCsv", texts::kExportCsvButton,
+                           [this] { m_perform([this] { m_form.exportCsvClicked(); }); });
+    m_commands[1] = button("summaryPrint", texts::kPrintButton,
+                           [this] { m_perform([this] { m_form.summaryPrintClicked(); }); });
+    m_commands[2] = button("summaryExportPdf", texts::kExportPdfButton,
+                           [this] { m_perform([this] { m_form.summaryExportPdfClicked(); }); });
     buttons->addStretch(1);
     button("summaryClose", texts::kCloseButton, [this] { close(); });
     // The status stays in sight with the buttons.
@@ -170,9 +178,9 @@ void CardSummaryWindow::fill(const hl::form::SummaryView& view) {
     m_rows->setRowCount(static_cast<int>(view.lines.size()));
     for (int r = 0; r < static_cast<int>(view.lines.size()); ++r) {
         const auto& l = view.lines[static_cast<std::size_t>(r)];
-        const std::array<const std::string*, 7> cells{&l.row,  &l.in,    &l.out,     &l.kind,
-                                                      &l.paid, &l.exact, &l.rounding};
-        for (int c = 0; c < 7; ++c) {
+        const std::array<const std::string*, 8> cells{&l.row,  &l.in,    &l.out,      &l.kind,
+                                                      &l.paid, &l.exact, &l.rounding, &l.day};
+        for (int c = 0; c < 8; ++c) {
             QTableWidgetItem* item = m_rows->item(r, c);
             if (!item) {
                 item = new QTableWidgetItem;
@@ -192,6 +200,7 @@ void CardSummaryWindow::fill(const hl::form::SummaryView& view) {
     QStringList checks;
     for (const std::string& c : view.checks) checks << shown(c);
     m_checks->setText(checks.isEmpty() ? shown(texts::kNoFindings) : checks.join('\n'));
+    m_workdays->setText(shown(hl::form::workdayHoursText(view.workdays)));
 
     m_payFields->render(view.payReasons);
     m_pay->setVisible(view.payShown);
@@ -199,15 +208,16 @@ void CardSummaryWindow::fill(const hl::form::SummaryView& view) {
                                                 &view.regularPay, &view.overtimePay,
                                                 &view.grossPay};
     for (std::size_t i = 0; i < pay.size(); ++i) m_payValues[i]->setText(shown(*pay[i]));
+    m_doubleTimeValues[0]->setText(shown(view.doubleTimeHours));
+    m_doubleTimeValues[1]->setText(shown(view.doubleTimePay));
+    for (QLabel* value : m_doubleTimeValues) m_payLines->setRowVisible(value, view.doubleTimeShown);
     for (QPushButton* b : m_commands) b->setEnabled(view.figures);
     m_status->setText(shown(m_form.summaryWindow.status));
     m_status->setVisible(!m_form.summaryWindow.status.empty());
 }
 
 void CardSummaryWindow::copyToClipboard() {
-    m_perform([this] {
-        QApplication::clipboard()->setText(shown(m_form.summaryCopyClicked()));
-    });
+    m_perform([this] { QApplication::clipboard()->setText(shown(m_form.summaryCopyClicked())); });
 }
 
 void CardSummaryWindow::closeEvent(QCloseEvent* event) {

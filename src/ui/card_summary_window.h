@@ -9,6 +9,7 @@
 #include "form/summary_windows.h"
 #include "model_dialog.h"
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,11 +46,14 @@ class CardSummaryWindow : public QWidget {
     std::array<QLabel*, 4> m_totalValues{};
     QLabel* m_verdict = nullptr;
     QLabel* m_checks = nullptr;
+    QLabel* m_workdays = nullptr;  // the hours of each workday
     PayFieldsBox* m_payFields = nullptr;
     QWidget* m_pay = nullptr;  // the pay lines, below the fields
+    QFormLayout* m_payLines = nullptr;
     std::array<QLabel*, 5> m_payValues{};
-    std::array<QPushButton*, 4> m_commands{};  // CSV, print, PDF; copy
-    QLabel* m_status = nullptr;                // what the last Copy copied
+    std::array<QLabel*, 2> m_doubleTimeValues{};  // shown when the rule gives double time
+    std::array<QPushButton*, 4> m_commands{};     // CSV, print, PDF; copy
+    QLabel* m_status = nullptr;                   // what the last Copy copied
 };
 
 }  // namespace hl::ui

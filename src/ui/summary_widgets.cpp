@@ -1,6 +1,7 @@
 #include "summary_widgets.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,9 +29,33 @@ PayFieldsBox::PayFieldsBox(hl::form::SummaryWindows& form, Perform perform, cons
         auto* row = new QWidget(this);
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        m_fields[i] = new QLineEdit(row);
-        m_fields[i]->setObjectName(namePrefix + name);
-        m_fields[i]->setMaxLength(32);
+        QWidget* input = nullptr;
+        const hl::PayField which = field;
+        if (field == hl::PayField::Rule) {
+            // A choice of two: the model keeps the rule's word, "" for the default.
+            m_rule = new QComboBox(row);
+            m_rule->addItem(shownText(texts::kPayRuleWeekly), QString());
+            m_rule->addItem(shownText(texts::kPayRuleDaily),
+                            QString::fromUtf8(hl::kRuleDailyWord.data(),
+                                              static_cast<qsizetype>(hl::kRuleDailyWord.size())));
+            connect(m_rule, &QComboBox::activated, this, [this, perform, which](int index) {
+                const std::string word = m_rule->itemData(index).toString().toStdString();
+                perform([this, which, word] { m_form.summaryPayFieldEdited(which, word); });
+            });
+            input = m_rule;
+        } else {
+            m_fields[i] = new QLineEdit(row);
+            m_fields[i]->setMaxLength(32);
+            m_fields[i]->setPlaceholderText(shownText(hl::form::payFieldHint(field)));
+            connect(
+                m_fields[i], &QLineEdit::textEdited, this,
+                [this, perform, which](const QString& text) {
+                    const std::string typed = text.toStdString();
+                    perform([this, which, typed] { m_form.summaryPayFieldEdited(which, typed); });
+                });
+            input = m_fields[i];
+        }
+        input->setObjectName(namePrefix + name);
         m_reasons[i] = new QLabel(row);
         m_reasons[i]->setObjectName(namePrefix + name + "Reason");
         m_reasons[i]->setTextFormat(Qt::PlainText);
@@ -41,18 +66,12 @@ PayFieldsBox::PayFieldsBox(hl::form::SummaryWindows& form, Perform perform, cons
         warning.setColor(QPalette::WindowText,
                          darkBackground ? QColor(0xff, 0x8a, 0x80) : QColor(0xa0, 0x10, 0x10));
         m_reasons[i]->setPalette(warning);
-        rowLayout->addWidget(m_fields[i]);
+        rowLayout->addWidget(input);
         rowLayout->addWidget(m_reasons[i], 1);
         auto* label = new QLabel(shownText(caption), this);
-        label->setBuddy(m_fields[i]);
-        m_fields[i]->setAccessibleName(shownText(caption));
+        label->setBuddy(input);
+        input->setAccessibleName(shownText(caption));
         payForm->addRow(label, row);
-        const hl::PayField which = field;
-        connect(m_fields[i], &QLineEdit::textEdited, this,
-                [this, perform, which](const QString& text) {
-                    const std::string typed = text.toStdString();
-                    perform([this, which, typed] { m_form.summaryPayFieldEdited(which, typed); });
-                });
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
@@ -60,11 +79,14 @@ PayFieldsBox::PayFieldsBox(hl::form::SummaryWindows& form, Perform perform, cons
 void PayFieldsBox::render(const hl::form::PayFieldReasons& reasons) {
     const auto& typed = m_form.summaryWindow.fields.typed;
     for (std::size_t i = 0; i < typed.size(); ++i) {
+        m_reasons[i]->setText(shownText(reasons[i]));
+        if (!m_fields[i]) continue;  // the rule's choice, below
         // Only a change from elsewhere is written, so the cursor stays where it is.
         if (m_fields[i]->text() != shownText(typed[i])) m_fields[i]->setText(shownText(typed[i]));
-        m_reasons[i]->setText(shownText(reasons[i]));
         m_fields[i]->setAccessibleDescription(shownText(reasons[i]));
     }
+    const hl::form::PayReading reading = hl::form::readPayFields(m_form.summaryWindow.fields);
+    m_rule->setCurrentIndex(reading.values.rule == hl::OvertimeRule::Daily ? 1 : 0);
 }
 
 QPushButton* addCommandButton(QBoxLayout* row, QWidget* parent, const char* name,

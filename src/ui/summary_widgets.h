@@ -12,6 +12,7 @@
 #include "model_dialog.h"
 
 class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,7 @@ class PayFieldsBox : public QGroupBox {
     hl::form::SummaryWindows& m_form;
     std::array<QLineEdit*, hl::kPayFieldCount> m_fields{};
     std::array<QLabel*, hl::kPayFieldCount> m_reasons{};
+    QComboBox* m_rule = nullptr;  // the rule's field; its line edit is null
 };
 
 // A push button at the end of the row that never becomes the default button.

@@ -12,7 +12,10 @@ TEST(PayFigures, SplitsAtTheThresholdAndRoundsEachLineToCents) {
         const char* name;
         std::int64_t paid;  // hundredths of an hour
         hl::PayTerms terms;
-        hl::PayFigures expected;
+        struct {
+            std::int64_t regularHundredths, overtimeHundredths;
+            std::int64_t regularCents, overtimeCents, grossCents;
+        } expected;
     } cases[] = {
         {"below", 38'50, {15'0000}, {38'50, 0, 577'50, 0, 577'50}},
         {"at", 40'00, {15'0000}, {40'00, 0, 600'00, 0, 600'00}},
@@ -41,7 +44,22 @@ TEST(PayFigures, SplitsAtTheThresholdAndRoundsEachLineToCents) {
         EXPECT_EQ(p.regularCents, c.expected.regularCents);
         EXPECT_EQ(p.overtimeCents, c.expected.overtimeCents);
         EXPECT_EQ(p.grossCents, c.expected.grossCents);
+        EXPECT_EQ(p.doubleTimeHundredths, 0);  // the weekly rule has no double time
+        EXPECT_EQ(p.doubleTimeCents, 0);
     }
+}
+
+// A card from elsewhere may hold rows of millions of hours that the daily
+// rule splits into lines far above and below zero: a line is capped, and
+// the gross stays their sum instead of wrapping around.
+TEST(PayFigures, LinesPastAnyRealPayAreCapped) {
+    const hl::PayTerms largest{hl::kMaxRateUnits * 1'0000, 0, hl::kMaxOvertimeFactor * 1'0000};
+    const std::int64_t hours = 100'000'000'000;  // 100 rows of 10 million hours, in hundredths
+    const hl::PayFigures p = hl::priceHours(-hours, hours, hours, largest);
+    EXPECT_EQ(p.regularCents, -1'000'000'000'000'000'000);  // under the cap: as it is
+    EXPECT_EQ(p.overtimeCents, INT64_MAX / 4);
+    EXPECT_EQ(p.doubleTimeCents, INT64_MAX / 4);
+    EXPECT_EQ(p.grossCents, p.regularCents + p.overtimeCents + p.doubleTimeCents);
 }
 
 TEST(PayFigures, FieldsAreReadExactlyOrRefusedWithAReason) {
@@ -90,6 +108,21 @@ TEST(PayFigures, FieldsAreReadExactlyOrRefusedWithAReason) {
         {"2400", PayField::OvertimeAfter, ".", ",", PayFieldCode::Ok, 2400'00},
         {"2400.01", PayField::OvertimeAfter, ".", ",", PayFieldCode::TooLarge, 0},
         {"10,000,000", PayField::Rate, ".", ",", PayFieldCode::Ok, 10'000'000'0000},
+        // The daily rule's fields: the rule as a word, hours within a day, a
+        // workday from the first.
+        {" Daily ", PayField::Rule, ".", ",", PayFieldCode::Ok, 1},
+        {"weekly", PayField::Rule, ".", ",", PayFieldCode::Ok, 0},
+        {"dailyy", PayField::Rule, ".", ",", PayFieldCode::NotANumber, 0},
+        {"1", PayField::Rule, ".", ",", PayFieldCode::NotANumber, 0},
+        {"", PayField::Rule, ".", ",", PayFieldCode::Empty, 0},
+        {"8.5", PayField::DailyAfter, ".", ",", PayFieldCode::Ok, 8'50},
+        {"24.01", PayField::DailyDoubleAfter, ".", ",", PayFieldCode::TooLarge, 0},
+        {"0", PayField::ConsecutiveDay, ".", ",", PayFieldCode::FactorBelowOne, 0},
+        {"7", PayField::ConsecutiveDay, ".", ",", PayFieldCode::Ok, 7},
+        {"7.5", PayField::ConsecutiveDay, ".", ",", PayFieldCode::TooManyDecimals, 0},
+        {"101", PayField::ConsecutiveDay, ".", ",", PayFieldCode::TooLarge, 0},
+        {"5,5", PayField::WorkdayGap, ",", ".", PayFieldCode::Ok, 5'50},
+        {"-6", PayField::WorkdayGap, ".", ",", PayFieldCode::Negative, 0},
         {"10000000.0001", PayField::Rate, ".", ",", PayFieldCode::TooLarge, 0},
         {"99999999999999999999", PayField::Rate, ".", ",", PayFieldCode::TooLarge, 0},
         {"37.125", PayField::OvertimeAfter, ".", ",", PayFieldCode::TooManyDecimals, 0},

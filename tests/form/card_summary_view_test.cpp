@@ -182,6 +182,120 @@ TEST(CardSummaryView, PaySplitsAtTheThresholdInTheDesktopsCurrency) {
     EXPECT_FALSE(viewOf(c.form, {"", "8", "1.5"}).payShown);
 }
 
+// A 14-hour day with a break, an 8-hour day after a night off, and an IN
+// waiting for its OUT.
+struct TwoWorkdayCard : StartedCard {
+    TwoWorkdayCard() : StartedCard("24") {
+        pair("6", "20");
+        form.deductBreakRow();  // 15 minutes, with the day before it
+        pair("6", "14");
+        in("22");
+    }
+};
+
+TEST(CardSummaryView, RowsShowTheirWorkdayAndTheDailyRulePaysByThem) {
+    TwoWorkdayCard c;
+    PayFieldTexts pay{"20"};
+    SummaryView v = viewOf(c.form, pay);
+    ASSERT_EQ(v.lines.size(), 4u);
+    std::vector<std::string> days;
+    for (const auto& l : v.lines) days.push_back(l.day);
+    EXPECT_EQ(days, (std::vector<std::string>{"1", "1", "2", ""}));  // the open IN has none
+    ASSERT_EQ(v.workdays.size(), 2u);
+    EXPECT_EQ(v.workdays[0].hours, "13.75");
+    EXPECT_EQ(v.workdays[1].hours, "8.00");
+    EXPECT_EQ(hl::form::workdayHoursText(v.workdays), "Day 1: 13.75   Day 2: 8.00");
+    // The weekly rule: no double time, and the copy as it always was.
+    EXPECT_EQ(v.regularHours, "21.75");
+    EXPECT_FALSE(v.doubleTimeShown);
+    std::string tsv = hl::form::summaryTabText(v);
+    EXPECT_EQ(tsv.find("workday"), std::string::npos) << tsv;
+    EXPECT_EQ(tsv.find("Double"), std::string::npos) << tsv;
+
+    // Daily: day 1 is 8 regular, 4 overtime and 1.75 double; day 2 regular.
+    pay[hl::PayField::Rule] = "daily";
+    v = viewOf(c.form, pay);
+    EXPECT_EQ(v.regularHours, "16.00");
+    EXPECT_EQ(v.overtimeHours, "4.00");
+    ASSERT_TRUE(v.doubleTimeShown);
+    EXPECT_EQ(v.doubleTimeHours, "1.75");
+    EXPECT_EQ(v.doubleTimePay, "$70.00");
+    EXPECT_EQ(v.grossPay, "$510.00");
+    tsv = hl::form::summaryTabText(v);
+    EXPECT_NE(tsv.find("Hours per workday\nDay 1\t13.75\nDay 2\t8.00\n"), std::string::npos)
+        << tsv;
+    EXPECT_NE(tsv.find("Overtime hours\t4.00\nDouble-time hours\t1.75\n"), std::string::npos);
+    EXPECT_NE(tsv.find("Overtime pay\t$120.00\nDouble-time pay\t$70.00\nGross pay\t$510.00\n"),
+              std::string::npos);
+    std::vector<std::string> printed;
+    for (const auto& page : hl::form::summaryPages(v, "Crew 12", 300))
+        for (const auto& line : page.lines) printed.push_back(line.text);
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "Day 2"), printed.end());
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "Double-time pay"), printed.end());
+
+    // The rule's numbers come from their fields: the second workday in a row
+    // pays overtime from its start.
+    pay[hl::PayField::ConsecutiveDay] = "2";
+    v = viewOf(c.form, pay);
+    EXPECT_EQ(v.regularHours, "8.00");
+    EXPECT_EQ(v.overtimeHours, "12.00");
+    // A gap of 10 hours is within 11: one workday of 21.75 hours.
+    pay[hl::PayField::ConsecutiveDay] = "";
+    pay[hl::PayField::WorkdayGap] = "11";
+    v = viewOf(c.form, pay);
+    ASSERT_EQ(v.workdays.size(), 1u);
+    EXPECT_EQ(v.lines[2].day, "1");
+    EXPECT_EQ(v.doubleTimeHours, "9.75");
+}
+
+TEST(CardSummaryView, DailyRuleFieldsAreKeptAfterTheOthersWhenSet) {
+    StartedCard c("24");
+    auto& store = c.settings;
+    c.form.cardSummaryClicked();
+    c.form.summaryPayFieldEdited(hl::PayField::Rate, "20");
+    // Left at their defaults, the terms are stored as before these fields.
+    EXPECT_EQ(store.lists.at(hl::form::kPaySection),
+              (std::vector<std::string>{"20", "40", "1.5"}));
+    c.form.summaryPayFieldEdited(hl::PayField::Rule, "daily");
+    c.form.summaryPayFieldEdited(hl::PayField::WorkdayGap, "5.5");
+    EXPECT_EQ(store.lists.at(hl::form::kPaySection),
+              (std::vector<std::string>{"20", "40", "1.5", "daily", "", "", "", "5.5"}));
+    PayFieldTexts expected{"20", "40", "1,5"};
+    expected[hl::PayField::Rule] = "daily";
+    expected[hl::PayField::WorkdayGap] = "5,5";
+    EXPECT_EQ(hl::form::storedPayFields(store, kGerman), expected);
+
+    // Refused with a reason, and not stored.
+    const struct {
+        hl::PayField field;
+        const char* typed;
+        const char* reason;
+    } refused[] = {
+        {hl::PayField::ConsecutiveDay, "0", "Must be at least 1"},
+        {hl::PayField::ConsecutiveDay, "7.5", "Too many decimals"},
+        {hl::PayField::DailyAfter, "25", "Too large"},
+        {hl::PayField::DailyDoubleAfter, "x", "Not a number"},
+        {hl::PayField::WorkdayGap, "-1", "Must not be negative"},
+    };
+    for (const auto& k : refused) {
+        PayFieldTexts texts{"20"};
+        texts[k.field] = k.typed;
+        const auto reading = hl::form::readPayFields(texts);
+        EXPECT_EQ(reading.reasons[static_cast<std::size_t>(k.field)], k.reason) << k.typed;
+        EXPECT_FALSE(reading.terms) << k.typed;
+        EXPECT_FALSE(hl::form::storePayFields(store, texts)) << k.typed;
+    }
+    // A damaged stored rule is the default one.
+    store.lists[hl::form::kPaySection] = {"20", "40", "1.5", "sometimes"};
+    EXPECT_EQ(hl::form::storedPayFields(store), (PayFieldTexts{"20", "40", "1.5"}));
+
+    // Back to the defaults: stored as before again.
+    c.form.summaryPayFieldEdited(hl::PayField::Rule, "");
+    c.form.summaryPayFieldEdited(hl::PayField::WorkdayGap, "");
+    EXPECT_EQ(store.lists.at(hl::form::kPaySection),
+              (std::vector<std::string>{"20", "40", "1.5"}));
+}
+
 TEST(CardSummaryView, RefusedPayFieldsSayWhyAndComputeNothing) {
     struct Case {
         PayFieldTexts texts;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,37 @@ TEST_F(CardSummaryWindowTest, PayFieldsRefuseBadInputAtTheField) {
     QTest::keyClicks(factor, "2");
     EXPECT_EQ(text("summaryOvertimeFactorReason"), "");
     EXPECT_TRUE(text("summaryGrossPay").contains("200.00")) << text("summaryGrossPay").toStdString();
+}
+
+TEST_F(CardSummaryWindowTest, DayColumnAndTheDailyRuleChosenInTheWindow) {
+    openWithCard();
+    punch("6", "20");  // 14.00: one workday
+    punch("6", "14");  // 8.00 after ten hours off: the next
+    openSummary();
+    ASSERT_EQ(rows()->columnCount(), 8);
+    EXPECT_EQ(rows()->horizontalHeaderItem(7)->text(), "Day");
+    EXPECT_EQ(rows()->item(0, 7)->text(), "1");
+    EXPECT_EQ(rows()->item(1, 7)->text(), "2");
+    EXPECT_EQ(text("summaryWorkdays"), "Day 1: 14.00   Day 2: 8.00");
+    EXPECT_EQ(find<QLineEdit>("summaryDailyAfter")->placeholderText(), "8");
+
+    QTest::keyClicks(find<QLineEdit>("summaryRate"), "20");
+    EXPECT_FALSE(find("summaryDoubleTimePay")->isVisible());  // weekly: none
+    auto* rule = find<QComboBox>("summaryOvertimeRule");
+    EXPECT_EQ(rule->currentText(), "Weekly");
+    rule->setFocus();
+    QTest::keyClick(rule, Qt::Key_Down);  // the next choice, as the keyboard picks it
+    EXPECT_EQ(rule->currentText(), "Daily and weekly");
+    EXPECT_EQ(fx.settings.lists["CardSummaryPay"],
+              (std::vector<std::string>{"20", "40", "1.5", "daily"}));
+    ASSERT_TRUE(find("summaryDoubleTimePay")->isVisible());
+    EXPECT_EQ(text("summaryDoubleTimeHours"), "2.00");
+    EXPECT_TRUE(text("summaryGrossPay").contains("520.00")) << text("summaryGrossPay").toStdString();
+
+    // A wider gap makes one workday of the two rows.
+    QTest::keyClicks(find<QLineEdit>("summaryWorkdayGap"), "11");
+    EXPECT_EQ(rows()->item(1, 7)->text(), "1");
+    EXPECT_EQ(text("summaryDoubleTimeHours"), "10.00");
 }
 
 TEST_F(CardSummaryWindowTest, CsvExportWritesTheFileAndAFailureLeavesTheOldOne) {
