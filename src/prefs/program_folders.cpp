@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 // Relative paths from the installed program's folder, set by the build from
 // the install layout.
@@ -31,6 +32,12 @@ QString dataFolder(const QString& programFolder) {
     if (QFileInfo(QDir(programFolder), QStringLiteral("help/index.html")).isFile())
         return QDir::cleanPath(programFolder);
     return below(programFolder, HOURLEAF_DATA_FROM_PROGRAM);
+}
+
+QString employeesFile() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return {};
+    return data + QStringLiteral("/hourleaf/employees.csv");
 }
 
 QStringList moduleFolders(const QString& programFolder) {

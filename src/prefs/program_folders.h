@@ -17,6 +17,10 @@ QString programFolder();
 // installed data folder, relative to the program (<bindir>/../share/hourleaf).
 QString dataFolder(const QString& programFolder);
 
+// The employees list: hourleaf/employees.csv in the user's data folder
+// (XDG_DATA_HOME), beside the kept cards; "" when there is no data folder.
+QString employeesFile();
+
 // Folders searched in turn for the sound module: beside the program (the
 // build tree), then the installed module folder (<bindir>/../lib/hourleaf).
 QStringList moduleFolders(const QString& programFolder);

@@ -36,6 +36,7 @@
 
 #include "about_box.h"
 #include "accessibility.h"
+#include "employees_dialog.h"
 #include "qt_colours.h"
 #include "font_fit.h"
 #include "qt_key_events.h"
@@ -462,6 +463,11 @@ void MainWindow::buildMenus() {
     });
     fillOnFirstShow(addMenu(nullptr, f.menus.tools), [this, &f](QMenu* tools) {
         putItems(tools, {&f.menus.cardSummary, &f.menus.summarizeCards});
+        // The employees list is the dialog's own; the card's model takes no part.
+        const char* const employees = QT_TRANSLATE_NOOP("Hourleaf", "&Employees\u2026");
+        addAction(tools, QStringLiteral("employeesItem"),
+                  QCoreApplication::translate("Hourleaf", employees),
+                  [this] { openEmployees(this); });
     });
     fillOnFirstShow(addMenu(nullptr, f.menus.help), [this, &f](QMenu* help) {
         putItems(help, {&f.menus.about, &f.menus.helpContents});
