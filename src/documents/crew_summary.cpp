@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -49,15 +50,38 @@ std::pair<std::vector<std::string>, QString> listCardNames(const QByteArray& fol
     return {names, QString()};
 }
 
+}  // namespace
+
 PayTerms payTermsOf(const CrewOptions& options) {
     PayTerms terms;
     terms.rate = options.rate.value_or(0);
     terms.overtimeAfter = options.overtimeAfter;
     terms.overtimeFactor = options.overtimeFactor;
+    terms.rule = options.overtimeRule;
+    terms.dailyAfter = options.dailyAfter;
+    terms.dailyDoubleAfter = options.dailyDoubleAfter;
+    terms.consecutiveDay = options.consecutiveDay;
     return terms;
 }
 
+namespace {
+
+// As computeCardPay, from the workdays kept with the line.
+PayFigures priceLine(const CrewLine& line) {
+    if (line.payee.terms.rule == OvertimeRule::Daily)
+        return computeDailyPay(line.workdays, line.paidHundredths, line.payee.terms);
+    return computePay(line.paidHundredths, line.payee.terms);
+}
+
 }  // namespace
+
+EmployeeTerms payeeOf(const std::string& employee, const CrewOptions& options) {
+    if (options.employeeTerms) return options.employeeTerms(employee);
+    EmployeeTerms payee;
+    payee.terms = payTermsOf(options);
+    payee.hasRate = options.rate.has_value();
+    return payee;
+}
 
 void CrewTotals::add(const CrewLine& line) {
     switch (line.kind) {
@@ -76,6 +100,8 @@ void CrewTotals::add(const CrewLine& line) {
     exactTenths += line.exactTenths;
     regularHundredths += line.pay.regularHundredths;
     overtimeHundredths += line.pay.overtimeHundredths;
+    doubleTimeHundredths += line.pay.doubleTimeHundredths;
+    if (line.payee.hasRate) ++pricedCards;
     grossCents += line.pay.grossCents;
     findings += line.findings;
 }
@@ -89,7 +115,8 @@ CrewLine CrewSummarizer::card(const QString& path) {
     Sheet& sheet = m_sheet;
     CrewLine line;
     line.path = path;
-    const DecodeResult read = readCardFile(path);
+    QByteArray bytes;
+    const DecodeResult read = readCardFile(path, &bytes);
     if (!read.ok) {
         line.kind = CrewLineKind::Refused;
         line.reason = read.reason;
@@ -98,6 +125,9 @@ CrewLine CrewSummarizer::card(const QString& path) {
     sheet.load(read.cells);
     line.employee = sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol);
     line.tabulationDate = csvTabulationDate(sheet, options.locale);
+    line.bytesHash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    line.duplicateOf = m_duplicates.check(line);
+    line.payee = payeeOf(line.employee, options);
     SummaryOptions summaryOptions;
     summaryOptions.rounding = options.rounding;
     summaryOptions.shownTotal = sheet.cellText(Sheet::SpareRow, Sheet::ElapsedCol);
@@ -110,8 +140,9 @@ CrewLine CrewSummarizer::card(const QString& path) {
     line.filledRows = static_cast<int>(summary.rows.size());
     line.paidHundredths = summary.totals.paidHundredths;
     line.exactTenths = summary.totals.exactTenths;
-    line.findings = static_cast<int>(summary.checks.size());
-    line.pay = computePay(line.paidHundredths, payTermsOf(options));
+    line.findings = static_cast<int>(summary.checks.size()) + (line.duplicateOf.isEmpty() ? 0 : 1);
+    line.workdays = groupWorkdays(summary, options.workdayGapMinutes).days;
+    line.pay = priceLine(line);
     return line;
 }
 
@@ -195,10 +226,12 @@ std::optional<CrewSummary> summarizeCrew(
 }
 
 void repriceCrew(CrewSummary& summary, const CrewOptions& options) {
-    const PayTerms terms = payTermsOf(options);
     summary.totals = CrewTotals();
     for (CrewLine& line : summary.lines) {
-        if (line.kind == CrewLineKind::Card) line.pay = computePay(line.paidHundredths, terms);
+        if (line.kind == CrewLineKind::Card) {
+            line.payee = payeeOf(line.employee, options);
+            line.pay = priceLine(line);
+        }
         summary.totals.add(line);
     }
 }
@@ -238,12 +271,19 @@ std::string CrewCsv::header() {
 }
 
 void CrewCsv::payTerms() {
-    if (m_options.rate)
-        m_csv.field(fixedText(*m_options.rate, kRateDecimals, 2));
+    EmployeeTerms defaults;
+    defaults.terms = payTermsOf(m_options);
+    defaults.hasRate = m_options.rate.has_value();
+    payTerms(defaults);
+}
+
+void CrewCsv::payTerms(const EmployeeTerms& payee) {
+    if (payee.hasRate)
+        m_csv.field(fixedText(payee.terms.rate, kRateDecimals, 2));
     else
         m_csv.field("");
-    m_csv.field(hoursText(m_options.overtimeAfter));
-    m_csv.field(fixedText(m_options.overtimeFactor, kFactorDecimals, 2));
+    m_csv.field(hoursText(payee.terms.overtimeAfter));
+    m_csv.field(fixedText(payee.terms.overtimeFactor, kFactorDecimals, 2));
 }
 
 std::string CrewCsv::line(const CrewLine& line) {
@@ -263,8 +303,15 @@ std::string CrewCsv::line(const CrewLine& line) {
     } else {
         for (int k = 0; k < 7; ++k) m_csv.field("");
     }
-    payTerms();
-    m_csv.field(figures && m_options.rate ? fixedText(line.pay.grossCents, 2, 2) : "");
+    // Without a lookup every card has the options' terms (a line may have
+    // been read under others and not repriced).
+    const bool ownTerms = m_options.employeeTerms && line.kind != CrewLineKind::Refused;
+    if (ownTerms)
+        payTerms(line.payee);
+    else
+        payTerms();
+    const bool rate = ownTerms ? line.payee.hasRate : m_options.rate.has_value();
+    m_csv.field(figures && rate ? fixedText(line.pay.grossCents, 2, 2) : "");
     m_csv.field(figures ? std::to_string(line.findings) : "");
     switch (line.kind) {
         case CrewLineKind::Refused:
@@ -274,7 +321,10 @@ std::string CrewCsv::line(const CrewLine& line) {
             m_csv.field("No figures: the total is not a number");
             break;
         case CrewLineKind::Card:
-            m_csv.field("");
+            if (line.duplicateOf.isEmpty())
+                m_csv.field("");
+            else
+                m_csv.textField(kPossibleDuplicateData + shownPath(line.duplicateOf).toStdString());
             break;
     }
     m_csv.endLine();
@@ -294,7 +344,7 @@ std::string CrewCsv::total(const CrewTotals& t) {
     m_csv.field(hoursText(t.regularHundredths));
     m_csv.field(hoursText(t.overtimeHundredths));
     payTerms();
-    m_csv.field(m_options.rate ? fixedText(t.grossCents, 2, 2) : "");
+    m_csv.field(m_options.rate || t.pricedCards > 0 ? fixedText(t.grossCents, 2, 2) : "");
     m_csv.field(std::to_string(t.findings));
     m_csv.field(std::to_string(t.cards) + " with figures, " + std::to_string(t.noFigures) +
                 " without figures, " + std::to_string(t.refused) + " refused");

@@ -14,11 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "crew_duplicates.h"
+#include "crew_terms.h"
 #include "csv_writer.h"
 #include "engine/card_summary.h"
 #include "engine/hour_math.h"
 #include "engine/pay_figures.h"
 #include "engine/sheet.h"
+#include "engine/workdays.h"
 
 namespace hl::docs {
 
@@ -32,6 +35,15 @@ struct CrewOptions {
     // it stands.
     Rounding rounding = Rounding::Minute;
     QLocale locale = QLocale::c();  // reads the tabulation date's month name
+    // The default overtime rule and its daily numbers (see PayTerms), and the
+    // gap between punch rows that starts a new workday.
+    OvertimeRule overtimeRule = OvertimeRule::Weekly;
+    std::int64_t dailyAfter = 8'00;
+    std::int64_t dailyDoubleAfter = 12'00;
+    int consecutiveDay = 7;
+    int workdayGapMinutes = kDefaultWorkdayGapMinutes;
+    // Each card's employee and terms (a roster); none: the terms above for all.
+    EmployeeTermsLookup employeeTerms;
 };
 
 enum class CrewLineKind {
@@ -51,8 +63,12 @@ struct CrewLine {
     std::int64_t paidHundredths = 0;
     std::int64_t exactTenths = 0;
     PayFigures pay;
-    int findings = 0;  // the summary's check findings
+    int findings = 0;  // the summary's check findings, and a possible duplicate
     std::int64_t roundingTenths() const { return paidHundredths * 6 - exactTenths; }
+    EmployeeTerms payee;   // who the employee is to payroll, the terms priced with
+    QByteArray bytesHash;  // SHA-256 of the file's bytes
+    QString duplicateOf;   // path of an earlier card of the run this may repeat
+    std::vector<Workday> workdays;  // for pricing again under the daily rule
 };
 
 struct CrewTotals {
@@ -65,8 +81,10 @@ struct CrewTotals {
     std::int64_t exactTenths = 0;
     std::int64_t regularHundredths = 0;
     std::int64_t overtimeHundredths = 0;
+    std::int64_t doubleTimeHundredths = 0;
     std::int64_t grossCents = 0;
     std::int64_t findings = 0;
+    int pricedCards = 0;  // with a rate (the options' or the employee's own)
     std::int64_t roundingTenths() const { return paidHundredths * 6 - exactTenths; }
     void add(const CrewLine& line);
 };
@@ -90,6 +108,7 @@ public:
 private:
     CrewOptions m_options;
     Sheet m_sheet;
+    CrewDuplicates m_duplicates;
 };
 
 // What the arguments name, in order. A folder gives the .hlc files directly
@@ -128,6 +147,7 @@ public:
 
 private:
     void payTerms();
+    void payTerms(const EmployeeTerms& payee);
     CrewOptions m_options;
     CsvWriter m_csv;
 };
@@ -147,8 +167,13 @@ std::optional<CrewSummary> summarizeCrew(
     const QStringList& arguments, const CrewOptions& options,
     const std::function<bool(std::size_t done, std::size_t count)>& progress);
 
+// The options' own terms, and those a card's employee is priced with (the
+// options' lookup, else the options' own terms as defaults).
+PayTerms payTermsOf(const CrewOptions& options);
+EmployeeTerms payeeOf(const std::string& employee, const CrewOptions& options);
+
 // The pay figures and totals worked out again under other terms, without
-// reading the cards again.
+// reading the cards again (the workdays stay as grouped when read).
 void repriceCrew(CrewSummary& summary, const CrewOptions& options);
 
 // The crew CSV of a whole summary: the same bytes `hourleaf --summary` writes.

@@ -177,7 +177,9 @@ TEST(CrewCsv, LinesQuoteOddFileNamesAndKeepTheSameColumns) {
     card.filledRows = 3;
     card.paidHundredths = 8'33;
     card.exactTenths = 5000;
-    card.pay = {8'33, 0, 128'07, 0, 128'07};
+    card.pay.regularHundredths = 8'33;
+    card.pay.regularCents = 128'07;
+    card.pay.grossCents = 128'07;
     card.findings = 1;
     EXPECT_EQ(csv.line(card),
               "Card,\"two\nlines, \"\"and\"\" more.hlc\",'+1 Lee,2001-04-02,3,8.33,8:20,8:20,"
