@@ -3,12 +3,17 @@
 #include <QLocale>
 #include <QStringList>
 #include <csignal>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "documents/card_csv.h"
 #include "documents/card_file.h"
+#include "documents/crew_by_employee.h"
+#include "documents/crew_duplicates.h"
 #include "documents/crew_summary.h"
+#include "documents/employee_roster.h"
+#include "documents/payroll_csv.h"
 #include "engine/card_summary.h"
 #include "engine/pay_figures.h"
 #include "engine/sheet.h"
@@ -18,11 +23,15 @@ namespace hl::app {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: hourleaf --summary [--rate R] [--overtime-after H] [--overtime-factor F]\n"
-    "                [--rounding minute|row-quarter|total-quarter] FILE|FOLDER...\n"
+    "usage: hourleaf --summary [--by-employee] [PAY OPTIONS] FILE|FOLDER...\n"
+    "       hourleaf --payroll [PAY OPTIONS] FILE|FOLDER...\n"
     "       hourleaf --csv FILE [--rounding minute|row-quarter|total-quarter]\n"
     "       hourleaf [FILE]\n"
-    "       hourleaf --help\n";
+    "       hourleaf --help\n"
+    "PAY OPTIONS: [--roster FILE] [--rate R] [--overtime-rule weekly|daily]\n"
+    "             [--overtime-after H] [--overtime-factor F] [--daily-after H]\n"
+    "             [--daily-double-after H] [--consecutive-day N] [--workday-gap H]\n"
+    "             [--rounding minute|row-quarter|total-quarter]\n";
 
 void print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toLocal8Bit();
@@ -96,6 +105,62 @@ Parsed readOptions(const QCommandLineParser& parser, const CommandLineOptions& o
     if (parser.isSet(o.rate)) p.crew.rate = rate;
     field(o.overtimeAfter, PayField::OvertimeAfter, p.crew.overtimeAfter);
     field(o.overtimeFactor, PayField::OvertimeFactor, p.crew.overtimeFactor);
+    field(o.dailyAfter, PayField::OvertimeAfter, p.crew.terms.dailyAfter);
+    field(o.dailyDoubleAfter, PayField::OvertimeAfter, p.crew.terms.dailyDoubleAfter);
+    if (p.error.isEmpty() && p.crew.terms.dailyDoubleAfter < p.crew.terms.dailyAfter)
+        p.error = QStringLiteral("--daily-double-after %1: below the daily overtime hours (%2)")
+                      .arg(parser.value(o.dailyDoubleAfter).isEmpty()
+                               ? QString::fromStdString(hoursText(p.crew.terms.dailyDoubleAfter))
+                               : parser.value(o.dailyDoubleAfter),
+                           QString::fromStdString(hoursText(p.crew.terms.dailyAfter)));
+    if (parser.isSet(o.overtimeRule) && p.error.isEmpty()) {
+        const QString rule = parser.value(o.overtimeRule);
+        if (rule == u"weekly")
+            p.crew.terms.rule = OvertimeRule::Weekly;
+        else if (rule == u"daily")
+            p.crew.terms.rule = OvertimeRule::Daily;
+        else
+            p.error = QStringLiteral("--overtime-rule %1: not one of weekly, daily").arg(rule);
+    }
+    if (parser.isSet(o.consecutiveDay) && p.error.isEmpty()) {
+        const QString text = parser.value(o.consecutiveDay);
+        bool number = false;
+        const int day = text.toInt(&number);
+        if (number && !text.startsWith(u'+') && day >= docs::kMinConsecutiveDay &&
+            day <= docs::kMaxConsecutiveDay)
+            p.crew.terms.consecutiveDay = day;
+        else
+            p.error = QStringLiteral("--consecutive-day %1: not a whole number from %2 to %3")
+                          .arg(text)
+                          .arg(docs::kMinConsecutiveDay)
+                          .arg(docs::kMaxConsecutiveDay);
+    }
+    if (parser.isSet(o.workdayGap) && p.error.isEmpty()) {
+        // Hours off the clock, read forward within a day: above 0, at most 24,
+        // in whole minutes.
+        const QString text = parser.value(o.workdayGap);
+        const PayFieldResult r = readPayField(text.toStdString(), PayField::OvertimeAfter, ".", "");
+        if (r.code != PayFieldCode::Ok)
+            p.error = QStringLiteral("--workday-gap %1: %2")
+                          .arg(text, QLatin1String(payFieldWhy(r.code)));
+        else if (r.value <= 0 || r.value > 24'00)
+            p.error = QStringLiteral("--workday-gap %1: not above 0 and at most 24 hours").arg(text);
+        else if (r.value * 60 % 100 != 0)
+            p.error = QStringLiteral("--workday-gap %1: not a whole number of minutes").arg(text);
+        else
+            p.crew.workdayGapMinutes = static_cast<int>(r.value * 60 / 100);
+    }
+    if (parser.isSet(o.roster) && p.error.isEmpty()) {
+        const QString path = parser.value(o.roster);
+        docs::RosterReadResult read = docs::readRosterFile(path);
+        if (!read.ok) {
+            p.error = QStringLiteral("--roster %1: %2").arg(path, read.reason);
+        } else {
+            p.crew.employeeTerms = docs::rosterLookup(
+                std::make_shared<const docs::EmployeeRoster>(std::move(read.entries)),
+                docs::payTermsOf(p.crew), p.crew.rate.has_value());
+        }
+    }
     if (parser.isSet(o.rounding) && p.error.isEmpty()) {
         const QString mode = parser.value(o.rounding);
         if (mode == u"minute")
@@ -111,13 +176,18 @@ Parsed readOptions(const QCommandLineParser& parser, const CommandLineOptions& o
     return p;
 }
 
-int runSummary(const QStringList& arguments, const docs::CrewOptions& crew, std::FILE* out,
-               std::FILE* err) {
+enum class SummaryShape { Cards, ByEmployee, Payroll };
+
+int runSummary(const QStringList& arguments, const docs::CrewOptions& crew, SummaryShape shape,
+               std::FILE* out, std::FILE* err) {
     docs::CrewCsv csv(crew);
     docs::CrewTotals totals;
     docs::CrewSummarizer summarizer(crew);
-    bool written = write(out, csv.header());
-    // Line by line: nothing is kept but the totals and the files seen.
+    docs::CrewByEmployee byEmployee;
+    const bool cards = shape == SummaryShape::Cards;
+    bool written = !cards || write(out, csv.header());
+    // Line by line: nothing is kept but the totals, a key per file seen and,
+    // by employee, a line per employee.
     docs::forEachCrewInput(arguments, [&](const docs::CrewInput& input) {
         const docs::CrewLine line = summarizer.input(input);
         totals.add(line);
@@ -126,9 +196,27 @@ int runSummary(const QStringList& arguments, const docs::CrewOptions& crew, std:
         else if (line.kind == docs::CrewLineKind::NoFigures)
             print(err, terminalText(line.path) +
                            QStringLiteral(": no figures: the total is not a number\n"));
-        written = write(out, csv.line(line)) && written;
+        // The card lines carry the note; an employee's line only counts it.
+        if (!cards && !line.duplicateOf.isEmpty())
+            print(err, terminalText(line.path) + QStringLiteral(": ") +
+                           QLatin1String(docs::kPossibleDuplicateData) +
+                           terminalText(line.duplicateOf) + u'\n');
+        if (cards)
+            written = write(out, csv.line(line)) && written;
+        else
+            byEmployee.add(line);
     });
-    written = write(out, csv.total(totals)) && written;
+    switch (shape) {
+        case SummaryShape::Cards:
+            written = write(out, csv.total(totals)) && written;
+            break;
+        case SummaryShape::ByEmployee:
+            written = write(out, docs::byEmployeeCsv(byEmployee.employees(), totals));
+            break;
+        case SummaryShape::Payroll:
+            written = write(out, docs::payrollCsv(byEmployee.employees()));
+            break;
+    }
     return finish(out, err, written, totals.refused > 0 ? 1 : 0);
 }
 
@@ -187,6 +275,18 @@ QString terminalText(const QString& text) {
     return shown;
 }
 
+std::vector<const QCommandLineOption*> CommandLineOptions::all() const {
+    std::vector<const QCommandLineOption*> options = valued();
+    options.insert(options.begin(), {&summary, &byEmployee, &payroll});
+    return options;
+}
+
+std::vector<const QCommandLineOption*> CommandLineOptions::valued() const {
+    return {&csv,          &rate,       &overtimeAfter, &overtimeFactor,   &rounding,
+            &roster,       &overtimeRule, &workdayGap,  &dailyAfter,       &dailyDoubleAfter,
+            &consecutiveDay};
+}
+
 CommandLineOptions addSummaryOptions(QCommandLineParser& parser) {
     CommandLineOptions o{
         QCommandLineOption(
@@ -214,17 +314,46 @@ CommandLineOptions addSummaryOptions(QCommandLineParser& parser) {
             "rounds that sum to the quarter hour. A card saved with its total is paid that "
             "total; --rate and the overtime options change only the pay columns.",
             "mode"),
+        QCommandLineOption("by-employee",
+                           "With --summary: one line per employee over all the cards instead of "
+                           "one per card: cards, hours, rounding over time, regular, overtime "
+                           "and double-time hours, gross pay."),
+        QCommandLineOption("payroll",
+                           "Writes the payroll hours export of the cards named as CSV: one line "
+                           "per employee with Employee ID, Employee, Regular Hours, Overtime "
+                           "Hours, Double Time Hours, Rate and Gross Pay."),
+        QCommandLineOption("roster",
+                           "With --summary or --payroll: the employees CSV (Employee, Employee "
+                           "ID, Rate, Overtime Rule...); each card is paid at its employee's "
+                           "terms, the other options being the defaults.",
+                           "file"),
+        QCommandLineOption("overtime-rule",
+                           "The default overtime rule: weekly (default; past --overtime-after "
+                           "hours on the card) or daily (also past --daily-after hours in a "
+                           "workday, double past --daily-double-after, and the "
+                           "--consecutive-day workday in a row).",
+                           "rule"),
+        QCommandLineOption("workday-gap",
+                           "Hours off the clock between two punch rows that start a new workday "
+                           "(default 6).",
+                           "H"),
+        QCommandLineOption("daily-after",
+                           "Daily rule: hours of a workday at the plain rate (default 8).", "H"),
+        QCommandLineOption("daily-double-after",
+                           "Daily rule: hours of a workday before double time (default 12).",
+                           "H"),
+        QCommandLineOption("consecutive-day",
+                           "Daily rule: the workday in a row paid as overtime from its start, "
+                           "2 to 7 (default 7).",
+                           "N"),
     };
-    for (const QCommandLineOption* option :
-         {&o.summary, &o.csv, &o.rate, &o.overtimeAfter, &o.overtimeFactor, &o.rounding})
-        parser.addOption(*option);
+    for (const QCommandLineOption* option : o.all()) parser.addOption(*option);
     return o;
 }
 
 bool wantsCommandLineRun(const QCommandLineParser& parser, const CommandLineOptions& o,
                          const QStringList& rawArguments) {
-    for (const QCommandLineOption* option :
-         {&o.summary, &o.csv, &o.rate, &o.overtimeAfter, &o.overtimeFactor, &o.rounding}) {
+    for (const QCommandLineOption* option : o.all()) {
         if (parser.isSet(*option)) return true;
         const QString name = QStringLiteral("--") + option->names().first();
         for (const QString& argument : rawArguments.mid(1))
@@ -240,27 +369,37 @@ int runCommandLine(const QCommandLineParser& parser, bool parsed, const CommandL
     std::signal(SIGPIPE, SIG_IGN);
     if (!parsed) return usageError(err, parser.errorText());
     // The last of two values would win unseen: --csv A --csv B printed B.
-    for (const QCommandLineOption* option :
-         {&o.csv, &o.rate, &o.overtimeAfter, &o.overtimeFactor, &o.rounding})
+    for (const QCommandLineOption* option : o.valued())
         if (parser.values(*option).size() > 1)
             return usageError(err, QStringLiteral("--%1 is given more than once")
                                        .arg(option->names().first()));
     const bool summary = parser.isSet(o.summary);
     const bool csv = parser.isSet(o.csv);
+    const bool payroll = parser.isSet(o.payroll);
     const QStringList arguments = parser.positionalArguments();
-    if (summary && csv) return usageError(err, QStringLiteral("--summary and --csv go apart"));
-    if (!summary && !csv) return usageError(err, QStringLiteral("--summary or --csv is needed"));
-    if (csv && (parser.isSet(o.rate) || parser.isSet(o.overtimeAfter) ||
-                parser.isSet(o.overtimeFactor)))
-        return usageError(err, QStringLiteral("pay options go with --summary"));
+    if (int(summary) + int(csv) + int(payroll) > 1)
+        return usageError(err, QStringLiteral("--summary, --payroll and --csv go apart"));
+    if (parser.isSet(o.byEmployee) && !summary)
+        return usageError(err, QStringLiteral("--by-employee goes with --summary"));
+    if (!summary && !csv && !payroll)
+        return usageError(err, QStringLiteral("--summary, --payroll or --csv is needed"));
+    if (csv) {
+        for (const QCommandLineOption* option : o.valued())
+            if (option != &o.csv && option != &o.rounding && parser.isSet(*option))
+                return usageError(err, QStringLiteral("pay options go with --summary or --payroll"));
+    }
     if (csv && !arguments.isEmpty())
         return usageError(err, QStringLiteral("--csv takes one file"));
-    if (summary && arguments.isEmpty())
-        return usageError(err, QStringLiteral("--summary needs files or folders"));
+    if (!csv && arguments.isEmpty())
+        return usageError(err, QStringLiteral("--%1 needs files or folders")
+                                   .arg(summary ? QStringLiteral("summary") : QStringLiteral("payroll")));
     const Parsed p = readOptions(parser, o);
     if (!p.error.isEmpty()) return usageError(err, p.error);
     if (csv) return runCardCsv(parser.value(o.csv), p.crew, out, err);
-    return runSummary(arguments, p.crew, out, err);
+    const SummaryShape shape = payroll                       ? SummaryShape::Payroll
+                               : parser.isSet(o.byEmployee) ? SummaryShape::ByEmployee
+                                                            : SummaryShape::Cards;
+    return runSummary(arguments, p.crew, shape, out, err);
 }
 
 }  // namespace hl::app

@@ -7,6 +7,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <vector>
 
 namespace hl::app {
 
@@ -17,6 +18,17 @@ struct CommandLineOptions {
     QCommandLineOption overtimeAfter;
     QCommandLineOption overtimeFactor;
     QCommandLineOption rounding;
+    QCommandLineOption byEmployee;
+    QCommandLineOption payroll;
+    QCommandLineOption roster;
+    QCommandLineOption overtimeRule;
+    QCommandLineOption workdayGap;
+    QCommandLineOption dailyAfter;
+    QCommandLineOption dailyDoubleAfter;
+    QCommandLineOption consecutiveDay;
+    // Every option above, and those that take a value (each at most once).
+    std::vector<const QCommandLineOption*> all() const;
+    std::vector<const QCommandLineOption*> valued() const;
 };
 
 // Adds the options to the parser, so --help describes them.

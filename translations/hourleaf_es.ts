@@ -60,6 +60,14 @@
         <translation>No se ha podido leer la carpeta %1 (%2).</translation>
     </message>
     <message>
+        <source>possible duplicate of %1</source>
+        <translation>posible duplicado de %1</translation>
+    </message>
+    <message>
+        <source>lost time to rounding overall</source>
+        <translation>perdió tiempo por el redondeo en total</translation>
+    </message>
+    <message>
         <source>simulated fault</source>
         <translation>fallo simulado</translation>
     </message>
@@ -1647,14 +1655,6 @@
     <message>
         <source>Default</source>
         <translation>Por omisión</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Daily and weekly</source>
-        <translation>Diaria y semanal</translation>
     </message>
     <message>
         <source>Row %1: %2</source>

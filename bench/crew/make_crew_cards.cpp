@@ -1,17 +1,22 @@
-// Writes a crew of generated cards for the command-line summary benchmark:
+// Writes a crew of generated cards for the command-line summary benchmarks:
 // COUNT cards of 20 to 100 rows of 24-hour punches, each with its Elapsed
 // cells and stored total as the program writes them, saved by the card
-// writer. The same seed gives the same crew.
+// writer. The same seed gives the same crew. With EMPLOYEES, the cards go
+// round that many employees, one tabulation date a round (so no card is a
+// possible duplicate), and ROSTER gets their employees CSV, every one under
+// the daily rule with a rate and an ID.
 //
-//   make_crew_cards FOLDER COUNT
+//   make_crew_cards FOLDER COUNT [EMPLOYEES ROSTER]
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "documents/card_file.h"
+#include "documents/employee_roster.h"
 #include "engine/card_summary.h"
 
 namespace {
@@ -25,11 +30,16 @@ std::string elapsedText(std::int64_t hundredths) {
     return text;
 }
 
-hl::docs::CardCells makeCard(int index, std::mt19937& random) {
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+
+hl::docs::CardCells makeCard(int index, int employees, std::mt19937& random) {
     hl::docs::CardCells cells(hl::docs::CardRows);
-    cells[0] = {"", "Date Tabulated:", "Date Tabulated:", "March,05,1999"};
+    const int round = employees > 0 ? index / employees : 0;
+    cells[0] = {"", "Date Tabulated:", "Date Tabulated:",
+                std::string(kMonths[(round + 2) % 12]) + ",05," + std::to_string(1999 + (round + 2) / 12)};
     cells[1] = {"", "          Employee:", "          Employee:",
-                "Worker " + std::to_string(index + 1)};
+                "Worker " + std::to_string((employees > 0 ? index % employees : index) + 1)};
     cells[2] = {"ROW", "     IN", "   OUT", "   Elapsed Hours"};
     const int rows = std::uniform_int_distribution<int>(20, 100)(random);
     std::uniform_int_distribution<int> startMinute(6 * 60, 10 * 60);
@@ -56,12 +66,30 @@ hl::docs::CardCells makeCard(int index, std::mt19937& random) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_crew_cards FOLDER COUNT\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: make_crew_cards FOLDER COUNT [EMPLOYEES ROSTER]\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const int count = std::atoi(argv[2]);
+    const int employees = argc == 5 ? std::atoi(argv[3]) : 0;
+    if (argc == 5) {
+        std::vector<hl::docs::RosterEntry> roster;
+        for (int e = 0; e < employees; ++e) {
+            hl::docs::RosterEntry entry;
+            entry.name = QStringLiteral("Worker %1").arg(e + 1);
+            entry.employeeId = QStringLiteral("E%1").arg(e + 1, 5, 10, QChar(u'0'));
+            entry.rate = 15'0000 + (e % 40) * 2500;
+            entry.rule = hl::OvertimeRule::Daily;
+            roster.push_back(entry);
+        }
+        const hl::docs::WriteResult written =
+            hl::docs::writeRosterFile(QString::fromLocal8Bit(argv[4]), roster);
+        if (!written.ok) {
+            std::fprintf(stderr, "make_crew_cards: %s\n", qPrintable(written.reason));
+            return 1;
+        }
+    }
     if (!folder.exists() || count < 0) {
         std::fprintf(stderr, "make_crew_cards: no folder %s or a bad count\n", argv[1]);
         return 2;
@@ -69,7 +97,7 @@ int main(int argc, char** argv) {
     std::mt19937 random(20261213);
     for (int i = 0; i < count; ++i) {
         const QString path = folder.filePath(QStringLiteral("card%1.hlc").arg(i, 5, 10, QChar(u'0')));
-        const hl::docs::WriteResult written = hl::docs::writeCardFile(path, makeCard(i, random));
+        const hl::docs::WriteResult written = hl::docs::writeCardFile(path, makeCard(i, employees, random));
         if (!written.ok) {
             std::fprintf(stderr, "make_crew_cards: %s\n", qPrintable(written.reason));
             return 1;

@@ -437,7 +437,7 @@ QString shownPath(const QString& path) {
     return shown;
 }
 
-DecodeResult readCardFile(const QString& path) {
+DecodeResult readCardFile(const QString& path, QByteArray* bytesRead) {
     const auto cannotRead = [&](const QString& why) {
         return refuseFile(shown(kCannotRead).arg(path, why));
     };
@@ -463,6 +463,7 @@ DecodeResult readCardFile(const QString& path) {
     // One byte more than allowed, so that a file growing meanwhile is caught.
     const QByteArray bytes = file.read(MaxCardFileBytes + 1);
     if (file.error() != QFileDevice::NoError) return cannotRead(file.errorString());
+    if (bytesRead) *bytesRead = bytes;
     return decodeCard(bytes);
 }
 

@@ -75,7 +75,8 @@ WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedF
                             WriteFaults faults = {});
 
 // `path` as pathFromNative gives it: its original bytes are what is opened.
-DecodeResult readCardFile(const QString& path);
+// `bytesRead`, when given, receives the bytes read (for a hash of the file).
+DecodeResult readCardFile(const QString& path, QByteArray* bytesRead = nullptr);
 
 // File names are bytes, and not every name is valid UTF-8. A path read from
 // the system becomes a QString in which each byte that is not part of valid

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -67,6 +68,25 @@ void setPayTerms(CrewOptions& options, const PayTerms& terms, bool priced) {
     options.overtimeFactor = terms.overtimeFactor;
 }
 
+namespace {
+
+// As computeCardPay, from the workdays kept with the line.
+PayFigures priceLine(const CrewLine& line) {
+    if (line.payee.terms.rule == OvertimeRule::Daily)
+        return computeDailyPay(line.workdays, line.paidHundredths, line.payee.terms);
+    return computePay(line.paidHundredths, line.payee.terms);
+}
+
+}  // namespace
+
+EmployeeTerms payeeOf(const std::string& employee, const CrewOptions& options) {
+    if (options.employeeTerms) return options.employeeTerms(employee);
+    EmployeeTerms payee;
+    payee.terms = payTermsOf(options);
+    payee.hasRate = options.rate.has_value();
+    return payee;
+}
+
 void CrewTotals::add(const CrewLine& line) {
     switch (line.kind) {
         case CrewLineKind::Refused:
@@ -84,6 +104,8 @@ void CrewTotals::add(const CrewLine& line) {
     exactTenths += line.exactTenths;
     regularHundredths += line.pay.regularHundredths;
     overtimeHundredths += line.pay.overtimeHundredths;
+    doubleTimeHundredths += line.pay.doubleTimeHundredths;
+    if (line.payee.hasRate) ++pricedCards;
     grossCents += line.pay.grossCents;
     findings += line.findings;
 }
@@ -97,7 +119,8 @@ CrewLine CrewSummarizer::card(const QString& path) {
     Sheet& sheet = m_sheet;
     CrewLine line;
     line.path = path;
-    const DecodeResult read = readCardFile(path);
+    QByteArray bytes;
+    const DecodeResult read = readCardFile(path, &bytes);
     if (!read.ok) {
         line.kind = CrewLineKind::Refused;
         line.reason = read.reason;
@@ -106,6 +129,9 @@ CrewLine CrewSummarizer::card(const QString& path) {
     sheet.load(read.cells);
     line.employee = sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol);
     line.tabulationDate = csvTabulationDate(sheet, options.locale);
+    line.bytesHash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    line.duplicateOf = m_duplicates.check(line);
+    line.payee = payeeOf(line.employee, options);
     SummaryOptions summaryOptions;
     summaryOptions.rounding = options.rounding;
     summaryOptions.shownTotal = sheet.cellText(Sheet::SpareRow, Sheet::ElapsedCol);
@@ -118,8 +144,9 @@ CrewLine CrewSummarizer::card(const QString& path) {
     line.filledRows = static_cast<int>(summary.rows.size());
     line.paidHundredths = summary.totals.paidHundredths;
     line.exactTenths = summary.totals.exactTenths;
-    line.findings = static_cast<int>(summary.checks.size());
-    line.pay = computePay(line.paidHundredths, payTermsOf(options));
+    line.findings = static_cast<int>(summary.checks.size()) + (line.duplicateOf.isEmpty() ? 0 : 1);
+    line.workdays = groupWorkdays(summary, options.workdayGapMinutes).days;
+    line.pay = priceLine(line);
     return line;
 }
 
@@ -203,10 +230,12 @@ std::optional<CrewSummary> summarizeCrew(
 }
 
 void repriceCrew(CrewSummary& summary, const CrewOptions& options) {
-    const PayTerms terms = payTermsOf(options);
     summary.totals = CrewTotals();
     for (CrewLine& line : summary.lines) {
-        if (line.kind == CrewLineKind::Card) line.pay = computePay(line.paidHundredths, terms);
+        if (line.kind == CrewLineKind::Card) {
+            line.payee = payeeOf(line.employee, options);
+            line.pay = priceLine(line);
+        }
         summary.totals.add(line);
     }
 }
@@ -243,6 +272,20 @@ struct CsvRow {
     const CrewTotals* totals = nullptr;
     const CrewOptions* options = nullptr;
     bool figures() const { return !line || line->kind == CrewLineKind::Card; }
+    // The terms the line was priced at: its employee's under a lookup, else
+    // the options' (a line may have been read under others and not repriced).
+    EmployeeTerms payee() const {
+        if (line && options->employeeTerms && line->kind != CrewLineKind::Refused)
+            return line->payee;
+        EmployeeTerms defaults;
+        defaults.terms = payTermsOf(*options);
+        defaults.hasRate = options->rate.has_value();
+        return defaults;
+    }
+    bool priced() const {
+        if (line) return payee().hasRate;
+        return options->rate.has_value() || totals->pricedCards > 0;
+    }
 };
 
 // A cell and whether a person typed it (then a text a spreadsheet would run
@@ -313,17 +356,18 @@ constexpr CrewCsvColumn kCrewCsvColumns[] = {
      }},
     // The terms the figures were priced at, on every line.
     {"Rate", false, [](const CsvRow& r) -> CsvCell {
-         if (!r.options->rate) return {};
-         return {fixedText(*r.options->rate, kRateDecimals, 2)};
+         const EmployeeTerms payee = r.payee();
+         if (!payee.hasRate) return {};
+         return {fixedText(payee.terms.rate, kRateDecimals, 2)};
      }},
     {"Overtime After", false, [](const CsvRow& r) -> CsvCell {
-         return {hoursText(r.options->overtimeAfter)};
+         return {hoursText(r.payee().terms.overtimeAfter)};
      }},
     {"Overtime Factor", false, [](const CsvRow& r) -> CsvCell {
-         return {fixedText(r.options->overtimeFactor, kFactorDecimals, 2)};
+         return {fixedText(r.payee().terms.overtimeFactor, kFactorDecimals, 2)};
      }},
     {"Gross Pay", true, [](const CsvRow& r) -> CsvCell {
-         if (!r.options->rate) return {};
+         if (!r.priced()) return {};
          return {fixedText(pick(r, [](const CrewLine& l) { return l.pay.grossCents; },
                                    [](const CrewTotals& t) { return t.grossCents; }), 2, 2)};
      }},
@@ -345,7 +389,8 @@ constexpr CrewCsvColumn kCrewCsvColumns[] = {
              case CrewLineKind::Card:
                  break;
          }
-         return {};
+         if (r.line->duplicateOf.isEmpty()) return {};
+         return {kPossibleDuplicateData + shownPath(r.line->duplicateOf).toStdString(), true};
      }},
 };
 // clang-format on

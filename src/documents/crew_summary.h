@@ -14,11 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "crew_duplicates.h"
+#include "crew_terms.h"
 #include "csv_writer.h"
 #include "engine/card_summary.h"
 #include "engine/hour_math.h"
 #include "engine/pay_figures.h"
 #include "engine/sheet.h"
+#include "engine/workdays.h"
 
 namespace hl::docs {
 
@@ -35,6 +38,10 @@ struct CrewOptions {
     // Every other pay term (rate, overtime after and factor are the fields
     // above): the overtime rule and its numbers.
     PayTerms terms;
+    // The gap between punch rows that starts a new workday.
+    int workdayGapMinutes = kDefaultWorkdayGapMinutes;
+    // Each card's employee and terms (a roster); none: the terms above for all.
+    EmployeeTermsLookup employeeTerms;
 };
 
 // The terms a card is priced at, and the options set from terms (priced:
@@ -59,8 +66,12 @@ struct CrewLine {
     std::int64_t paidHundredths = 0;
     std::int64_t exactTenths = 0;
     PayFigures pay;
-    int findings = 0;  // the summary's check findings
+    int findings = 0;  // the summary's check findings, and a possible duplicate
     std::int64_t roundingTenths() const { return paidHundredths * 6 - exactTenths; }
+    EmployeeTerms payee;   // who the employee is to payroll, the terms priced with
+    QByteArray bytesHash;  // SHA-256 of the file's bytes
+    QString duplicateOf;   // path of an earlier card of the run this may repeat
+    std::vector<Workday> workdays;  // for pricing again under the daily rule
 };
 
 struct CrewTotals {
@@ -73,8 +84,10 @@ struct CrewTotals {
     std::int64_t exactTenths = 0;
     std::int64_t regularHundredths = 0;
     std::int64_t overtimeHundredths = 0;
+    std::int64_t doubleTimeHundredths = 0;
     std::int64_t grossCents = 0;
     std::int64_t findings = 0;
+    int pricedCards = 0;  // with a rate (the options' or the employee's own)
     std::int64_t roundingTenths() const { return paidHundredths * 6 - exactTenths; }
     void add(const CrewLine& line);
 };
@@ -98,6 +111,7 @@ public:
 private:
     CrewOptions m_options;
     Sheet m_sheet;
+    CrewDuplicates m_duplicates;
 };
 
 // What the arguments name, in order. A folder gives the .hlc files directly
@@ -148,8 +162,12 @@ std::optional<CrewSummary> summarizeCrew(
     const QStringList& arguments, const CrewOptions& options,
     const std::function<bool(std::size_t done, std::size_t count)>& progress);
 
+// The terms a card's employee is priced with (the options' lookup, else the
+// options' own terms as defaults).
+EmployeeTerms payeeOf(const std::string& employee, const CrewOptions& options);
+
 // The pay figures and totals worked out again under other terms, without
-// reading the cards again.
+// reading the cards again (the workdays stay as grouped when read).
 void repriceCrew(CrewSummary& summary, const CrewOptions& options);
 
 // The crew CSV of a whole summary: the same bytes `hourleaf --summary` writes.

@@ -45,6 +45,8 @@ docs::CrewOptions SummaryWindows::crewReadOptions() const {
     docs::CrewOptions options;
     options.rounding = m_card.rounding();
     options.locale = QLocale();
+    // Workdays are grouped as the cards are read.
+    options.workdayGapMinutes = readPayFields(summaryWindow.fields).workdayGapMinutes;
     return options;
 }
 

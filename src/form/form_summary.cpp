@@ -35,9 +35,12 @@ void SummaryWindows::summaryClosed() { summaryWindow.open = false; }
 void SummaryWindows::summaryPayFieldEdited(PayField field, const std::string& text) {
     if (static_cast<std::size_t>(field) >= kPayFieldCount) return;
     PayFieldTexts& f = summaryWindow.fields;
+    const int gap = readPayFields(f).workdayGapMinutes;
     f[field] = text;
     storePayFields(m_svc.settings, f);
     ++crewWindow.revision;
+    // Another workday gap groups the crew's cards anew: they are read again.
+    if (crewWindow.summary && readPayFields(f).workdayGapMinutes != gap) ++crewWindow.readRequest;
 }
 
 SummaryView SummaryWindows::summaryView() const {

@@ -90,10 +90,42 @@ usage_case --summary --csv crew/a_regular.hlc crew
 usage_case --csv
 usage_case --rate 10 crew
 usage_case --summary --no-such-option crew
-# An option given twice would let the last one win unseen.
-usage_case --csv crew/a_regular.hlc --csv crew/b_overtime.hlc
-usage_case --summary --rate 10 --rate 12 crew
-grep -q -- '--rate is given more than once' "$tmp/err" || fail "the repeated option is not named: $(cat "$tmp/err")"
+# Bad values of the payroll options, each named with its reason.
+printf 'Employee,Employee ID,Rate,Overtime Rule\r\nAnn,,abc,\r\n' >"$tmp/bad_roster.csv"
+while IFS='|' read -r reason args; do
+  # shellcheck disable=SC2086
+  usage_case $args
+  grep -qF -- "$reason" "$tmp/err" || fail "no reason \"$reason\" for: $args: $(cat "$tmp/err")"
+done <<CASES
+--overtime-rule monthly: not one of weekly, daily|--summary --overtime-rule monthly crew
+--workday-gap 0: not above 0|--summary --workday-gap 0 crew
+--workday-gap 25: not above 0|--summary --workday-gap 25 crew
+--workday-gap 6.33: not a whole number of minutes|--summary --workday-gap 6.33 crew
+--workday-gap x: not a number|--summary --workday-gap x crew
+--consecutive-day 8: not a whole number from 2 to 7|--summary --consecutive-day 8 crew
+--consecutive-day 1:|--summary --consecutive-day 1 crew
+--consecutive-day 7.5:|--summary --consecutive-day 7.5 crew
+--daily-double-after 9: below the daily overtime hours|--summary --daily-after 10 --daily-double-after 9 crew
+--daily-after abc: not a number|--payroll --daily-after abc crew
+--roster $tmp/missing.csv:|--summary --roster $tmp/missing.csv crew
+line 2|--payroll --roster $tmp/bad_roster.csv crew
+--by-employee goes with --summary|--by-employee crew
+--by-employee goes with --summary|--payroll --by-employee crew
+--payroll needs files or folders|--payroll
+go apart|--payroll --summary crew
+pay options go with|--csv crew/a_regular.hlc --overtime-rule daily
+CASES
+
+# An option given twice would let the last one win unseen (--csv A --csv B
+# printed B): every option that takes a value, each named.
+printf 'Employee,Employee ID,Rate,Overtime Rule\r\n' >"$tmp/roster.csv"
+for option in "csv crew/a_regular.hlc" "rate 10" "overtime-after 40" "overtime-factor 1.5" \
+  "rounding minute" "roster $tmp/roster.csv" "overtime-rule weekly" "workday-gap 6" \
+  "daily-after 8" "daily-double-after 12" "consecutive-day 7"; do
+  set -- $option
+  usage_case --summary "--$1" "$2" "--$1=$2" crew
+  grep -q -- "--$1 is given more than once" "$tmp/err" || fail "the repeated --$1 is not named: $(cat "$tmp/err")"
+done
 
 # Without --summary or --csv the window is wanted, and there is no display:
 # an unknown option is still a usage error, and a card to open is one clear
@@ -145,6 +177,39 @@ grep -qF 'bad\nname\x1b[31m\xff.hlc: The file is not an Hourleaf card' "$tmp/err
 # In the CSV the name keeps its line break, inside a quoted cell.
 [[ $(cat "$tmp/out") == *$'Refused,"'"$tmp/bad"$'\nname\e[31m\xef\xbf\xbd.hlc",'* ]] ||
   fail "the CSV's File cell is not the quoted name: $(cat -A "$tmp/out")"
+
+# By employee: a line per employee with the rounding over time pointed out.
+run --summary --by-employee --rate 10 crew
+expect_status $? 1 "by employee, with a broken card"
+grep -q $'^\xEF\xBB\xBFEmployee,Employee ID,Terms,Cards,Paid Hours,' "$tmp/out" || fail "by employee: header: $(head -1 "$tmp/out")"
+grep -qF $'"Lee, Sam",,defaults,1,24.33,24:20,24:20,-0.2,24.33,0.00,0.00,10.00,243.30,lost time to rounding overall\r' "$tmp/out" ||
+  fail "by employee: the line losing time: $(cat "$tmp/out")"
+grep -qF $'Total,,,5,82.99,82:59,83:00,-0.6,77.99,5.00,0.00,,854.90,"5 employees, 0 without figures, 1 refused"\r' "$tmp/out" ||
+  fail "by employee: total: $(tail -1 "$tmp/out")"
+
+# The payroll export with a roster: Dana under the daily rule (7 hours a
+# workday: five days of 9 hours are 35 regular and 10 overtime) at her own
+# rate; Crew 12 with an ID at the default rate and rule; the rest defaults.
+printf '\xEF\xBB\xBFEmployee,Employee ID,Rate,Overtime Rule\r\nDana \xC3\x98deg\xC3\xA5rd,D-1,20,daily\r\ncrew  12,C-12,,\r\n' >"$tmp/roster.csv"
+run --payroll --roster "$tmp/roster.csv" --rate 10 --daily-after 7 crew
+expect_status $? 1 "payroll, with a broken card"
+printf '\xEF\xBB\xBFEmployee ID,Employee,Regular Hours,Overtime Hours,Double Time Hours,Rate,Gross Pay\r\n,'"'"'=SUM(A1),0.66,0.00,0.00,10.00,6.60\r\nC-12,crew  12,8.50,0.00,0.00,10.00,85.00\r\nD-1,Dana \xC3\x98deg\xC3\xA5rd,35.00,10.00,0.00,20.00,1000.00\r\n,"Lee, Sam",24.33,0.00,0.00,10.00,243.30\r\n,Upper Case,4.50,0.00,0.00,10.00,45.00\r\n' >"$tmp/payroll.csv"
+cmp -s "$tmp/out" "$tmp/payroll.csv" || { fail "payroll CSV"; diff <(cat -A "$tmp/payroll.csv") <(cat -A "$tmp/out"); }
+# The default rule for everyone: the same card under --overtime-rule daily.
+run --payroll --overtime-rule daily --daily-after 7 --rate 10 crew/b_overtime.hlc
+expect_status $? 0 "payroll under the daily rule"
+grep -qF $',Dana \xC3\x98deg\xC3\xA5rd,35.00,10.00,0.00,10.00,500.00\r' "$tmp/out" || fail "daily rule by default: $(cat "$tmp/out")"
+
+# The same card twice under two names: counted, and pointed out.
+mkdir "$tmp/twice"
+cp crew/a_regular.hlc "$tmp/twice/1.hlc"
+cp crew/a_regular.hlc "$tmp/twice/2.hlc"
+run --payroll "$tmp/twice"
+expect_status $? 0 "payroll with a duplicate"
+grep -qF ",Crew 12,17.00,0.00,0.00,," "$tmp/out" || fail "duplicate: payroll line: $(cat "$tmp/out")"
+grep -qF "$tmp/twice/2.hlc: possible duplicate of $tmp/twice/1.hlc" "$tmp/err" || fail "duplicate not told: $(cat "$tmp/err")"
+run --summary "$tmp/twice"
+grep -qF "possible duplicate of $tmp/twice/1.hlc" "$tmp/out" || fail "duplicate not noted in the crew CSV: $(cat "$tmp/out")"
 
 run --help
 expect_status $? 0 "--help"

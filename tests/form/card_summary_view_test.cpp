@@ -251,13 +251,13 @@ TEST(CardSummaryView, RowsShowTheirWorkdayAndTheDailyRulePaysByThem) {
 TEST(CardSummaryView, DailyRuleFieldsAreKeptAfterTheOthersWhenSet) {
     StartedCard c("24");
     auto& store = c.settings;
-    c.form.cardSummaryClicked();
-    c.form.summaryPayFieldEdited(hl::PayField::Rate, "20");
+    c.form.summaries().cardSummaryClicked();
+    c.form.summaries().summaryPayFieldEdited(hl::PayField::Rate, "20");
     // Left at their defaults, the terms are stored as before these fields.
     EXPECT_EQ(store.lists.at(hl::form::kPaySection),
               (std::vector<std::string>{"20", "40", "1.5"}));
-    c.form.summaryPayFieldEdited(hl::PayField::Rule, "daily");
-    c.form.summaryPayFieldEdited(hl::PayField::WorkdayGap, "5.5");
+    c.form.summaries().summaryPayFieldEdited(hl::PayField::Rule, "daily");
+    c.form.summaries().summaryPayFieldEdited(hl::PayField::WorkdayGap, "5.5");
     EXPECT_EQ(store.lists.at(hl::form::kPaySection),
               (std::vector<std::string>{"20", "40", "1.5", "daily", "", "", "", "5.5"}));
     PayFieldTexts expected{"20", "40", "1,5"};
@@ -290,8 +290,8 @@ TEST(CardSummaryView, DailyRuleFieldsAreKeptAfterTheOthersWhenSet) {
     EXPECT_EQ(hl::form::storedPayFields(store), (PayFieldTexts{"20", "40", "1.5"}));
 
     // Back to the defaults: stored as before again.
-    c.form.summaryPayFieldEdited(hl::PayField::Rule, "");
-    c.form.summaryPayFieldEdited(hl::PayField::WorkdayGap, "");
+    c.form.summaries().summaryPayFieldEdited(hl::PayField::Rule, "");
+    c.form.summaries().summaryPayFieldEdited(hl::PayField::WorkdayGap, "");
     EXPECT_EQ(store.lists.at(hl::form::kPaySection),
               (std::vector<std::string>{"20", "40", "1.5"}));
 }
