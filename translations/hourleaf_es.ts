@@ -1424,5 +1424,53 @@
         <source>Date tabulated</source>
         <translation>Fecha de tabulación</translation>
     </message>
+    <message>
+        <source>The corrections file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de correcciones %1: %2</translation>
+    </message>
+    <message>
+        <source>it does not begin with the byte-order mark of UTF-8.</source>
+        <translation>no empieza con la marca de orden de bytes de UTF-8.</translation>
+    </message>
+    <message>
+        <source>its first line is not the header of a corrections file.</source>
+        <translation>su primera línea no es la cabecera de un archivo de correcciones.</translation>
+    </message>
+    <message>
+        <source>line %1 is not a correction: %2</source>
+        <translation>la línea %1 no es una corrección: %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields instead of 9.</source>
+        <translation>contiene %1 campos en lugar de 9.</translation>
+    </message>
+    <message>
+        <source>its kind is unknown.</source>
+        <translation>su tipo es desconocido.</translation>
+    </message>
+    <message>
+        <source>its time is not a date and time with its offset.</source>
+        <translation>su hora no es una fecha y hora con su desfase.</translation>
+    </message>
+    <message>
+        <source>its row is not from 1 to 100.</source>
+        <translation>su fila no está entre 1 y 100.</translation>
+    </message>
+    <message>
+        <source>its field is unknown.</source>
+        <translation>su campo es desconocido.</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed.</source>
+        <translation>un campo entre comillas no está cerrado.</translation>
+    </message>
+    <message>
+        <source>it does not end with a carriage return and line feed.</source>
+        <translation>no termina con un retorno de carro y un salto de línea.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB.</source>
+        <translation>ocupa más de 1 MiB.</translation>
+    </message>
 </context>
 </TS>
