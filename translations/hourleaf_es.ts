@@ -1472,5 +1472,45 @@
         <source>it is larger than 1 MiB.</source>
         <translation>ocupa más de 1 MiB.</translation>
     </message>
+    <message>
+        <source>Co&amp;rrect This Card…</source>
+        <translation>Co&amp;rregir esta tarjeta…</translation>
+    </message>
+    <message>
+        <source>Why is this card corrected? The reason is kept in its corrections file.</source>
+        <translation>¿Por qué se corrige esta tarjeta? El motivo se guarda en su archivo de correcciones.</translation>
+    </message>
+    <message>
+        <source>Correct This Card</source>
+        <translation>Corregir esta tarjeta</translation>
+    </message>
+    <message>
+        <source>A correction needs a reason.</source>
+        <translation>Una corrección necesita un motivo.</translation>
+    </message>
+    <message>
+        <source>No rounding gives this card&apos;s Elapsed Hours and total again: rows you change are reckoned with the rounding chosen in the Options.</source>
+        <translation>Ningún redondeo reproduce las horas transcurridas y el total de esta tarjeta: las filas que cambie se calculan con el redondeo elegido en las Opciones.</translation>
+    </message>
+    <message>
+        <source>Nothing on the card was changed: there is nothing to save.</source>
+        <translation>No se cambió nada en la tarjeta: no hay nada que guardar.</translation>
+    </message>
+    <message>
+        <source>Replace the saved card with the corrected one?</source>
+        <translation>¿Reemplazar la tarjeta guardada por la corregida?</translation>
+    </message>
+    <message>
+        <source>No saves the corrected card under another name.</source>
+        <translation>No guarda la tarjeta corregida con otro nombre.</translation>
+    </message>
+    <message>
+        <source>The card was saved, but its corrections file could not be written:</source>
+        <translation>La tarjeta se guardó, pero no se pudo escribir su archivo de correcciones:</translation>
+    </message>
+    <message>
+        <source>The card cannot be corrected:</source>
+        <translation>No se puede corregir la tarjeta:</translation>
+    </message>
 </context>
 </TS>

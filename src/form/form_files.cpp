@@ -56,6 +56,7 @@ void MainForm::rememberSavedFolder(prefs::FileKind kind, const std::string& path
 void MainForm::saveCardClicked() { saveCard(); }
 
 bool MainForm::saveCard() {
+    if (m_correction) return saveCorrection();
     if (!sheet.hasAnyEntry()) {
         warningCue();
         m_svc.dialogs.message(texts::kNoEntriesToSave, Icon::None);
@@ -159,7 +160,9 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
         setFocus(&startPanel.startButton);
     }
     employee.frame.visible = false;
+    m_correction.reset();
     showSavedCardView(true);
+    m_openedPath = path;
     saved.filePath.text = texts::kFilePath + path;
     sheet.load(cells);
     sheet.cursorRow = 1;

@@ -164,6 +164,7 @@ void MainForm::clearCard() {
     sheet.clearHeaderValues();
     total.hoursBox.text.clear();
     editor.insertedRowOpen = false;
+    m_correction.reset();
     clearHistory();
 }
 

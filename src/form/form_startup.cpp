@@ -37,6 +37,7 @@ MainForm::MainForm(Services services)
     menus.printCard.shortcuts = {"Ctrl+P"};
     menus.exit.shortcuts = {"Ctrl+Q"};
     menus.helpContents.shortcuts = {"F1"};
+    menus.correctCard.shortcuts = {"F2"};
     menus.undo.shortcuts = {"Ctrl+Z"};
     menus.redo.shortcuts = {"Ctrl+Shift+Z", "Ctrl+Y"};
     updateMenus();
@@ -124,9 +125,12 @@ std::string& MainForm::setting(prefs::Setting key) {
 }
 
 std::optional<ClockFormat> MainForm::clockFormat() const {
+    // A corrected card keeps its own; the stored choices are not touched.
+    if (m_correction) return m_correction->clock;
     return prefs::readClockFormat(clockFormatText);
 }
 Rounding MainForm::rounding() const {
+    if (m_correction) return m_correction->rounding;
     return prefs::readRounding(roundingText).value_or(Rounding::Minute);
 }
 int MainForm::reportFont() const { return prefs::readReportFont(reportFontText); }
@@ -228,7 +232,7 @@ std::vector<MenuItem*> MainForm::menuItems() {
             &menus.settings,  &menus.reports,     &menus.smallFont,  &menus.largeFont,
             &menus.sounds,    &menus.soundsOn,    &menus.soundsOff,  &menus.help,
             &menus.about,     &menus.helpContents, &menus.exportCsv, &menus.tools,
-            &menus.cardSummary, &menus.summarizeCards};
+            &menus.cardSummary, &menus.summarizeCards, &menus.correctCard};
 }
 
 void MainForm::load() {

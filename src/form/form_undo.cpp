@@ -142,6 +142,7 @@ void MainForm::updateMenus() {
                            ? std::string(texts::kRedoItem)
                            : withStep(texts::kRedoStepItem, m_redoSteps.back().name);
     menus.openRecent.enabled = !m_recentCards.empty() && menus.openCard.enabled;
+    menus.correctCard.enabled = viewingSavedCard();
 }
 
 }  // namespace hl::form

@@ -53,6 +53,8 @@ inline constexpr std::size_t kRecentCardCount = 8;
 // A longer path is shown with its middle left out, in menus and messages.
 inline constexpr std::size_t kShownPathLength = 90;
 std::string elidedPath(const std::string& path);
+// The user's login name, from the account database.
+std::string loginName();
 
 // Window sizes in twips.
 inline constexpr int kNarrowWidth = 7100;
@@ -310,6 +312,19 @@ public:
     // The card's rows as CSV through a save dialog; the row editor must be closed.
     void exportCsvClicked();
 
+    // --- correcting a saved card with a trail (form_correct.cpp) ---------------
+    // Asks for a reason and turns the card viewed into a working card with the
+    // same employee, date and rows, every cell as stored. Rows changed then are
+    // reckoned with the rounding the stored cells were written under; Save
+    // offers the original file and adds the changed cells to its corrections
+    // file. Nothing is written until then.
+    void correctCardClicked();
+    bool correcting() const { return m_correction.has_value(); }
+    // The login name the corrections trail records.
+    std::string userName = loginName();
+    // Test seam: makes a step of the corrections file's save fail.
+    hl::docs::WriteFaults trailFaults;
+
     // --- the crew summary window: many cards' figures (form_crew.cpp) ---------
     CrewWindowState crewWindow;
     // Opens the crew window, or raises it when open.
@@ -495,6 +510,19 @@ public:
     void saveEndOfRunSettings();
     void restoreCard(docs::CardCells cells);
     std::string m_keptName;  // the card this run kept for the next start
+
+    // The correction under way (form_correct.cpp): the file and the card as
+    // opened, the reason, and the rounding and clock format rows are reckoned with.
+    struct Correction {
+        std::string path;
+        hl::Sheet stored;
+        std::string reason;
+        Rounding rounding = Rounding::Minute;
+        ClockFormat clock = ClockFormat::TwentyFour;
+    };
+    std::optional<Correction> m_correction;
+    std::string m_openedPath;  // the card file the saved-card view shows
+    bool saveCorrection();
     bool m_endedFromOutside = false;
 };
 

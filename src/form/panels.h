@@ -176,6 +176,9 @@ struct Menus {
     MenuItem printCard{"mnuPrint", QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf")};
     MenuItem exportPdf{"mnuExportPdf", QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026")};
     MenuItem exportCsv{"exportCsvItem", QT_TRANSLATE_NOOP("Hourleaf", "Export to &CSV\u2026")};
+    // F2; only while a saved card is viewed (handlers: form_correct.cpp).
+    MenuItem correctCard{"correctCardItem",
+                         QT_TRANSLATE_NOOP("Hourleaf", "Co&rrect This Card\u2026")};
     MenuItem exit{"mnuFileExit", QT_TRANSLATE_NOOP("Hourleaf", "E&xit")};
     MenuItem edit{"editMenu", QT_TRANSLATE_NOOP("Hourleaf", "&Edit")};
     // Each names its step once there is one: "&Undo Break Deduction".

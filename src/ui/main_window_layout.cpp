@@ -430,6 +430,7 @@ void MainWindow::buildMenus() {
     addItem(nullptr, f.menus.printCard, call(&MainForm::printClicked));
     addItem(nullptr, f.menus.exportPdf, call(&MainForm::exportPdfClicked));
     addItem(nullptr, f.menus.exportCsv, call(&MainForm::exportCsvClicked));
+    addItem(nullptr, f.menus.correctCard, call(&MainForm::correctCardClicked));
     addItem(nullptr, f.menus.exit, call(&MainForm::exitClicked));
     addItem(nullptr, f.menus.undo, call(&MainForm::undo));
     addItem(nullptr, f.menus.redo, call(&MainForm::redo));
@@ -448,7 +449,7 @@ void MainWindow::buildMenus() {
         m_recentMenu->setToolTipsVisible(true);  // the full path of an entry shortened in its caption
         putItems(file, {&f.menus.saveCard, nullptr, &f.menus.eraseCard, nullptr,
                         &f.menus.printCard, &f.menus.exportPdf, &f.menus.exportCsv, nullptr,
-                        &f.menus.exit});
+                        &f.menus.correctCard, nullptr, &f.menus.exit});
     });
     fillOnFirstShow(addMenu(nullptr, f.menus.edit),
                     [this, &f](QMenu* edit) { putItems(edit, {&f.menus.undo, &f.menus.redo}); });
