@@ -1512,5 +1512,25 @@
         <source>The card cannot be corrected:</source>
         <translation>No se puede corregir la tarjeta:</translation>
     </message>
+    <message>
+        <source>corrected once; last %1 by %2: %3</source>
+        <translation>corregida una vez; la última, %1, por %2: %3</translation>
+    </message>
+    <message>
+        <source>corrected %1 times; last %2 by %3: %4</source>
+        <translation>corregida %1 veces; la última, %2, por %3: %4</translation>
+    </message>
+    <message>
+        <source>Employee&apos;s signature</source>
+        <translation>Firma del empleado</translation>
+    </message>
+    <message>
+        <source>Supervisor&apos;s signature</source>
+        <translation>Firma del supervisor</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
 </context>
 </TS>

@@ -45,14 +45,4 @@ struct MenuItem {
     std::vector<std::string> shortcuts;
 };
 
-enum class ToolKind { Separator, Button, Spacer };
-
-struct ToolButton {
-    int index;
-    ToolKind kind;
-    std::string tip;
-    int widthTwips = 0;
-    bool enabled = true;
-};
-
 }  // namespace hl::form

@@ -78,7 +78,7 @@ void MainForm::correctCardClicked() {
     // Every cell as stored, the total too, until a row is changed.
     total.hoursBox.text = storedTotal;
     m_savedCard = cells;
-    updateMenus();
+    updateCommandState();
 }
 
 bool MainForm::saveCorrection() {

@@ -63,8 +63,6 @@ void MainForm::openRowEditor(int row) {
     punch.inLabel.enabled = true;
     punch.inLabel.back = kYellow;
     punch.outLabel.back = kYellow;
-    // Open and Save stay off, with their menu items, while a row is in hand.
-    setOpenAndSave(false);
     sheet.cursorRow = row;
     sheet.cursorCol = hl::Sheet::InCol;
     const auto boxes = hl::rowEditBoxes(sheet, row);
@@ -81,7 +79,7 @@ void MainForm::openRowEditor(int row) {
     sheet.cursorCol = hl::Sheet::InCol;
     // The editor's buttons are next: keep the keyboard there.
     setFocus(&editor.editButton);
-    updateMenus();
+    updateCommandState();
 }
 
 void MainForm::editRowClicked() {

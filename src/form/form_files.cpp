@@ -7,6 +7,7 @@
 
 #include "documents/card_csv.h"
 #include "documents/card_file.h"
+#include "documents/corrections_file.h"
 #include "main_form.h"
 #include "suggested_files.h"
 #include "summary_texts.h"
@@ -163,6 +164,10 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     m_correction.reset();
     showSavedCardView(true);
     m_openedPath = path;
+    m_openedCorrections.reset();
+    const auto trail = docs::readCorrectionsFile(
+        docs::correctionsPathFor(docs::pathFromNative(QByteArray::fromStdString(path))));
+    if (trail.ok && trail.exists) m_openedCorrections = docs::summarizeCorrections(trail.lines);
     saved.filePath.text = texts::kFilePath + path;
     sheet.load(cells);
     sheet.cursorRow = 1;
@@ -176,7 +181,7 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     for (Control* c : {&total.hoursLabel, &total.hoursBox, &punch.frame, &total.frame})
         c->enabled = true;
     punch.setBoxesEnabled(false);
-    setFileCommands(true);
+    setOutPunchAwaited(false);
     // The card that had an inserted row pending is gone, and so are its steps.
     editor.insertedRowOpen = false;
     clearHistory();
@@ -185,6 +190,7 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
 void MainForm::showSavedCardView(bool on) {
     saved.viewing = on;
     for (Control* c : {&saved.notice, &saved.filePath, &total.savedRoundingNote}) c->visible = on;
+    updateCommandState();  // Correct This Card follows the view
 }
 
 }  // namespace hl::form

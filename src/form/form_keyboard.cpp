@@ -75,7 +75,7 @@ bool MainForm::escapePressed() {
     const CardState before = std::move(*m_editorStart);
     m_editorStart.reset();
     restoreCardState(before);
-    updateMenus();
+    updateCommandState();
     return true;
 }
 

@@ -165,6 +165,7 @@ void MainForm::clearCard() {
     total.hoursBox.text.clear();
     editor.insertedRowOpen = false;
     m_correction.reset();
+    m_openedCorrections.reset();
     clearHistory();
 }
 

@@ -1,58 +1,168 @@
-// The toolbar and the menu commands that belong to no other area: the
-// calculator, help, and the Settings menu's sounds and report font.
+// The commands, the toolbar, and the menu commands that belong to no other
+// area: the calculator, help, and the Settings menu's sounds and report font.
+#include <QString>
+
 #include "main_form.h"
 #include "texts.h"
 
 namespace hl::form {
 
-void MainForm::initToolbar() {
-    using T = Toolbar;
-    const ToolButton table[] = {
-        {1, ToolKind::Separator, "", 0},
-        {2, ToolKind::Separator, "", 0},
-        {T::kOpen, ToolKind::Button, texts::kOpenTip, 0},
-        {T::kSave, ToolKind::Button, texts::kSaveTip, 0},
-        {5, ToolKind::Spacer, "", 500},
-        {T::kErase, ToolKind::Button, texts::kEraseTip, 0},
-        {T::kPrint, ToolKind::Button, texts::kPrintTip, 0},
-        {8, ToolKind::Spacer, "", 500},
-        {T::kOptions, ToolKind::Button, texts::kOptionsTip, 0},
-        {T::kCalculator, ToolKind::Button, texts::kCalculatorTip, 0},
-        {T::kHelp, ToolKind::Button, texts::kHelpTip, 0},
-        {12, ToolKind::Spacer, "", 950},
-        {T::kExit, ToolKind::Button, texts::kExitTip, 0},
-    };
-    for (const auto& b : table) {
-        toolbar.buttons[b.index] = b;
-        toolbar.buttons[b.index].tip = translated(b.tip);
+namespace {
+
+using M = MainForm;
+constexpr std::array<const char*, 2> kNoKeys{nullptr, nullptr};
+
+// One entry per command, in CommandId order.
+constexpr CommandSpec kCommandTable[] = {
+    {CommandId::OpenCard, "mnuFileOpen", QT_TRANSLATE_NOOP("Hourleaf", "&Open Hourleaf"),
+     {"Ctrl+O", nullptr}, false, texts::kOpenTip.source(), "document-open", &M::openCardClicked},
+    {CommandId::SaveCard, "mnufilesave", QT_TRANSLATE_NOOP("Hourleaf", "&Save Hourleaf"),
+     {"Ctrl+S", nullptr}, false, texts::kSaveTip.source(), "document-save", &M::saveCardClicked},
+    {CommandId::EraseCard, "mnuWipe", QT_TRANSLATE_NOOP("Hourleaf", "&Erase Hourleaf"), kNoKeys,
+     false, texts::kEraseTip.source(), "edit-clear", &M::eraseCardClicked},
+    {CommandId::PrintCard, "mnuPrint", QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf"),
+     {"Ctrl+P", nullptr}, false, texts::kPrintTip.source(), "document-print", &M::printClicked},
+    {CommandId::ExportPdf, "mnuExportPdf", QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026"),
+     kNoKeys, false, nullptr, nullptr, &M::exportPdfClicked},
+    {CommandId::ExportCsv, "exportCsvItem", QT_TRANSLATE_NOOP("Hourleaf", "Export to &CSV\u2026"),
+     kNoKeys, false, nullptr, nullptr, &M::exportCsvClicked},
+    // Only while a saved card is viewed (form_correct.cpp).
+    {CommandId::CorrectCard, "correctCardItem",
+     QT_TRANSLATE_NOOP("Hourleaf", "Co&rrect This Card\u2026"), {"F2", nullptr}, false, nullptr,
+     nullptr, &M::correctCardClicked},
+    {CommandId::Exit, "mnuFileExit", QT_TRANSLATE_NOOP("Hourleaf", "E&xit"), {"Ctrl+Q", nullptr},
+     false, texts::kExitTip.source(), "application-exit", &M::exitClicked},
+    // Each names its step once there is one: "&Undo Break Deduction".
+    {CommandId::Undo, "undoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Undo"), {"Ctrl+Z", nullptr},
+     false, nullptr, nullptr, &M::undo},
+    {CommandId::Redo, "redoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Redo"),
+     {"Ctrl+Shift+Z", "Ctrl+Y"}, false, nullptr, nullptr, &M::redo},
+    // On the menu bar itself.
+    {CommandId::Options, "mnuOpt", QT_TRANSLATE_NOOP("Hourleaf", "&Options"), kNoKeys, false,
+     texts::kOptionsTip.source(), "preferences-system", &M::optionsClicked},
+    {CommandId::SmallFont, "mnuRepSmFont", QT_TRANSLATE_NOOP("Hourleaf", "Small Font"), kNoKeys,
+     true, nullptr, nullptr, &M::smallFontClicked},
+    {CommandId::LargeFont, "mnuRepLrgFont", QT_TRANSLATE_NOOP("Hourleaf", "Large Font"), kNoKeys,
+     true, nullptr, nullptr, &M::largeFontClicked},
+    {CommandId::SoundsOn, "mnuSoundsOn", QT_TRANSLATE_NOOP("Hourleaf", "On"), kNoKeys, true,
+     nullptr, nullptr, &M::soundsOnClicked},
+    {CommandId::SoundsOff, "mnuSoundsOff", QT_TRANSLATE_NOOP("Hourleaf", "Off"), kNoKeys, true,
+     nullptr, nullptr, &M::soundsOffClicked},
+    {CommandId::CardSummary, "cardSummaryItem",
+     QT_TRANSLATE_NOOP("Hourleaf", "Card &Summary\u2026"), kNoKeys, false, nullptr, nullptr,
+     &M::cardSummaryClicked},
+    {CommandId::SummarizeCards, "summarizeCardsItem",
+     QT_TRANSLATE_NOOP("Hourleaf", "Summarize &Cards\u2026"), kNoKeys, false, nullptr, nullptr,
+     &M::summarizeCardsClicked},
+    {CommandId::About, "mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About"), kNoKeys, false,
+     nullptr, nullptr, &M::aboutClicked},
+    {CommandId::HelpContents, "mnuHelpHelp", QT_TRANSLATE_NOOP("Hourleaf", "&Help"),
+     {"F1", nullptr}, false, texts::kHelpTip.source(), "help-contents", &M::helpContentsClicked},
+    // On the toolbar only.
+    {CommandId::Calculator, nullptr, "", kNoKeys, false, texts::kCalculatorTip.source(),
+     "accessories-calculator", &M::calculatorClicked},
+};
+
+constexpr bool tableInOrder() {
+    if (std::size(kCommandTable) != kCommandCount) return false;
+    for (std::size_t i = 0; i < kCommandCount; ++i)
+        if (static_cast<std::size_t>(kCommandTable[i].id) != i) return false;
+    return true;
+}
+static_assert(tableInOrder(), "every CommandId needs exactly one entry, in order");
+
+struct ToolPlace {
+    int index;
+    ToolKind kind;
+    std::optional<CommandId> command;
+    int widthTwips;
+};
+
+// The toolbar's thirteen places.
+constexpr ToolPlace kToolbarLayout[] = {
+    {1, ToolKind::Separator, {}, 0},
+    {2, ToolKind::Separator, {}, 0},
+    {3, ToolKind::Button, CommandId::OpenCard, 0},
+    {4, ToolKind::Button, CommandId::SaveCard, 0},
+    {5, ToolKind::Spacer, {}, 500},
+    {6, ToolKind::Button, CommandId::EraseCard, 0},
+    {7, ToolKind::Button, CommandId::PrintCard, 0},
+    {8, ToolKind::Spacer, {}, 500},
+    {9, ToolKind::Button, CommandId::Options, 0},
+    {10, ToolKind::Button, CommandId::Calculator, 0},
+    {11, ToolKind::Button, CommandId::HelpContents, 0},
+    {12, ToolKind::Spacer, {}, 950},
+    {13, ToolKind::Button, CommandId::Exit, 0},
+};
+
+// "Undo %1" with the step's name, both in the user's language.
+std::string withStep(const ShownText& pattern, const ShownText& step) {
+    return QString::fromStdString(pattern).arg(QString::fromStdString(step)).toStdString();
+}
+
+}  // namespace
+
+const CommandSpec& commandSpec(CommandId id) {
+    return kCommandTable[static_cast<std::size_t>(id)];
+}
+
+void MainForm::initCommands() {
+    m_commands.reserve(kCommandCount);
+    for (const CommandSpec& c : kCommandTable) {
+        MenuItem& item = m_commands.emplace_back(c.name ? c.name : "", c.caption);
+        for (const char* k : c.keys)
+            if (k) item.shortcuts.emplace_back(k);
+    }
+    for (const ToolPlace& p : kToolbarLayout) {
+        ToolButton& b = toolbar.buttons[static_cast<std::size_t>(p.index)];
+        b.index = p.index;
+        b.kind = p.kind;
+        b.command = p.command;
+        b.widthTwips = p.widthTwips;
+        if (p.command) b.tip = translated(commandSpec(*p.command).toolTip);
     }
 }
 
-void MainForm::setFileCommands(bool enabled) {
-    setOpenAndSave(enabled);
-    for (int i : {Toolbar::kErase, Toolbar::kPrint}) toolbar.buttons[i].enabled = enabled;
-    for (MenuItem* m : {&menus.eraseCard, &menus.printCard, &menus.exportPdf})
-        m->enabled = enabled;
-    updateMenus();
+void MainForm::updateCommandState() {
+    const auto set = [this](CommandId id, bool on) { command(id).enabled = on; };
+    // Half a row on the card: nothing may save, erase, print or replace it.
+    const bool cardCommands = !outPunchAwaited();
+    // Nor open or save while the row editor holds a row.
+    const bool openAndSave = cardCommands && !editorOpen();
+    set(CommandId::OpenCard, openAndSave);
+    set(CommandId::SaveCard, openAndSave);
+    for (CommandId id : {CommandId::EraseCard, CommandId::PrintCard, CommandId::ExportPdf})
+        set(id, cardCommands);
+    set(CommandId::Undo, canUndo());
+    set(CommandId::Redo, canRedo());
+    set(CommandId::CorrectCard, viewingSavedCard());
+    // The captions name the step even while it waits (the editor is open).
+    command(CommandId::Undo).caption =
+        m_undoSteps.empty() ? std::string(texts::kUndoItem)
+                            : withStep(texts::kUndoStepItem, m_undoSteps.back().name);
+    command(CommandId::Redo).caption =
+        m_redoSteps.empty() ? std::string(texts::kRedoItem)
+                            : withStep(texts::kRedoStepItem, m_redoSteps.back().name);
+    menus.openRecent.enabled = !m_recentCards.empty() && openAndSave;
 }
 
-void MainForm::setOpenAndSave(bool enabled) {
-    for (int i : {Toolbar::kOpen, Toolbar::kSave}) toolbar.buttons[i].enabled = enabled;
-    for (MenuItem* m : {&menus.openCard, &menus.saveCard}) m->enabled = enabled;
+void MainForm::setOutPunchAwaited(bool on) {
+    m_outPunchAwaited = on;
+    updateCommandState();
+}
+
+void MainForm::runCommand(CommandId id) { std::invoke(commandSpec(id).handler, *this); }
+
+bool MainForm::toolButtonEnabled(int index) const {
+    if (index < 1 || static_cast<std::size_t>(index) >= toolbar.buttons.size()) return false;
+    const auto& id = toolbar.buttons[static_cast<std::size_t>(index)].command;
+    return id && command(*id).enabled;
 }
 
 void MainForm::toolButtonClicked(int index) {
-    switch (index) {
-        case Toolbar::kOpen: openCardClicked(); break;
-        case Toolbar::kSave: saveCardClicked(); break;
-        case Toolbar::kErase: eraseCardClicked(); break;
-        case Toolbar::kPrint: printClicked(); break;
-        case Toolbar::kOptions: optionsClicked(); break;
-        case Toolbar::kCalculator: calculatorClicked(); break;
-        case Toolbar::kHelp: helpContentsClicked(); break;
-        case Toolbar::kExit: exitClicked(); break;
-        default: break;  // separators and spacers
-    }
+    // Separators, spacers and places that are not on the toolbar do nothing.
+    if (index < 1 || static_cast<std::size_t>(index) >= toolbar.buttons.size()) return;
+    if (const auto& id = toolbar.buttons[static_cast<std::size_t>(index)].command) runCommand(*id);
 }
 
 void MainForm::calculatorClicked() {
@@ -63,26 +173,26 @@ void MainForm::calculatorClicked() {
 void MainForm::helpContentsClicked() { m_svc.help.showContents(m_helpFile); }
 
 void MainForm::soundsOnClicked() {
-    menus.soundsOn.checked = true;
-    menus.soundsOff.checked = false;
+    command(CommandId::SoundsOn).checked = true;
+    command(CommandId::SoundsOff).checked = false;
     soundsText = "1";
 }
 
 void MainForm::soundsOffClicked() {
-    menus.soundsOff.checked = true;
-    menus.soundsOn.checked = false;
+    command(CommandId::SoundsOff).checked = true;
+    command(CommandId::SoundsOn).checked = false;
     soundsText = "2";
 }
 
 void MainForm::smallFontClicked() {
-    menus.smallFont.checked = true;
-    menus.largeFont.checked = false;
+    command(CommandId::SmallFont).checked = true;
+    command(CommandId::LargeFont).checked = false;
     reportFontText = "1";
 }
 
 void MainForm::largeFontClicked() {
-    menus.largeFont.checked = true;
-    menus.smallFont.checked = false;
+    command(CommandId::LargeFont).checked = true;
+    command(CommandId::SmallFont).checked = false;
     reportFontText = "2";
 }
 

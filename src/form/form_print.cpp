@@ -16,8 +16,8 @@ std::vector<docs::ReportPage> MainForm::preparedReport() {
         return {};
     }
     if (reportFontText.empty()) {
-        menus.smallFont.checked = false;
-        menus.largeFont.checked = false;
+        command(CommandId::SmallFont).checked = false;
+        command(CommandId::LargeFont).checked = false;
         m_svc.dialogs.message(texts::kSelectReportFont, Icon::Exclamation);
         return {};
     }

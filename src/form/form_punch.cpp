@@ -112,7 +112,7 @@ void MainForm::inAccepted(const std::string& text) {
     setFocus(&punch.outBox);
     punch.inLabel.enabled = false;
     punch.outLabel.enabled = true;
-    setFileCommands(false);
+    setOutPunchAwaited(true);
 }
 
 void MainForm::outAccepted(const std::string& text) {
@@ -127,7 +127,7 @@ void MainForm::outAccepted(const std::string& text) {
     punch.outBox.enabled = false;
     if (editorOpen()) restoreEntryLook();
     editor.insertedRowOpen = false;
-    setFileCommands(true);
+    setOutPunchAwaited(false);
     if (!punch.lastRowReached) {
         punch.inBox.enabled = true;
         punch.inLabel.enabled = true;
@@ -203,13 +203,12 @@ void MainForm::enterDecimalIn() { enterPunch(true, true); }
 void MainForm::enterDecimalOut() { enterPunch(false, true); }
 
 void MainForm::restoreEntryLook() {
-    setOpenAndSave(true);
     editor.open = false;
     punch.frame.text = texts::kTimePunched;
     for (Control* c : {&punch.frame, &punch.clockHeading, &punch.inLabel, &punch.outLabel})
         c->back = kSysButtonFace;
     sheet.resetCellBackColours();
-    updateMenus();
+    updateCommandState();
 }
 
 // The wage tip shows while the mouse is over the total, and goes when it

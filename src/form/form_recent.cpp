@@ -46,7 +46,7 @@ void MainForm::rememberRecentCard(const std::string& path) {
     m_recentCards.insert(m_recentCards.begin(), full);
     if (m_recentCards.size() > kRecentCardCount) m_recentCards.resize(kRecentCardCount);
     m_svc.settings.saveList(prefs::kRecentCardsSection, prefs::kRecentCardKeyStem, m_recentCards);
-    updateMenus();
+    updateCommandState();
 }
 
 // Open's own checks and question, before the card on screen is replaced: the
@@ -71,7 +71,7 @@ bool MainForm::readyToReplaceCard() {
 bool MainForm::openFromList(const std::string& path, bool fromRecentList) {
     // Where Open is not available (a row half entered, the row editor open),
     // neither is any other way to open.
-    if (!menus.openCard.enabled || modalOpen()) return false;
+    if (!command(CommandId::OpenCard).enabled || modalOpen()) return false;
     // By the path's own bytes: a name that is not valid UTF-8 is still found.
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
@@ -81,7 +81,7 @@ bool MainForm::openFromList(const std::string& path, bool fromRecentList) {
             std::erase(m_recentCards, path);
             m_svc.settings.saveList(prefs::kRecentCardsSection, prefs::kRecentCardKeyStem,
                                     m_recentCards);
-            updateMenus();
+            updateCommandState();
         }
         std::string text;
         if (exists) {
@@ -110,7 +110,7 @@ void MainForm::openRecent(int index) {
 }
 
 bool MainForm::acceptsDrop(const std::string& path) const {
-    if (!menus.openCard.enabled || modalOpen()) return false;
+    if (!command(CommandId::OpenCard).enabled || modalOpen()) return false;
     return QFileInfo(QString::fromStdString(path)).suffix().compare(u"hlc", Qt::CaseInsensitive) ==
            0;
 }

@@ -139,7 +139,7 @@ void MainForm::restoreCard(docs::CardCells cells) {
         sheet.enabled = false;
         punch.inBox.enabled = punch.inLabel.enabled = false;
         punch.outBox.enabled = punch.outLabel.enabled = true;
-        setFileCommands(false);
+        setOutPunchAwaited(true);
         setFocus(&punch.outBox);
     } else {
         sheet.cursorRow = 1;
@@ -148,7 +148,7 @@ void MainForm::restoreCard(docs::CardCells cells) {
         sheet.enabled = true;
         punch.inBox.enabled = punch.inLabel.enabled = true;
         punch.outBox.enabled = punch.outLabel.enabled = false;
-        setFileCommands(true);
+        setOutPunchAwaited(false);
         setFocus(&punch.inBox);
     }
 }

@@ -30,17 +30,8 @@ MainForm::MainForm(Services services)
                                              services.help,      services.clock,
                                              services.passwords, services.printer,
                                              services.recovery} {
-    initToolbar();
-    // The desktop's usual keys.
-    menus.openCard.shortcuts = {"Ctrl+O"};
-    menus.saveCard.shortcuts = {"Ctrl+S"};
-    menus.printCard.shortcuts = {"Ctrl+P"};
-    menus.exit.shortcuts = {"Ctrl+Q"};
-    menus.helpContents.shortcuts = {"F1"};
-    menus.correctCard.shortcuts = {"F2"};
-    menus.undo.shortcuts = {"Ctrl+Z"};
-    menus.redo.shortcuts = {"Ctrl+Shift+Z", "Ctrl+Y"};
-    updateMenus();
+    initCommands();
+    updateCommandState();
     options.keypadHelp.text = popup(texts::kKeypadHelp);
     options.keyboardHelp.text = popup(texts::kKeyboardHelp);
     total.wageTip.text = popup(texts::kWageTip);
@@ -70,7 +61,7 @@ MainForm::MainForm(Services services)
     options.roundMinuteLabel.back = choiceOf(Rounding::Minute).colour;
     options.roundRowQuarterLabel.back = choiceOf(Rounding::RowQuarter).colour;
     options.roundTotalQuarterLabel.back = choiceOf(Rounding::TotalQuarter).colour;
-    menus.smallFont.checked = false;
+    command(CommandId::SmallFont).checked = false;
 }
 
 std::string& MainForm::setting(prefs::Setting key) {
@@ -226,13 +217,11 @@ std::vector<Control*> MainForm::controls() {
 }
 
 std::vector<MenuItem*> MainForm::menuItems() {
-    return {&menus.file,      &menus.openCard,    &menus.openRecent, &menus.saveCard,
-            &menus.eraseCard, &menus.printCard,   &menus.exportPdf,  &menus.exit,
-            &menus.edit,      &menus.undo,        &menus.redo,       &menus.options,
-            &menus.settings,  &menus.reports,     &menus.smallFont,  &menus.largeFont,
-            &menus.sounds,    &menus.soundsOn,    &menus.soundsOff,  &menus.help,
-            &menus.about,     &menus.helpContents, &menus.exportCsv, &menus.tools,
-            &menus.cardSummary, &menus.summarizeCards, &menus.correctCard};
+    const auto titles = menus.all();
+    std::vector<MenuItem*> items(titles.begin(), titles.end());
+    for (MenuItem& c : m_commands)
+        if (*c.name != '\0') items.push_back(&c);  // a toolbar-only command has no item
+    return items;
 }
 
 void MainForm::load() {
@@ -262,7 +251,7 @@ void MainForm::load() {
         if (std::find(m_recentCards.begin(), m_recentCards.end(), path) == m_recentCards.end())
             m_recentCards.push_back(path);
     }
-    updateMenus();
+    updateCommandState();
     // 8. The break boxes, confirmed as by Enter.
     options.breakDeductionBox.text = breakDeductionText;
     breakDeductionKeyPress(keys::kEnterChar);
@@ -289,11 +278,11 @@ void MainForm::load() {
     applyColours();
     // 13. Report font.
     if (reportFont() == 1) {
-        menus.smallFont.checked = true;
-        menus.largeFont.checked = false;
+        command(CommandId::SmallFont).checked = true;
+        command(CommandId::LargeFont).checked = false;
     } else if (reportFont() == 2) {
-        menus.largeFont.checked = true;
-        menus.smallFont.checked = false;
+        command(CommandId::LargeFont).checked = true;
+        command(CommandId::SmallFont).checked = false;
     }
     // 14. The sheet.
     sheet.cursorRow = 0;
@@ -318,26 +307,26 @@ void MainForm::checkSoundDevice() {
     if (soundSwitch() != 2) {
         if (m_svc.sounds.hasOutputDevice()) {
             soundsText = "1";
-            menus.soundsOn.checked = true;
-            menus.soundsOff.checked = false;
+            command(CommandId::SoundsOn).checked = true;
+            command(CommandId::SoundsOff).checked = false;
         } else if (soundSwitch() == 1) {
             m_svc.dialogs.message(std::string(texts::kSoundTest1) + lineBreak + texts::kSoundTest2,
                                   Icon::Information, texts::kSoundTestTitle);
-            menus.soundsOff.checked = true;
-            menus.soundsOn.checked = false;
+            command(CommandId::SoundsOff).checked = true;
+            command(CommandId::SoundsOn).checked = false;
             soundsText = "2";
         }
     }
     if (soundsText.empty()) {
         soundsText = "2";
-        menus.soundsOff.checked = true;
-        menus.soundsOn.checked = false;
+        command(CommandId::SoundsOff).checked = true;
+        command(CommandId::SoundsOn).checked = false;
     } else if (soundSwitch() == 1) {
-        menus.soundsOn.checked = true;
-        menus.soundsOff.checked = false;
+        command(CommandId::SoundsOn).checked = true;
+        command(CommandId::SoundsOff).checked = false;
     } else {
-        menus.soundsOff.checked = true;
-        menus.soundsOn.checked = false;
+        command(CommandId::SoundsOff).checked = true;
+        command(CommandId::SoundsOn).checked = false;
     }
 }
 

@@ -44,6 +44,7 @@ SummaryView MainForm::summaryView() const {
     in.rounding = rounding();
     in.editorOpen = editorOpen();
     in.pay = summaryWindow.fields;
+    in.corrections = m_openedCorrections;
     return buildSummaryView(in);
 }
 

@@ -1,6 +1,6 @@
 // Undo and redo of the card. Each step keeps a copy of everything the change
-// touched (the entry rows, the total, the entry boxes and their flags, the
-// file commands, the focus) from just before it; undoing puts that copy back
+// touched (the entry rows, the total, the entry boxes and their flags,
+// whether an OUT is awaited, the focus) from just before it; undoing puts that copy back
 // and keeps the present one for redo.
 #include <QString>
 #include <string>
@@ -25,20 +25,11 @@ std::vector<Control*> MainForm::entryControls() {
             &grid};
 }
 
-std::vector<bool*> MainForm::fileCommandFlags() {
-    std::vector<bool*> flags;
-    for (MenuItem* m :
-         {&menus.openCard, &menus.saveCard, &menus.eraseCard, &menus.printCard, &menus.exportPdf})
-        flags.push_back(&m->enabled);
-    for (int i : {3, 4, 6, 7}) flags.push_back(&toolbar.buttons[i].enabled);
-    return flags;
-}
-
 MainForm::CardState MainForm::captureCardState() {
     CardState s;
     s.sheet = sheet;
     for (Control* c : entryControls()) s.controls.push_back(*c);
-    for (bool* b : fileCommandFlags()) s.commands.push_back(*b);
+    s.outPunchAwaited = m_outPunchAwaited;
     s.total = total.hoursBox.text;
     s.inText = punch.acceptedIn;
     s.outText = punch.acceptedOut;
@@ -56,8 +47,7 @@ void MainForm::restoreCardState(const CardState& s) {
     sheet.restoreEntries(s.sheet);
     const auto controls = entryControls();
     for (std::size_t i = 0; i < controls.size(); ++i) *controls[i] = s.controls[i];
-    const auto flags = fileCommandFlags();
-    for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = s.commands[i];
+    m_outPunchAwaited = s.outPunchAwaited;
     total.hoursBox.text = s.total;
     punch.acceptedIn = s.inText;
     punch.acceptedOut = s.outText;
@@ -74,7 +64,7 @@ void MainForm::recordStep(ShownText name, const CardState& before) {
     m_undoSteps.push_back({name, before});
     if (m_undoSteps.size() > kUndoDepth) m_undoSteps.pop_front();
     m_redoSteps.clear();
-    updateMenus();
+    updateCommandState();
 }
 
 void MainForm::recordEditorStep(ShownText name) {
@@ -82,7 +72,7 @@ void MainForm::recordEditorStep(ShownText name) {
     const CardState before = std::move(*m_editorStart);
     m_editorStart.reset();
     recordStep(name, before);
-    updateMenus();
+    updateCommandState();
 }
 
 // A new card is on screen (started, erased or opened): no steps, and the row
@@ -92,7 +82,7 @@ void MainForm::clearHistory() {
     m_redoSteps.clear();
     m_editorStart.reset();
     m_rowCursor = hl::Sheet::FirstEntryRow;
-    updateMenus();
+    updateCommandState();
 }
 
 bool MainForm::canUndo() const {
@@ -119,7 +109,7 @@ void MainForm::undo() {
     m_undoSteps.pop_back();
     m_redoSteps.push_back({step.name, captureCardState()});
     restoreCardState(step.state);
-    updateMenus();
+    updateCommandState();
 }
 
 void MainForm::redo() {
@@ -128,21 +118,7 @@ void MainForm::redo() {
     m_redoSteps.pop_back();
     m_undoSteps.push_back({step.name, captureCardState()});
     restoreCardState(step.state);
-    updateMenus();
-}
-
-void MainForm::updateMenus() {
-    menus.undo.enabled = canUndo();
-    menus.redo.enabled = canRedo();
-    // The captions name the step even while it waits (the editor is open).
-    menus.undo.caption = m_undoSteps.empty()
-                           ? std::string(texts::kUndoItem)
-                           : withStep(texts::kUndoStepItem, m_undoSteps.back().name);
-    menus.redo.caption = m_redoSteps.empty()
-                           ? std::string(texts::kRedoItem)
-                           : withStep(texts::kRedoStepItem, m_redoSteps.back().name);
-    menus.openRecent.enabled = !m_recentCards.empty() && menus.openCard.enabled;
-    menus.correctCard.enabled = viewingSavedCard();
+    updateCommandState();
 }
 
 }  // namespace hl::form

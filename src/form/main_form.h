@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "about_window.h"
+#include "commands.h"
 #include "card_summary_view.h"
 #include "controls.h"
 #include "crew_summary_view.h"
@@ -138,11 +139,25 @@ public:
     bool optionsOpen() const { return options.open; }
     bool editorOpen() const { return editor.open; }
     bool viewingSavedCard() const { return saved.viewing; }
+    // An IN was written and its OUT is awaited: the card is half a row.
+    bool outPunchAwaited() const { return m_outPunchAwaited; }
+
+    // --- the commands (commands.h, form_menus.cpp) ----------------------------
+    // Each command's menu item state: caption, availability, check mark, keys.
+    MenuItem& command(CommandId id) { return m_commands[static_cast<std::size_t>(id)]; }
+    const MenuItem& command(CommandId id) const {
+        return m_commands[static_cast<std::size_t>(id)];
+    }
+    // Runs the command's handler, as its menu item, button or keys do.
+    void runCommand(CommandId id);
+    // A toolbar button is available as its command is.
+    bool toolButtonEnabled(int index) const;
 
     // Moves the focus; a break box that loses it validates itself (form_options.cpp).
     void setFocus(Control* c);
 
-    // Every control and menu item, for the window to bind by name.
+    // Every control and menu item (the menus and the commands that have one),
+    // for the window to bind by name.
     std::vector<Control*> controls();
     std::vector<MenuItem*> menuItems();
 
@@ -160,6 +175,7 @@ public:
     // --- menus and toolbar (form_menus.cpp, form_files.cpp, form_print.cpp,
     // form_colours.cpp) ------------------------------------------------------------
     void toolButtonClicked(int index);
+    void calculatorClicked();
     void helpContentsClicked();
     void soundsOnClicked();
     void soundsOffClicked();
@@ -375,13 +391,17 @@ public:
     void warn(const std::string& text, const std::string& title = kAppTitle);
     void warningCue();
     // The Sounds menu's mark, which the start, erase, print and exit cues follow.
-    bool soundsOn() const { return menus.soundsOn.checked; }
+    bool soundsOn() const { return command(CommandId::SoundsOn).checked; }
     std::string joinLines(std::initializer_list<ShownText> parts) const;
-    // Open, Save, Erase and Print, on the toolbar and in the menu (form_menus.cpp).
-    void setFileCommands(bool enabled);
-    void setOpenAndSave(bool enabled);  // Open and Save alone, while a row is edited
-    void initToolbar();
-    void calculatorClicked();
+    // The commands and the toolbar (form_menus.cpp).
+    void initCommands();
+    // Every command's availability and the Edit menu's captions, from the
+    // named states above; called after whatever changes one of them.
+    void updateCommandState();
+    // An IN accepted, its OUT not yet: only Exit and the like are available.
+    void setOutPunchAwaited(bool on);
+    std::vector<MenuItem> m_commands;  // by CommandId
+    bool m_outPunchAwaited = false;
 
     // Start panel, erasing and exit (form_lifecycle.cpp).
     Answer askToSave();  // the warning cue and the save question
@@ -458,7 +478,7 @@ public:
     struct CardState {
         hl::Sheet sheet;
         std::vector<Control> controls;  // entryControls(), in order
-        std::vector<bool> commands;     // fileCommandFlags(), in order
+        bool outPunchAwaited = false;
         std::string total;              // the total box's text
         std::string inText, outText;    // the IN and OUT cells just written
         bool lastRowReached = false;
@@ -473,7 +493,6 @@ public:
         CardState state;
     };
     std::vector<Control*> entryControls();
-    std::vector<bool*> fileCommandFlags();
     CardState captureCardState();
     void restoreCardState(const CardState& state);
     // Keeps `before` as an undo step named `name` when the card differs from
@@ -482,8 +501,6 @@ public:
     // The row editor closed after a change: one step back to before the selection.
     void recordEditorStep(ShownText name);
     void clearHistory();
-    // The Edit menu and Open Recent follow the history, the editor and Open.
-    void updateMenus();
     std::deque<UndoStep> m_undoSteps;
     std::deque<UndoStep> m_redoSteps;
     // The card as it was when the row editor opened, for Escape and the editor's step.
@@ -522,6 +539,8 @@ public:
     };
     std::optional<Correction> m_correction;
     std::string m_openedPath;  // the card file the saved-card view shows
+    // What its corrections file says, for the card summary; kept through a correction.
+    std::optional<docs::CorrectionsSummary> m_openedCorrections;
     bool saveCorrection();
     bool m_endedFromOutside = false;
 };

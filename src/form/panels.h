@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <tuple>
+#include <utility>
 #include <optional>
 #include <string>
 
+#include "commands.h"
 #include "controls.h"
 #include "engine/hour_math.h"
 #include "texts.h"
@@ -163,54 +166,33 @@ struct OptionsPanel {
     bool cancellingCheck = false;
 };
 
-// The menu bar. The colour items are built by the window from the colour
-// area table (handlers: form_files.cpp, form_print.cpp, form_options.cpp,
-// form_colours.cpp, form_menus.cpp, form_about.cpp).
+// The menu bar's menus: the commands in them are MainForm's (commands.h).
+// The colour items are built by the window from the colour area table.
 struct Menus {
     MenuItem file{"mnuFile", QT_TRANSLATE_NOOP("Hourleaf", "&Hourleaf")};
-    MenuItem openCard{"mnuFileOpen", QT_TRANSLATE_NOOP("Hourleaf", "&Open Hourleaf")};
     // The cards opened or saved last: the window lists recentCardCaptions() under it.
     MenuItem openRecent{"openRecentMenu", QT_TRANSLATE_NOOP("Hourleaf", "Open &Recent")};
-    MenuItem saveCard{"mnufilesave", QT_TRANSLATE_NOOP("Hourleaf", "&Save Hourleaf")};
-    MenuItem eraseCard{"mnuWipe", QT_TRANSLATE_NOOP("Hourleaf", "&Erase Hourleaf")};
-    MenuItem printCard{"mnuPrint", QT_TRANSLATE_NOOP("Hourleaf", "&Print Hourleaf")};
-    MenuItem exportPdf{"mnuExportPdf", QT_TRANSLATE_NOOP("Hourleaf", "Export to P&DF\u2026")};
-    MenuItem exportCsv{"exportCsvItem", QT_TRANSLATE_NOOP("Hourleaf", "Export to &CSV\u2026")};
-    // F2; only while a saved card is viewed (handlers: form_correct.cpp).
-    MenuItem correctCard{"correctCardItem",
-                         QT_TRANSLATE_NOOP("Hourleaf", "Co&rrect This Card\u2026")};
-    MenuItem exit{"mnuFileExit", QT_TRANSLATE_NOOP("Hourleaf", "E&xit")};
     MenuItem edit{"editMenu", QT_TRANSLATE_NOOP("Hourleaf", "&Edit")};
-    // Each names its step once there is one: "&Undo Break Deduction".
-    MenuItem undo{"undoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Undo")};
-    MenuItem redo{"redoItem", QT_TRANSLATE_NOOP("Hourleaf", "&Redo")};
-    MenuItem options{"mnuOpt", QT_TRANSLATE_NOOP("Hourleaf", "&Options")};
     MenuItem settings{"mnuSettings", QT_TRANSLATE_NOOP("Hourleaf", "&Settings")};
     MenuItem reports{"mnuReports", QT_TRANSLATE_NOOP("Hourleaf", "Reports")};
-    MenuItem smallFont{"mnuRepSmFont", QT_TRANSLATE_NOOP("Hourleaf", "Small Font")};
-    MenuItem largeFont{"mnuRepLrgFont", QT_TRANSLATE_NOOP("Hourleaf", "Large Font")};
     MenuItem sounds{"mnuSounds", QT_TRANSLATE_NOOP("Hourleaf", "Sounds")};
-    MenuItem soundsOn{"mnuSoundsOn", QT_TRANSLATE_NOOP("Hourleaf", "On")};
-    MenuItem soundsOff{"mnuSoundsOff", QT_TRANSLATE_NOOP("Hourleaf", "Off")};
-    // Between Settings and Help (handlers: form_summary.cpp).
+    // Between Settings and Help.
     MenuItem tools{"toolsMenu", QT_TRANSLATE_NOOP("Hourleaf", "&Tools")};
-    MenuItem cardSummary{"cardSummaryItem", QT_TRANSLATE_NOOP("Hourleaf", "Card &Summary\u2026")};
-    // Handlers: form_crew.cpp.
-    MenuItem summarizeCards{"summarizeCardsItem",
-                            QT_TRANSLATE_NOOP("Hourleaf", "Summarize &Cards\u2026")};
     // Alt+H belongs to the Hourleaf menu.
     MenuItem help{"mnuHelp", QT_TRANSLATE_NOOP("Hourleaf", "He&lp")};
-    MenuItem about{"mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About")};
-    MenuItem helpContents{"mnuHelpHelp", QT_TRANSLATE_NOOP("Hourleaf", "&Help")};
-};
 
-// The toolbar: thirteen items, indexed from 1 as their objectNames are
-// (handlers: form_menus.cpp).
+    // Every menu above, in order.
+    std::array<MenuItem*, 8> all() {
+        return {&file, &openRecent, &edit, &settings, &reports, &sounds, &tools, &help};
+    }
+};
+// A menu added above and left out of all() would never be rendered.
+static_assert(sizeof(Menus) == std::tuple_size_v<decltype(std::declval<Menus&>().all())> *
+                                   sizeof(MenuItem));
+
+// The toolbar's items by place, [0] unused (handlers: form_menus.cpp).
 struct Toolbar {
-    // The buttons' places; the others hold separators and spacers.
-    static constexpr int kOpen = 3, kSave = 4, kErase = 6, kPrint = 7, kOptions = 9,
-                         kCalculator = 10, kHelp = 11, kExit = 13;
-    std::array<ToolButton, 14> buttons{};  // [0] unused
+    std::array<ToolButton, 14> buttons{};
 };
 
 }  // namespace hl::form

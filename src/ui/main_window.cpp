@@ -516,8 +516,8 @@ void MainWindow::fitCaption(Binding& b, const QString& text) {
 
 void MainWindow::renderToolbar() {
     for (auto& [i, a] : m_tools) {
-        const hl::form::ToolButton& t = m_form.toolbar.buttons[i];
-        a->setEnabled(t.enabled);
+        const hl::form::ToolButton& t = m_form.toolbar.buttons[static_cast<std::size_t>(i)];
+        a->setEnabled(m_form.toolButtonEnabled(i));
         a->setToolTip(QString::fromStdString(t.tip));
     }
 }
@@ -731,7 +731,8 @@ bool MainWindow::escapeKey(const QKeyEvent& e) {
 
 bool MainWindow::isMenuShortcut(const QKeyEvent& e) const {
     const QKeySequence pressed(e.keyCombination());
-    for (const hl::form::MenuItem* item : {&m_form.menus.undo, &m_form.menus.redo}) {
+    for (const hl::form::MenuItem* item : {&m_form.command(hl::form::CommandId::Undo),
+                                              &m_form.command(hl::form::CommandId::Redo)}) {
         const auto it = m_actions.find(item->name);
         if (it == m_actions.end()) continue;
         for (const QKeySequence& k : it->second->shortcuts())

@@ -32,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "about_box.h"
@@ -81,6 +82,35 @@ QWidget* link(QWidget* w) {
 }
 
 
+// The picture drawn for a toolbar command when the desktop's icon theme has
+// none.
+std::optional<Drawn> drawnPicture(hl::form::CommandId id) {
+    using C = hl::form::CommandId;
+    switch (id) {
+        case C::OpenCard: return Drawn::Open;
+        case C::SaveCard: return Drawn::Save;
+        case C::EraseCard: return Drawn::Erase;
+        case C::PrintCard: return Drawn::Print;
+        case C::Options: return Drawn::Options;
+        case C::Calculator: return Drawn::Calculator;
+        case C::HelpContents: return Drawn::Help;
+        case C::Exit: return Drawn::Exit;
+        case C::ExportPdf:
+        case C::ExportCsv:
+        case C::Undo:
+        case C::Redo:
+        case C::SmallFont:
+        case C::LargeFont:
+        case C::SoundsOn:
+        case C::SoundsOff:
+        case C::CardSummary:
+        case C::SummarizeCards:
+        case C::About:
+        case C::Count: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void MainWindow::buildToolbar(QWidget* canvas) {
@@ -91,20 +121,6 @@ void MainWindow::buildToolbar(QWidget* canvas) {
     m_toolbar->setFloatable(false);
     m_toolbar->setGeometry(0, 0, twipsToPixels(hl::form::kNarrowWidth), twipsToPixels(660));
     m_toolbar->setIconSize(QSize(twipsToPixels(360), twipsToPixels(360)));
-    struct Look {
-        const char* theme;
-        Drawn fallback;
-    };
-    const std::map<int, Look> looks = {
-        {3, {"document-open", Drawn::Open}},
-        {4, {"document-save", Drawn::Save}},
-        {6, {"edit-clear", Drawn::Erase}},
-        {7, {"document-print", Drawn::Print}},
-        {9, {"preferences-system", Drawn::Options}},
-        {10, {"accessories-calculator", Drawn::Calculator}},
-        {11, {"help-contents", Drawn::Help}},
-        {13, {"application-exit", Drawn::Exit}},
-    };
     for (int i = 1; i < static_cast<int>(m_form.toolbar.buttons.size()); ++i) {
         const hl::form::ToolButton& t = m_form.toolbar.buttons[i];
         const QString name = QStringLiteral("Toolbar1_%1").arg(i);
@@ -120,15 +136,16 @@ void MainWindow::buildToolbar(QWidget* canvas) {
                 break;
             }
             case hl::form::ToolKind::Button: {
-                const auto look = looks.find(i);
-                const QIcon icon =
-                    look == looks.end()
-                        ? QIcon()
-                        : QIcon::fromTheme(look->second.theme, drawnIcon(look->second.fallback));
+                const hl::form::CommandId id = *t.command;
+                const char* theme = hl::form::commandSpec(id).icon;
+                const auto drawn = drawnPicture(id);
+                const QIcon icon = theme == nullptr ? QIcon()
+                                   : drawn          ? QIcon::fromTheme(theme, drawnIcon(*drawn))
+                                                    : QIcon::fromTheme(theme);
                 a = m_toolbar->addAction(icon, QString::fromStdString(t.tip));
                 a->setToolTip(QString::fromStdString(t.tip));
                 connect(a, &QAction::triggered, this,
-                        [this, i] { perform([this, i] { m_form.toolButtonClicked(i); }); });
+                        [this, id] { perform([this, id] { m_form.runCommand(id); }); });
                 if (QWidget* w = m_toolbar->widgetForAction(a)) {
                     w->setObjectName(name);
                     w->setAccessibleName(QString::fromStdString(t.tip));
@@ -418,54 +435,42 @@ void MainWindow::putItems(QMenu* menu, std::initializer_list<const hl::form::Men
 
 void MainWindow::buildMenus() {
     MainForm& f = m_form;
-    const auto call = [this](void (MainForm::*h)()) -> std::function<void()> {
-        return [this, h] { std::invoke(h, m_form); };
-    };
+    using C = hl::form::CommandId;
+    const auto item = [&f](C id) -> const hl::form::MenuItem* { return &f.command(id); };
     // The menu bar's titles are in the first paint, the menus' contents are
     // not: each menu is filled when it first opens. The items are made now,
     // so that the model's states reach them and their keys work at once.
-    addItem(nullptr, f.menus.openCard, call(&MainForm::openCardClicked));
-    addItem(nullptr, f.menus.saveCard, call(&MainForm::saveCardClicked));
-    addItem(nullptr, f.menus.eraseCard, call(&MainForm::eraseCardClicked));
-    addItem(nullptr, f.menus.printCard, call(&MainForm::printClicked));
-    addItem(nullptr, f.menus.exportPdf, call(&MainForm::exportPdfClicked));
-    addItem(nullptr, f.menus.exportCsv, call(&MainForm::exportCsvClicked));
-    addItem(nullptr, f.menus.correctCard, call(&MainForm::correctCardClicked));
-    addItem(nullptr, f.menus.exit, call(&MainForm::exitClicked));
-    addItem(nullptr, f.menus.undo, call(&MainForm::undo));
-    addItem(nullptr, f.menus.redo, call(&MainForm::redo));
-    addItem(nullptr, f.menus.smallFont, call(&MainForm::smallFontClicked), true);
-    addItem(nullptr, f.menus.largeFont, call(&MainForm::largeFontClicked), true);
-    addItem(nullptr, f.menus.soundsOn, call(&MainForm::soundsOnClicked), true);
-    addItem(nullptr, f.menus.soundsOff, call(&MainForm::soundsOffClicked), true);
-    addItem(nullptr, f.menus.cardSummary, call(&MainForm::cardSummaryClicked));
-    addItem(nullptr, f.menus.summarizeCards, call(&MainForm::summarizeCardsClicked));
-    addItem(nullptr, f.menus.about, call(&MainForm::aboutClicked));
-    addItem(nullptr, f.menus.helpContents, call(&MainForm::helpContentsClicked));
+    for (std::size_t i = 0; i < hl::form::kCommandCount; ++i) {
+        const auto id = static_cast<C>(i);
+        const hl::form::CommandSpec& spec = hl::form::commandSpec(id);
+        if (spec.name == nullptr) continue;  // on the toolbar only
+        addItem(nullptr, f.command(id), [this, id] { m_form.runCommand(id); }, spec.checkable);
+    }
 
-    fillOnFirstShow(addMenu(nullptr, f.menus.file), [this, &f](QMenu* file) {
-        putItems(file, {&f.menus.openCard});
+    fillOnFirstShow(addMenu(nullptr, f.menus.file), [this, &f, item](QMenu* file) {
+        putItems(file, {item(C::OpenCard)});
         m_recentMenu = addMenu(file, f.menus.openRecent);
         m_recentMenu->setToolTipsVisible(true);  // the full path of an entry shortened in its caption
-        putItems(file, {&f.menus.saveCard, nullptr, &f.menus.eraseCard, nullptr,
-                        &f.menus.printCard, &f.menus.exportPdf, &f.menus.exportCsv, nullptr,
-                        &f.menus.correctCard, nullptr, &f.menus.exit});
+        putItems(file, {item(C::SaveCard), nullptr, item(C::EraseCard), nullptr,
+                        item(C::PrintCard), item(C::ExportPdf), item(C::ExportCsv), nullptr,
+                        item(C::CorrectCard), nullptr, item(C::Exit)});
     });
-    fillOnFirstShow(addMenu(nullptr, f.menus.edit),
-                    [this, &f](QMenu* edit) { putItems(edit, {&f.menus.undo, &f.menus.redo}); });
-    menuBar()->addAction(addItem(nullptr, f.menus.options, call(&MainForm::optionsClicked)));
-    fillOnFirstShow(addMenu(nullptr, f.menus.settings), [this, &f](QMenu* settings) {
+    fillOnFirstShow(addMenu(nullptr, f.menus.edit), [this, item](QMenu* edit) {
+        putItems(edit, {item(C::Undo), item(C::Redo)});
+    });
+    menuBar()->addAction(m_actions.at(f.command(C::Options).name));
+    fillOnFirstShow(addMenu(nullptr, f.menus.settings), [this, &f, item](QMenu* settings) {
         fillSettingsMenu(settings);
         QMenu* reports = addMenu(settings, f.menus.reports);
-        putItems(reports, {&f.menus.smallFont, &f.menus.largeFont});
+        putItems(reports, {item(C::SmallFont), item(C::LargeFont)});
         QMenu* sounds = addMenu(settings, f.menus.sounds);
-        putItems(sounds, {&f.menus.soundsOn, &f.menus.soundsOff});
+        putItems(sounds, {item(C::SoundsOn), item(C::SoundsOff)});
     });
-    fillOnFirstShow(addMenu(nullptr, f.menus.tools), [this, &f](QMenu* tools) {
-        putItems(tools, {&f.menus.cardSummary, &f.menus.summarizeCards});
+    fillOnFirstShow(addMenu(nullptr, f.menus.tools), [this, item](QMenu* tools) {
+        putItems(tools, {item(C::CardSummary), item(C::SummarizeCards)});
     });
-    fillOnFirstShow(addMenu(nullptr, f.menus.help), [this, &f](QMenu* help) {
-        putItems(help, {&f.menus.about, &f.menus.helpContents});
+    fillOnFirstShow(addMenu(nullptr, f.menus.help), [this, item](QMenu* help) {
+        putItems(help, {item(C::About), item(C::HelpContents)});
     });
 }
 

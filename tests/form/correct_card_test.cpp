@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 
 #include "documents/corrections_file.h"
@@ -88,12 +89,12 @@ struct CorrectCard : ::testing::Test, hl::test::FormFixture {
 TEST_F(CorrectCard, AnEditedRowIsReckonedAsStoredAndRecordedWithItsReason) {
     const Sheet stored = savedCard(Rounding::RowQuarter);
     open(stored);
-    EXPECT_TRUE(form.menus.correctCard.enabled);
-    EXPECT_EQ(form.menus.correctCard.shortcuts, std::vector<std::string>{"F2"});
+    EXPECT_TRUE(form.command(hl::form::CommandId::CorrectCard).enabled);
+    EXPECT_EQ(form.command(hl::form::CommandId::CorrectCard).shortcuts, std::vector<std::string>{"F2"});
     start("  wrong OUT on row 2 ");
     ASSERT_TRUE(form.correcting());
     EXPECT_FALSE(form.viewingSavedCard());
-    EXPECT_FALSE(form.menus.correctCard.enabled);
+    EXPECT_FALSE(form.command(hl::form::CommandId::CorrectCard).enabled);
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.last();
     // Every cell as stored; the rounding inferred, the user's choice untouched.
     EXPECT_TRUE(sameRows(form.sheet, stored));
@@ -134,6 +135,9 @@ TEST_F(CorrectCard, AnEditedRowIsReckonedAsStoredAndRecordedWithItsReason) {
     EXPECT_TRUE(form.viewingSavedCard());
     EXPECT_EQ(form.rounding(), Rounding::Minute);
 
+    EXPECT_EQ(form.summaryView().correction,
+              "corrected once; last 2026-12-14 10:32 by jdoe: wrong OUT on row 2");
+
     // A second correction adds to the trail.
     const QByteArray firstTrail = bytesOf(trail);
     start("late punch");
@@ -146,6 +150,22 @@ TEST_F(CorrectCard, AnEditedRowIsReckonedAsStoredAndRecordedWithItsReason) {
     const auto summary = docs::summarizeCorrections(read.lines);
     EXPECT_EQ(summary.corrections, 2);
     EXPECT_EQ(summary.lastReason, "late punch");
+
+    // The summary, on screen and on paper, says so; the paper ends with lines to sign.
+    const auto view = form.summaryView();
+    EXPECT_EQ(view.correction, "corrected 2 times; last 2026-12-14 10:32 by jdoe: late punch");
+    const auto pages = hl::form::summaryPages(view, "Dana Reyes", 200);
+    std::vector<std::string> texts;
+    for (const auto& page : pages)
+        for (const auto& line : page.lines) texts.push_back(line.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), view.correction), texts.end());
+    // Each signature: its line and the date's, then their captions.
+    ASSERT_GE(texts.size(), 8u);
+    EXPECT_EQ(texts[texts.size() - 6], "Employee's signature");
+    EXPECT_EQ(texts[texts.size() - 5], "Date");
+    EXPECT_EQ(texts[texts.size() - 2], "Supervisor's signature");
+    EXPECT_EQ(texts.back(), "Date");
+    EXPECT_NE(hl::form::summaryTabText(view).find(view.correction), std::string::npos);
 }
 
 TEST_F(CorrectCard, EscapeAndAnUnsavedCorrectionLeaveTheFilesAsTheyWere) {
@@ -175,6 +195,9 @@ TEST_F(CorrectCard, EscapeAndAnUnsavedCorrectionLeaveTheFilesAsTheyWere) {
     EXPECT_FALSE(form.correcting());
     EXPECT_EQ(bytesOf(card), original);
     EXPECT_FALSE(QFile::exists(trail));
+    // A card never corrected says nothing of it.
+    form.openPath(card.toStdString());
+    EXPECT_EQ(form.summaryView().correction, "");
 }
 
 TEST_F(CorrectCard, SavedUnderAnotherNameTheOriginalStays) {
@@ -241,7 +264,7 @@ TEST_F(CorrectCard, NoFittingRoundingIsSaidAndTheChoiceInTheOptionsIsUsed) {
 TEST_F(CorrectCard, OnlyInTheSavedCardView) {
     settings.save("clockformat", "24");
     form.load();
-    EXPECT_FALSE(form.menus.correctCard.enabled);
+    EXPECT_FALSE(form.command(hl::form::CommandId::CorrectCard).enabled);
     form.correctCardClicked();
     EXPECT_TRUE(dialogs.prompts.empty());
     EXPECT_FALSE(form.correcting());

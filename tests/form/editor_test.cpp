@@ -97,10 +97,10 @@ void expectPunchEntry(const Card& c) {
     EXPECT_TRUE(w.editor.rowBox.locked);
     EXPECT_EQ(w.punch.inBox.text, "");
     EXPECT_EQ(w.punch.outBox.text, "");
-    EXPECT_TRUE(w.toolbar.buttons[3].enabled);
-    EXPECT_TRUE(w.toolbar.buttons[4].enabled);
-    EXPECT_TRUE(w.menus.openCard.enabled);
-    EXPECT_TRUE(w.menus.saveCard.enabled);
+    EXPECT_TRUE(w.toolButtonEnabled(3));
+    EXPECT_TRUE(w.toolButtonEnabled(4));
+    EXPECT_TRUE(w.command(hl::form::CommandId::OpenCard).enabled);
+    EXPECT_TRUE(w.command(hl::form::CommandId::SaveCard).enabled);
     for (int r = 0; r < hl::Sheet::Rows; ++r)
         for (int col = 0; col < hl::Sheet::Cols; ++col)
             ASSERT_EQ(w.sheet.cellBackColour(r, col), -1) << r << "," << col;
@@ -288,11 +288,11 @@ TEST(EditorSelect, OpeningTheEditor) {
     for (const form::Control* x : {&w.punch.frame, &w.punch.inLabel, &w.punch.outLabel})
         EXPECT_EQ(x->back, kYellow);
     EXPECT_TRUE(w.punch.inLabel.enabled);
-    EXPECT_FALSE(w.toolbar.buttons[3].enabled);
-    EXPECT_FALSE(w.toolbar.buttons[4].enabled);
-    EXPECT_FALSE(w.menus.openCard.enabled);
-    EXPECT_FALSE(w.menus.saveCard.enabled);
-    EXPECT_TRUE(w.toolbar.buttons[6].enabled);
+    EXPECT_FALSE(w.toolButtonEnabled(3));
+    EXPECT_FALSE(w.toolButtonEnabled(4));
+    EXPECT_FALSE(w.command(hl::form::CommandId::OpenCard).enabled);
+    EXPECT_FALSE(w.command(hl::form::CommandId::SaveCard).enabled);
+    EXPECT_TRUE(w.toolButtonEnabled(6));
     EXPECT_EQ(w.sheet.cursorRow, 4);
     EXPECT_EQ(w.sheet.cursorCol, 1);
     EXPECT_EQ(w.punch.inBox.text, "1230p");
@@ -373,7 +373,7 @@ TEST(EditorEdit, ACorrectedOutRecomputesTheRowAndTheTotal) {
     c.in(w.punch.inBox.text);  // the IN unchanged
     EXPECT_EQ(w.punch.outBox.text, "0500p");
     EXPECT_EQ(w.total.hoursBox.text, "XXXX");
-    EXPECT_FALSE(w.menus.openCard.enabled);
+    EXPECT_FALSE(w.command(hl::form::CommandId::OpenCard).enabled);
     c.out("0615p");
     EXPECT_EQ(c.row(4), (Cells{"08:30a", "06:15p", blanks(13) + "9.75"}));
     EXPECT_EQ(c.row(3), (Cells{"07:00a", "11:00a", blanks(13) + "4.00"}));

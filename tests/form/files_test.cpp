@@ -137,8 +137,8 @@ TEST_F(Files, OpeningCrew12ShowsTheSavedCard) {
              {&form.punch.inBox, &form.punch.outBox, &form.punch.inLabel, &form.punch.outLabel})
             EXPECT_FALSE(c->enabled);
         EXPECT_TRUE(form.total.hoursBox.enabled);
-        EXPECT_TRUE(form.toolbar.buttons[4].enabled && form.toolbar.buttons[6].enabled &&
-                    form.toolbar.buttons[7].enabled);
+        EXPECT_TRUE(form.toolButtonEnabled(4) && form.toolButtonEnabled(6) &&
+                    form.toolButtonEnabled(7));
         EXPECT_TRUE(form.saved.list.items.empty());
         EXPECT_TRUE(dialogs.shown.empty());  // no question over an opened file
     }

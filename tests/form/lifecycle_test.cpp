@@ -24,7 +24,7 @@ struct Lifecycle : ::testing::Test, hl::test::FormFixture {
     QTemporaryDir dir;
     void SetUp() override {
         form.load();
-        ASSERT_TRUE(form.menus.soundsOn.checked);
+        ASSERT_TRUE(form.command(hl::form::CommandId::SoundsOn).checked);
     }
     std::string file(const char* name) const {
         return QDir(dir.path()).filePath(name).toStdString();

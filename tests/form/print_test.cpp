@@ -61,7 +61,8 @@ TEST(Print, RefusalsAndTheirMessages) {
         f.form.printClicked();
         EXPECT_EQ(f.dialogs.last(), "Please Select \"Report Font\" under Settings Menu.");
         EXPECT_EQ(f.sounds.count(Cue::Warning), 0);
-        EXPECT_FALSE(f.form.menus.smallFont.checked || f.form.menus.largeFont.checked);
+        EXPECT_FALSE(f.form.command(hl::form::CommandId::SmallFont).checked ||
+                     f.form.command(hl::form::CommandId::LargeFont).checked);
         EXPECT_TRUE(f.printer.printed.empty());
     }
     {
@@ -123,8 +124,8 @@ TEST(Print, TheStoredReportFontIsReadAsANumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("stored '") + c.stored + "'");
         PrintCard f(c.stored);
-        EXPECT_EQ(f.form.menus.smallFont.checked, c.small);
-        EXPECT_EQ(f.form.menus.largeFont.checked, c.large);
+        EXPECT_EQ(f.form.command(hl::form::CommandId::SmallFont).checked, c.small);
+        EXPECT_EQ(f.form.command(hl::form::CommandId::LargeFont).checked, c.large);
         f.form.printClicked();
         if (c.pointSize == 0) {
             EXPECT_TRUE(f.printer.printed.empty());

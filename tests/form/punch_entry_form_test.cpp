@@ -41,9 +41,10 @@ TEST(PunchEntry, TwentyFourHourPairComputesTheRowAndTotal) {
     EXPECT_FALSE(w.punch.inLabel.enabled);
     EXPECT_TRUE(w.punch.outLabel.enabled);
     EXPECT_FALSE(w.sheet.enabled);
-    for (int i : {3, 4, 6, 7}) EXPECT_FALSE(w.toolbar.buttons[i].enabled) << i;
+    for (int i : {3, 4, 6, 7}) EXPECT_FALSE(w.toolButtonEnabled(i)) << i;
     for (const form::MenuItem* m :
-         {&w.menus.openCard, &w.menus.saveCard, &w.menus.eraseCard, &w.menus.printCard})
+         {&w.command(hl::form::CommandId::OpenCard), &w.command(hl::form::CommandId::SaveCard),
+          &w.command(hl::form::CommandId::EraseCard), &w.command(hl::form::CommandId::PrintCard)})
         EXPECT_FALSE(m->enabled) << m->name;
     c.out("1630");
     EXPECT_EQ(w.sheet.cellText(3, 2), "16:30");
@@ -53,8 +54,8 @@ TEST(PunchEntry, TwentyFourHourPairComputesTheRowAndTotal) {
     EXPECT_TRUE(w.punch.inBox.enabled);
     EXPECT_FALSE(w.punch.outBox.enabled);
     EXPECT_EQ(w.focused, &w.punch.inBox);
-    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolbar.buttons[i].enabled) << i;
-    EXPECT_TRUE(w.menus.printCard.enabled);
+    for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolButtonEnabled(i)) << i;
+    EXPECT_TRUE(w.command(hl::form::CommandId::PrintCard).enabled);
     EXPECT_TRUE(c.dialogs.shown.empty());
     EXPECT_TRUE(c.sounds.played.empty());
 }
@@ -205,7 +206,7 @@ TEST(PunchEntry, TheLastRowEndsTheCard) {
         for (const form::Control* x :
              {&w.punch.inBox, &w.punch.outBox, &w.punch.inLabel, &w.punch.outLabel})
             EXPECT_FALSE(x->enabled) << x->name;
-        for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolbar.buttons[i].enabled);
+        for (int i : {3, 4, 6, 7}) EXPECT_TRUE(w.toolButtonEnabled(i));
     }
 }
 

@@ -201,7 +201,7 @@ TEST(KeptCards, YesPutsTheCardBackAsTheWorkingCard) {
     EXPECT_TRUE(w.punch.inBox.enabled);
     EXPECT_FALSE(w.punch.outBox.enabled);
     EXPECT_TRUE(w.sheet.enabled);
-    EXPECT_TRUE(w.menus.saveCard.enabled);
+    EXPECT_TRUE(w.command(hl::form::CommandId::SaveCard).enabled);
     EXPECT_EQ(w.focused, &w.punch.inBox);
 
     // It is a working card: punches go on, and it is unsaved.
@@ -222,12 +222,12 @@ TEST(KeptCards, ARowWaitingForItsOutWaitsAgain) {
     EXPECT_TRUE(w.punch.outBox.enabled);
     EXPECT_EQ(w.focused, &w.punch.outBox);
     EXPECT_FALSE(w.sheet.enabled);
-    EXPECT_FALSE(w.menus.saveCard.enabled);
+    EXPECT_FALSE(w.command(hl::form::CommandId::SaveCard).enabled);
     w.punch.outBox.text = "1800";
     w.punchOutKeyDown(13);
     EXPECT_EQ(w.sheet.cellText(4, 2), "18:00");
     EXPECT_EQ(w.total.hoursBox.text, "9.50");
-    EXPECT_TRUE(w.menus.saveCard.enabled);
+    EXPECT_TRUE(w.command(hl::form::CommandId::SaveCard).enabled);
 }
 
 TEST(KeptCards, NoDiscardsAndTheNextOneIsOffered) {

@@ -29,11 +29,11 @@ TEST(Startup, FirstStartOnAnEmptyStore) {
     EXPECT_EQ(w.options.breakDeductionBox.text, "0");
     EXPECT_EQ(w.options.breakAdditionHours.text, "0.00 Hours");
     EXPECT_EQ(w.reportFontText, "1");
-    EXPECT_TRUE(w.menus.smallFont.checked);
-    EXPECT_FALSE(w.menus.largeFont.checked);
+    EXPECT_TRUE(w.command(hl::form::CommandId::SmallFont).checked);
+    EXPECT_FALSE(w.command(hl::form::CommandId::LargeFont).checked);
     EXPECT_EQ(w.soundsText, "1");
-    EXPECT_TRUE(w.menus.soundsOn.checked);
-    EXPECT_FALSE(w.menus.soundsOff.checked);
+    EXPECT_TRUE(w.command(hl::form::CommandId::SoundsOn).checked);
+    EXPECT_FALSE(w.command(hl::form::CommandId::SoundsOff).checked);
     // The instruction's two sentences are apart already.
     EXPECT_NE(w.options.clockInstructions.text.find(w.lineBreak + w.lineBreak), std::string::npos);
     // The no-card state.
@@ -70,8 +70,8 @@ TEST(Startup, StoredChoicesAreShown) {
     EXPECT_EQ(w.punch.clockLabel.text, "   Decimal");
     EXPECT_EQ(w.options.breakAdditionHours.text, "0.25 Hours");
     EXPECT_EQ(w.options.breakDeductionHours.text, "-0.33 Hours");
-    EXPECT_TRUE(w.menus.largeFont.checked);
-    EXPECT_FALSE(w.menus.smallFont.checked);
+    EXPECT_TRUE(w.command(hl::form::CommandId::LargeFont).checked);
+    EXPECT_FALSE(w.command(hl::form::CommandId::SmallFont).checked);
 }
 
 TEST(Startup, UnexpectedStoredValuesSelectNothing) {
@@ -127,8 +127,8 @@ TEST(SoundCheck, DeviceAndStoredSetting) {
         }
         EXPECT_EQ(f.sounds.deviceChecks, c.deviceChecks);
         EXPECT_EQ(f.form.soundsText, c.noise);
-        EXPECT_EQ(f.form.menus.soundsOn.checked, c.onChecked);
-        EXPECT_NE(f.form.menus.soundsOff.checked, c.onChecked);
+        EXPECT_EQ(f.form.command(hl::form::CommandId::SoundsOn).checked, c.onChecked);
+        EXPECT_NE(f.form.command(hl::form::CommandId::SoundsOff).checked, c.onChecked);
         ASSERT_EQ(f.dialogs.shown.size(), c.message ? 1u : 0u);
         if (c.message) {
             const auto& m = f.dialogs.shown[0];
@@ -157,8 +157,8 @@ TEST(SoundsMenu, OnThenOffLeavesOnlyOffChecked) {
     f.form.soundsOnClicked();
     f.form.soundsOffClicked();
     EXPECT_EQ(f.form.soundsText, "2");
-    EXPECT_TRUE(f.form.menus.soundsOff.checked);
-    EXPECT_FALSE(f.form.menus.soundsOn.checked);
+    EXPECT_TRUE(f.form.command(hl::form::CommandId::SoundsOff).checked);
+    EXPECT_FALSE(f.form.command(hl::form::CommandId::SoundsOn).checked);
     // Nothing is saved at the click.
     EXPECT_TRUE(f.settings.saves.empty());
 }
@@ -346,8 +346,8 @@ TEST(EndOfProgram, SettingsWrittenInOrderAndReadBack) {
     second.settings.values = first.settings.values;
     second.form.load();
     EXPECT_EQ(second.form.soundsText, "2");
-    EXPECT_TRUE(second.form.menus.soundsOff.checked);
-    EXPECT_TRUE(second.form.menus.largeFont.checked);
+    EXPECT_TRUE(second.form.command(hl::form::CommandId::SoundsOff).checked);
+    EXPECT_TRUE(second.form.command(hl::form::CommandId::LargeFont).checked);
 }
 
 TEST(PopUps, OpenAndClose) {

@@ -109,11 +109,11 @@ TEST(Translation, SpanishMenusCaptionsAndMessages) {
     w.load();
 
     EXPECT_EQ(w.menus.file.caption, "&Hoja de horas");
-    EXPECT_EQ(w.menus.openCard.caption, "&Abrir hoja de horas");
-    EXPECT_EQ(w.menus.exportPdf.caption, "Exportar a P&DF\u2026");
+    EXPECT_EQ(w.command(hl::form::CommandId::OpenCard).caption, "&Abrir hoja de horas");
+    EXPECT_EQ(w.command(hl::form::CommandId::ExportPdf).caption, "Exportar a P&DF\u2026");
     EXPECT_EQ(w.menus.settings.caption, "&Configuración");
     EXPECT_EQ(w.menus.help.caption, "&Ayuda");
-    EXPECT_EQ(w.menus.helpContents.caption, "A&yuda");
+    EXPECT_EQ(w.command(hl::form::CommandId::HelpContents).caption, "A&yuda");
     EXPECT_EQ(w.toolbar.buttons[3].tip, "Abrir hoja de horas");
     EXPECT_EQ(w.startPanel.startButton.text, "Iniciar hoja");
     EXPECT_EQ(w.punch.frame.text, "Hora fichada");
@@ -204,7 +204,7 @@ TEST(Translation, SpanishUndoNamesTheStepAndEscapeLeavesTheEditor) {
     w.punch.outBox.text = "12";
     w.punchOutKeyDown(13);
     w.punchInKeyDown(46);  // the break deduction
-    EXPECT_EQ(w.menus.undo.caption, "&Deshacer Descanso restado");
+    EXPECT_EQ(w.command(hl::form::CommandId::Undo).caption, "&Deshacer Descanso restado");
     EXPECT_EQ(w.undoText(), "Deshacer Descanso restado");
     w.gridClicked(3);
     ASSERT_TRUE(w.editorOpen());
@@ -212,8 +212,8 @@ TEST(Translation, SpanishUndoNamesTheStepAndEscapeLeavesTheEditor) {
     EXPECT_TRUE(w.escapePressed());
     EXPECT_FALSE(w.editorOpen());
     w.undo();
-    EXPECT_EQ(w.menus.redo.caption, "&Rehacer Descanso restado");
-    EXPECT_EQ(w.menus.undo.caption, "&Deshacer Fichaje de salida");
+    EXPECT_EQ(w.command(hl::form::CommandId::Redo).caption, "&Rehacer Descanso restado");
+    EXPECT_EQ(w.command(hl::form::CommandId::Undo).caption, "&Deshacer Fichaje de salida");
     EXPECT_EQ(w.sheet.cellText(4, 1), "");
 }
 

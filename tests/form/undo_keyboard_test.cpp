@@ -77,10 +77,12 @@ Look lookOf(form::MainForm& w) {
           &w.editor.deleteButton, &w.editor.editButton, &w.editor.insertButton, &w.editor.rowBox,
           &w.total.hoursBox})
         l.controls.push_back({c->text, c->enabled, c->visible, c->locked, c->back});
-    for (const form::MenuItem* m : {&w.menus.openCard, &w.menus.saveCard, &w.menus.eraseCard,
-                                    &w.menus.printCard, &w.menus.exportPdf})
+    for (const form::MenuItem* m :
+         {&w.command(hl::form::CommandId::OpenCard), &w.command(hl::form::CommandId::SaveCard),
+          &w.command(hl::form::CommandId::EraseCard), &w.command(hl::form::CommandId::PrintCard),
+          &w.command(hl::form::CommandId::ExportPdf)})
         l.commands.push_back(m->enabled);
-    for (int i : {3, 4, 6, 7}) l.commands.push_back(w.toolbar.buttons[i].enabled);
+    for (int i : {3, 4, 6, 7}) l.commands.push_back(w.toolButtonEnabled(i));
     l.timein = w.punch.acceptedIn;
     l.timeout = w.punch.acceptedOut;
     l.lastRowReached = w.punch.lastRowReached;
@@ -181,7 +183,8 @@ TEST(RowCursor, EnterAndSpaceSelectTheRowAsAClickDoes) {
         EXPECT_EQ(byKey.form.punch.inBox.text, "1230p");
         EXPECT_EQ(byKey.form.punch.outBox.text, "0500p");
         EXPECT_EQ(byKey.form.focused, &byKey.form.editor.editButton);
-        EXPECT_FALSE(byKey.form.menus.undo.enabled) << "nothing is undone behind an open editor";
+        EXPECT_FALSE(byKey.form.command(hl::form::CommandId::Undo).enabled)
+            << "nothing is undone behind an open editor";
     }
 }
 
@@ -278,7 +281,9 @@ TEST(EscapeInEditor, PutsBackTheCardAsBeforeTheSelection) {
         EXPECT_EQ(c.form.punch.inBox.text, "1") << k.name;
         EXPECT_EQ(lookOf(c.form).cells, before.cells) << k.name;
         EXPECT_EQ(c.form.undoText(), undoBefore) << k.name << ": leaving is no step";
-        EXPECT_TRUE(c.form.menus.openCard.enabled && c.form.menus.saveCard.enabled) << k.name;
+        EXPECT_TRUE(c.form.command(hl::form::CommandId::OpenCard).enabled &&
+                    c.form.command(hl::form::CommandId::SaveCard).enabled)
+            << k.name;
         EXPECT_FALSE(c.form.escapePressed()) << k.name << ": the editor is closed";
     }
 }
@@ -420,15 +425,19 @@ TEST(Undo, EveryStepKindComesBackExactlyAndGoesAgain) {
             const Look after = lookOf(c.form);
             ASSERT_NE(after.cells, before.cells) << what;
             EXPECT_EQ(c.form.undoText(), std::string("Undo ") + k.name) << what;
-            EXPECT_EQ(c.form.menus.undo.caption, std::string("&Undo ") + k.name) << what;
-            EXPECT_TRUE(c.form.menus.undo.enabled) << what;
-            EXPECT_FALSE(c.form.menus.redo.enabled) << what;
+            EXPECT_EQ(c.form.command(hl::form::CommandId::Undo).caption,
+                      std::string("&Undo ") + k.name)
+                << what;
+            EXPECT_TRUE(c.form.command(hl::form::CommandId::Undo).enabled) << what;
+            EXPECT_FALSE(c.form.command(hl::form::CommandId::Redo).enabled) << what;
 
             c.form.undo();
             expectSameLook(lookOf(c.form), before, what + " undone");
             EXPECT_EQ(c.form.redoText(), std::string("Redo ") + k.name) << what;
-            EXPECT_EQ(c.form.menus.redo.caption, std::string("&Redo ") + k.name) << what;
-            EXPECT_TRUE(c.form.menus.redo.enabled) << what;
+            EXPECT_EQ(c.form.command(hl::form::CommandId::Redo).caption,
+                      std::string("&Redo ") + k.name)
+                << what;
+            EXPECT_TRUE(c.form.command(hl::form::CommandId::Redo).enabled) << what;
 
             c.form.redo();
             expectSameLook(lookOf(c.form), after, what + " redone");
@@ -483,7 +492,7 @@ TEST(Undo, AFullCardGoesBackToEmptyAndForwardAgain) {
         if (HasFailure()) return;
     }
     EXPECT_FALSE(c.form.canUndo());
-    EXPECT_EQ(c.form.menus.undo.caption, "&Undo");
+    EXPECT_EQ(c.form.command(hl::form::CommandId::Undo).caption, "&Undo");
     for (size_t i = 1; i < looks.size(); ++i) {
         c.form.redo();
         expectSameLook(lookOf(c.form), looks[i], "redo to " + std::to_string(i));
@@ -535,12 +544,13 @@ TEST(Undo, RefusedInTheEditorInTheSavedViewAndBehindAModalBox) {
     c.pair("8", "12");
     c.select(3);
     EXPECT_FALSE(c.form.canUndo());
-    EXPECT_FALSE(c.form.menus.undo.enabled);
-    EXPECT_EQ(c.form.menus.undo.caption, "&Undo Out Punch") << "the step waits, named";
+    EXPECT_FALSE(c.form.command(hl::form::CommandId::Undo).enabled);
+    EXPECT_EQ(c.form.command(hl::form::CommandId::Undo).caption, "&Undo Out Punch")
+        << "the step waits, named";
     c.form.undo();
     EXPECT_TRUE(c.editorOpen());
     c.form.escapePressed();
-    EXPECT_TRUE(c.form.menus.undo.enabled);
+    EXPECT_TRUE(c.form.command(hl::form::CommandId::Undo).enabled);
 
     // Start asks to save; the question is open while Ctrl+Z arrives.
     bool triedBehindBox = false;
@@ -556,7 +566,7 @@ TEST(Undo, RefusedInTheEditorInTheSavedViewAndBehindAModalBox) {
     c.form.startClicked();
     EXPECT_TRUE(triedBehindBox);
     EXPECT_FALSE(c.form.canUndo()) << "Start forgets the steps";
-    EXPECT_EQ(c.form.menus.undo.caption, "&Undo");
+    EXPECT_EQ(c.form.command(hl::form::CommandId::Undo).caption, "&Undo");
 }
 
 TEST(Undo, StartEraseAndOpenForgetTheSteps) {
@@ -568,7 +578,7 @@ TEST(Undo, StartEraseAndOpenForgetTheSteps) {
         c.dialogs.answers = {false};
         c.form.eraseCardClicked();
         EXPECT_FALSE(c.form.canUndo());
-        EXPECT_FALSE(c.form.menus.undo.enabled);
+        EXPECT_FALSE(c.form.command(hl::form::CommandId::Undo).enabled);
     }
     {
         Card c("24");
@@ -591,7 +601,7 @@ TEST(Undo, StartEraseAndOpenForgetTheSteps) {
         c.dialogs.answers = {false};
         c.form.startClicked();
         EXPECT_FALSE(c.form.canRedo());
-        EXPECT_FALSE(c.form.menus.redo.enabled);
+        EXPECT_FALSE(c.form.command(hl::form::CommandId::Redo).enabled);
     }
 }
 
@@ -621,13 +631,13 @@ TEST(Menus, TheDesktopsKeysAndTheEditMenu) {
         const form::MenuItem* item;
         std::vector<std::string> keys;
     } expected[] = {
-        {&f.form.menus.openCard, {"Ctrl+O"}},
-        {&f.form.menus.saveCard, {"Ctrl+S"}},
-        {&f.form.menus.printCard, {"Ctrl+P"}},
-        {&f.form.menus.exit, {"Ctrl+Q"}},
-        {&f.form.menus.helpContents, {"F1"}},
-        {&f.form.menus.undo, {"Ctrl+Z"}},
-        {&f.form.menus.redo, {"Ctrl+Shift+Z", "Ctrl+Y"}},
+        {&f.form.command(hl::form::CommandId::OpenCard), {"Ctrl+O"}},
+        {&f.form.command(hl::form::CommandId::SaveCard), {"Ctrl+S"}},
+        {&f.form.command(hl::form::CommandId::PrintCard), {"Ctrl+P"}},
+        {&f.form.command(hl::form::CommandId::Exit), {"Ctrl+Q"}},
+        {&f.form.command(hl::form::CommandId::HelpContents), {"F1"}},
+        {&f.form.command(hl::form::CommandId::Undo), {"Ctrl+Z"}},
+        {&f.form.command(hl::form::CommandId::Redo), {"Ctrl+Shift+Z", "Ctrl+Y"}},
     };
     const auto items = f.form.menuItems();
     for (const auto& e : expected) {
@@ -637,10 +647,10 @@ TEST(Menus, TheDesktopsKeysAndTheEditMenu) {
     for (const form::MenuItem* m : {&f.form.menus.edit, &f.form.menus.openRecent})
         EXPECT_NE(std::find(items.begin(), items.end(), m), items.end()) << m->name;
     EXPECT_EQ(f.form.menus.edit.caption, "&Edit");
-    EXPECT_EQ(f.form.menus.undo.caption, "&Undo");
-    EXPECT_EQ(f.form.menus.redo.caption, "&Redo");
-    EXPECT_FALSE(f.form.menus.undo.enabled);
-    EXPECT_FALSE(f.form.menus.redo.enabled);
+    EXPECT_EQ(f.form.command(hl::form::CommandId::Undo).caption, "&Undo");
+    EXPECT_EQ(f.form.command(hl::form::CommandId::Redo).caption, "&Redo");
+    EXPECT_FALSE(f.form.command(hl::form::CommandId::Undo).enabled);
+    EXPECT_FALSE(f.form.command(hl::form::CommandId::Redo).enabled);
     EXPECT_EQ(f.form.undoText(), "");
 }
 

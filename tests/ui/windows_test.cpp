@@ -323,16 +323,20 @@ TEST_F(WindowsTest, TheExitCommandClosesTheOtherWindowsToo) {
 TEST_F(WindowsTest, PrintAndExportReachTheModelAndExportFollowsItsEnabledState) {
     open();
     QAction* exportPdf = action("mnuExportPdf");
-    EXPECT_EQ(exportPdf->text().toStdString(), fx.form.menus.exportPdf.caption);
+    EXPECT_EQ(exportPdf->text().toStdString(),
+              fx.form.command(hl::form::CommandId::ExportPdf).caption);
     // It sits right after the print item.
     const QList<QAction*> items = find<QMenu>("mnuFileMenu")->actions();
     const auto at = items.indexOf(exportPdf);
     ASSERT_GT(at, 0);
     EXPECT_EQ(items[at - 1]->objectName(), "mnuPrint");
-    EXPECT_EQ(exportPdf->isEnabled(), fx.form.menus.exportPdf.enabled);
-    window->perform([&] { fx.form.menus.exportPdf.enabled = !fx.form.menus.exportPdf.enabled; });
-    EXPECT_EQ(exportPdf->isEnabled(), fx.form.menus.exportPdf.enabled);
-    window->perform([&] { fx.form.menus.exportPdf.enabled = true; });
+    EXPECT_EQ(exportPdf->isEnabled(), fx.form.command(hl::form::CommandId::ExportPdf).enabled);
+    window->perform([&] {
+        fx.form.command(hl::form::CommandId::ExportPdf).enabled =
+            !fx.form.command(hl::form::CommandId::ExportPdf).enabled;
+    });
+    EXPECT_EQ(exportPdf->isEnabled(), fx.form.command(hl::form::CommandId::ExportPdf).enabled);
+    window->perform([&] { fx.form.command(hl::form::CommandId::ExportPdf).enabled = true; });
 
     cardWithOneRow();
     fx.dialogs.saveAnswers = {std::string("/tmp/ann.pdf")};
