@@ -97,6 +97,7 @@ std::optional<Drawn> drawnPicture(hl::form::CommandId id) {
         case C::Exit: return Drawn::Exit;
         case C::ExportPdf:
         case C::ExportCsv:
+        case C::CorrectCard:
         case C::Undo:
         case C::Redo:
         case C::SmallFont:
