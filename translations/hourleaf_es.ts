@@ -1732,5 +1732,113 @@
         <source>the line has more than %1 fields.</source>
         <translation>la línea tiene más de %1 campos.</translation>
     </message>
+    <message>
+        <source>The corrections file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de correcciones %1: %2</translation>
+    </message>
+    <message>
+        <source>it does not begin with the byte-order mark of UTF-8.</source>
+        <translation>no empieza con la marca de orden de bytes de UTF-8.</translation>
+    </message>
+    <message>
+        <source>its first line is not the header of a corrections file.</source>
+        <translation>su primera línea no es la cabecera de un archivo de correcciones.</translation>
+    </message>
+    <message>
+        <source>line %1 is not a correction: %2</source>
+        <translation>la línea %1 no es una corrección: %2</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields instead of 9.</source>
+        <translation>contiene %1 campos en lugar de 9.</translation>
+    </message>
+    <message>
+        <source>its kind is unknown.</source>
+        <translation>su tipo es desconocido.</translation>
+    </message>
+    <message>
+        <source>its time is not a date and time with its offset.</source>
+        <translation>su hora no es una fecha y hora con su desfase.</translation>
+    </message>
+    <message>
+        <source>its row is not from 1 to 100.</source>
+        <translation>su fila no está entre 1 y 100.</translation>
+    </message>
+    <message>
+        <source>its field is unknown.</source>
+        <translation>su campo es desconocido.</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed.</source>
+        <translation>un campo entre comillas no está cerrado.</translation>
+    </message>
+    <message>
+        <source>it does not end with a carriage return and line feed.</source>
+        <translation>no termina con un retorno de carro y un salto de línea.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB.</source>
+        <translation>ocupa más de 1 MiB.</translation>
+    </message>
+    <message>
+        <source>Co&amp;rrect This Card…</source>
+        <translation>Co&amp;rregir esta tarjeta…</translation>
+    </message>
+    <message>
+        <source>Why is this card corrected? The reason is kept in its corrections file.</source>
+        <translation>¿Por qué se corrige esta tarjeta? El motivo se guarda en su archivo de correcciones.</translation>
+    </message>
+    <message>
+        <source>Correct This Card</source>
+        <translation>Corregir esta tarjeta</translation>
+    </message>
+    <message>
+        <source>A correction needs a reason.</source>
+        <translation>Una corrección necesita un motivo.</translation>
+    </message>
+    <message>
+        <source>No rounding gives this card&apos;s Elapsed Hours and total again: rows you change are reckoned with the rounding chosen in the Options.</source>
+        <translation>Ningún redondeo reproduce las horas transcurridas y el total de esta tarjeta: las filas que cambie se calculan con el redondeo elegido en las Opciones.</translation>
+    </message>
+    <message>
+        <source>Nothing on the card was changed: there is nothing to save.</source>
+        <translation>No se cambió nada en la tarjeta: no hay nada que guardar.</translation>
+    </message>
+    <message>
+        <source>Replace the saved card with the corrected one?</source>
+        <translation>¿Reemplazar la tarjeta guardada por la corregida?</translation>
+    </message>
+    <message>
+        <source>No saves the corrected card under another name.</source>
+        <translation>No guarda la tarjeta corregida con otro nombre.</translation>
+    </message>
+    <message>
+        <source>The card was saved, but its corrections file could not be written:</source>
+        <translation>La tarjeta se guardó, pero no se pudo escribir su archivo de correcciones:</translation>
+    </message>
+    <message>
+        <source>The card cannot be corrected:</source>
+        <translation>No se puede corregir la tarjeta:</translation>
+    </message>
+    <message>
+        <source>corrected once; last %1 by %2: %3</source>
+        <translation>corregida una vez; la última, %1, por %2: %3</translation>
+    </message>
+    <message>
+        <source>corrected %1 times; last %2 by %3: %4</source>
+        <translation>corregida %1 veces; la última, %2, por %3: %4</translation>
+    </message>
+    <message>
+        <source>Employee&apos;s signature</source>
+        <translation>Firma del empleado</translation>
+    </message>
+    <message>
+        <source>Supervisor&apos;s signature</source>
+        <translation>Firma del supervisor</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,17 @@ std::string fill(const ShownText& pattern, const std::string& a, const std::stri
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
+std::string correctionText(const std::optional<docs::CorrectionsSummary>& c) {
+    if (!c || c->corrections <= 0) return {};
+    const auto arg = [](const std::string& s) { return QString::fromStdString(s); };
+    if (c->corrections == 1)
+        return utf8(QString::fromStdString(std::string(texts::kCorrectedOnce))
+                        .arg(arg(c->lastTime), arg(c->lastUser), arg(c->lastReason)));
+    return utf8(QString::fromStdString(std::string(texts::kCorrectedTimes))
+                    .arg(QString::number(c->corrections), arg(c->lastTime), arg(c->lastUser),
+                         arg(c->lastReason)));
+}
+
 std::string reasonText(PayFieldCode code) {
     switch (code) {
         case PayFieldCode::Ok:
@@ -300,6 +311,7 @@ SummaryView buildSummaryView(const SummaryInput& in) {
     view.exactTotalHm = hoursMinutesText(t.exactTenths);
     view.roundingTotal = localMinutesText(t.roundingTenths(), in.locale);
     view.verdict = roundingVerdictText(t.roundingTenths(), in.locale);
+    view.correction = correctionText(in.corrections);
     for (const CheckFinding& c : summary.checks)
         view.checks.push_back(checkText(c, options.maxRowMinutes));
     for (const Workday& d : workdays.days)
@@ -371,6 +383,7 @@ std::string summaryTabText(const SummaryView& view) {
     tabLine(out, {texts::kTotalExact, view.exactTotalHm});
     tabLine(out, {texts::kTotalRounding, view.roundingTotal});
     tabLine(out, {view.verdict});
+    if (!view.correction.empty()) tabLine(out, {cell(view.correction, true)});
     for (const std::string& c : view.checks) tabLine(out, {c});
     if (view.dailyRule && !view.workdays.empty()) {
         out += '\n';
@@ -442,6 +455,10 @@ std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::s
     pair(texts::kTotalRounding, view.roundingTotal);
     put(view.verdict, 0, true);
     next();
+    if (!view.correction.empty()) {
+        put(view.correction, 0);
+        next();
+    }
     next();
     put(texts::kChecksHeading, 0, true);
     next();
@@ -470,6 +487,19 @@ std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::s
         pair(texts::kPayOvertime, view.overtimePay);
         if (view.doubleTimeShown) pair(texts::kPayDoubleTime, view.doubleTimePay);
         pair(texts::kPayGross, view.grossPay);
+    }
+    // Lines to sign, for the employee and the supervisor, each with its date.
+    const std::string rule(40, '_');
+    const std::string dateRule(16, '_');
+    for (const ShownText* who : {&texts::kEmployeeSignature, &texts::kSupervisorSignature}) {
+        next();
+        next();
+        put(rule, 0);
+        put(dateRule, 5000);
+        next();
+        put(*who, 0);
+        put(texts::kSignatureDate, 5000);
+        next();
     }
     if (pages.back().lines.empty()) pages.pop_back();
     return pages;

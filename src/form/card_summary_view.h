@@ -4,6 +4,8 @@
 // Headless: the window only lays these texts out.
 #pragma once
 
+#include "documents/corrections_file.h"
+
 #include <QLocale>
 #include <array>
 #include <optional>
@@ -119,6 +121,9 @@ struct SummaryView {
     std::string exactTotalHm;
     std::string roundingTotal;  // minutes, paid minus worked
     std::string verdict;        // one plain sentence
+    // "corrected 2 times; last 2026-12-14 10:32 by jdoe: wrong OUT on row 4";
+    // empty for a card never corrected.
+    std::string correction;
     std::vector<std::string> checks;
     std::vector<WorkdayLine> workdays;  // the grouping of the rows, whatever the rule
     bool dailyRule = false;  // the pay is under the daily rule: the copy and print list workdays
@@ -136,6 +141,8 @@ struct SummaryInput {
     bool editorOpen = false;
     PayFieldTexts pay;
     QLocale locale = QLocale();
+    // What the card's corrections file says; none when it has none.
+    std::optional<docs::CorrectionsSummary> corrections;
 };
 
 SummaryView buildSummaryView(const SummaryInput& in);

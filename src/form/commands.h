@@ -24,6 +24,7 @@ enum class CommandId {
     PrintCard,
     ExportPdf,
     ExportCsv,
+    CorrectCard,
     Exit,
     Undo,
     Redo,

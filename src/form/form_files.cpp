@@ -7,6 +7,7 @@
 
 #include "documents/card_csv.h"
 #include "documents/card_file.h"
+#include "documents/corrections_file.h"
 #include "main_form.h"
 #include "suggested_files.h"
 #include "summary_texts.h"
@@ -47,6 +48,9 @@ class MainForm::SummaryCard final : public CardOnScreen {
     Rounding rounding() const override { return m_form.rounding(); }
     bool editorOpen() const override { return m_form.editorOpen(); }
     std::string employeeName() const override { return m_form.employee.name.text; }
+    std::optional<docs::CorrectionsSummary> corrections() const override {
+        return m_form.m_openedCorrections;
+    }
     SuggestedFile suggestCardFile(prefs::FileKind kind, const char* suffix,
                                   const std::string& extra) const override {
         return m_form.suggestCardFile(kind, suffix, extra);
@@ -81,6 +85,7 @@ void MainForm::rememberSavedFolder(prefs::FileKind kind, const std::string& path
 void MainForm::saveCardClicked() { saveCard(); }
 
 bool MainForm::saveCard() {
+    if (m_correction) return saveCorrection();
     if (!sheet.hasAnyEntry()) {
         warningCue();
         m_svc.dialogs.message(texts::kNoEntriesToSave, Icon::None);
@@ -184,7 +189,13 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
         setFocus(&startPanel.startButton);
     }
     employee.frame.visible = false;
+    m_correction.reset();
     showSavedCardView(true);
+    m_openedPath = path;
+    m_openedCorrections.reset();
+    const auto trail = docs::readCorrectionsFile(
+        docs::correctionsPathFor(docs::pathFromNative(QByteArray::fromStdString(path))));
+    if (trail.ok && trail.exists) m_openedCorrections = docs::summarizeCorrections(trail.lines);
     saved.filePath.text = texts::kFilePath + path;
     sheet.load(cells);
     sheet.cursorRow = 1;
@@ -207,6 +218,7 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
 void MainForm::showSavedCardView(bool on) {
     saved.viewing = on;
     for (Control* c : {&saved.notice, &saved.filePath, &total.savedRoundingNote}) c->visible = on;
+    updateCommandState();  // Correct This Card follows the view
 }
 
 }  // namespace hl::form

@@ -166,6 +166,8 @@ void MainForm::clearCard() {
     editor.insertedRowOpen = false;
     // A half row cleared with the card leaves no OUT awaited.
     m_outPunchAwaited = false;
+    m_correction.reset();
+    m_openedCorrections.reset();
     clearHistory();
 }
 

@@ -50,6 +50,10 @@ constexpr CommandSpec kCommandTable[] = {
      kNoKeys, false, nullptr, nullptr, &call<&M::exportPdfClicked>},
     {CommandId::ExportCsv, "exportCsvItem", QT_TRANSLATE_NOOP("Hourleaf", "Export to &CSV\u2026"),
      kNoKeys, false, nullptr, nullptr, [](M& f) { f.summaries().exportCsvClicked(); }},
+    // Only while a saved card is viewed (form_correct.cpp).
+    {CommandId::CorrectCard, "correctCardItem",
+     QT_TRANSLATE_NOOP("Hourleaf", "Co&rrect This Card\u2026"), {"F2", nullptr}, false, nullptr,
+     nullptr, &call<&M::correctCardClicked>},
     {CommandId::Exit,
      "mnuFileExit",
      QT_TRANSLATE_NOOP("Hourleaf", "E&xit"),
@@ -177,6 +181,7 @@ void MainForm::updateCommandState() {
         set(id, cardCommands);
     set(CommandId::Undo, canUndo());
     set(CommandId::Redo, canRedo());
+    set(CommandId::CorrectCard, viewingSavedCard());
     // The captions name the step even while it waits (the editor is open).
     command(CommandId::Undo).caption =
         m_undoSteps.empty() ? std::string(texts::kUndoItem)

@@ -117,9 +117,12 @@ std::string& MainForm::setting(prefs::Setting key) {
 }
 
 std::optional<ClockFormat> MainForm::clockFormat() const {
+    // A corrected card keeps its own; the stored choices are not touched.
+    if (m_correction) return m_correction->clock;
     return prefs::readClockFormat(clockFormatText);
 }
 Rounding MainForm::rounding() const {
+    if (m_correction) return m_correction->rounding;
     return prefs::readRounding(roundingText).value_or(Rounding::Minute);
 }
 int MainForm::reportFont() const { return prefs::readReportFont(reportFontText); }

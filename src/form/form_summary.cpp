@@ -50,6 +50,7 @@ SummaryView SummaryWindows::summaryView() const {
     in.rounding = m_card.rounding();
     in.editorOpen = m_card.editorOpen();
     in.pay = summaryWindow.fields;
+    in.corrections = m_card.corrections();
     return buildSummaryView(in);
 }
 

@@ -56,6 +56,8 @@ inline constexpr std::size_t kRecentCardCount = 8;
 // A longer path is shown with its middle left out, in menus and messages.
 inline constexpr std::size_t kShownPathLength = 90;
 std::string elidedPath(const std::string& path);
+// The user's login name, from the account database.
+std::string loginName();
 
 // Window sizes in twips.
 inline constexpr int kNarrowWidth = 7100;
@@ -314,6 +316,17 @@ public:
     SummaryWindows& summaries() { return *m_summaries; }
     const SummaryWindows& summaries() const { return *m_summaries; }
 
+    // --- correcting a saved card with a trail (form_correct.cpp) ---------------
+    // Asks for a reason and turns the card viewed into a working card with the
+    // same employee, date and rows, every cell as stored. Rows changed then are
+    // reckoned with the rounding the stored cells were written under; Save
+    // offers the original file and adds the changed cells to its corrections
+    // file. Nothing is written until then.
+    void correctCardClicked();
+    bool correcting() const { return m_correction.has_value(); }
+    // The login name the corrections trail records.
+    std::string userName = loginName();
+
     // --- the end of the program from outside (form_recovery.cpp) ---------------
     // The session is ending (the session manager asks for unsaved work): the
     // settings are saved and an unsaved card is kept for the next start, in
@@ -476,6 +489,7 @@ public:
 
     // Makes a step of every later save fail (tests).
     hl::docs::WriteFaults m_saveFaults;
+    hl::docs::WriteFaults m_trailFaults;  // the corrections file's save
     // The summary windows read the card through this (form_files.cpp).
     class SummaryCard;
     void makeSummaryWindows();
@@ -487,6 +501,21 @@ public:
     void saveEndOfRunSettings();
     void restoreCard(docs::CardCells cells);
     std::string m_keptName;  // the card this run kept for the next start
+
+    // The correction under way (form_correct.cpp): the file and the card as
+    // opened, the reason, and the rounding and clock format rows are reckoned with.
+    struct Correction {
+        std::string path;
+        hl::Sheet stored;
+        std::string reason;
+        Rounding rounding = Rounding::Minute;
+        ClockFormat clock = ClockFormat::TwentyFour;
+    };
+    std::optional<Correction> m_correction;
+    std::string m_openedPath;  // the card file the saved-card view shows
+    // What its corrections file says, for the card summary; kept through a correction.
+    std::optional<docs::CorrectionsSummary> m_openedCorrections;
+    bool saveCorrection();
     bool m_endedFromOutside = false;
 };
 

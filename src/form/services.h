@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -124,6 +125,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
+    // The local time with its offset from UTC, for the corrections trail.
+    virtual QDateTime now() const { return QDateTime::currentDateTime(); }
 };
 
 // Cards kept when the program is ended from outside (a signal, the end of the

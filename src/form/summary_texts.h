@@ -57,6 +57,18 @@ inline constexpr ShownText kVerdictEven{
 // Checks.
 inline constexpr ShownText kChecksHeading{QT_TRANSLATE_NOOP("Hourleaf", "Checks")};
 inline constexpr ShownText kNoFindings{QT_TRANSLATE_NOOP("Hourleaf", "Nothing to point out.")};
+// A card its corrections file says was corrected: the count, then the last
+// correction's time, login name and reason.
+inline constexpr ShownText kCorrectedOnce{
+    QT_TRANSLATE_NOOP("Hourleaf", "corrected once; last %1 by %2: %3")};
+inline constexpr ShownText kCorrectedTimes{
+    QT_TRANSLATE_NOOP("Hourleaf", "corrected %1 times; last %2 by %3: %4")};
+// The printed summary ends with lines to sign.
+inline constexpr ShownText kEmployeeSignature{
+    QT_TRANSLATE_NOOP("Hourleaf", "Employee's signature")};
+inline constexpr ShownText kSupervisorSignature{
+    QT_TRANSLATE_NOOP("Hourleaf", "Supervisor's signature")};
+inline constexpr ShownText kSignatureDate{QT_TRANSLATE_NOOP("Hourleaf", "Date")};
 inline constexpr ShownText kCheckFullDay{QT_TRANSLATE_NOOP(
     "Hourleaf", "Row %1: 24.00 hours from an IN and OUT that are equal (usually a typo)")};
 inline constexpr ShownText kCheckTooLong{

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "card_summary_view.h"
@@ -31,6 +32,8 @@ class CardOnScreen {
     virtual Rounding rounding() const = 0;
     virtual bool editorOpen() const = 0;
     virtual std::string employeeName() const = 0;  // as shown above the grid
+    // How the card was corrected, read from its trail when it was opened.
+    virtual std::optional<docs::CorrectionsSummary> corrections() const = 0;
     // Where a save dialog for a file of this card starts.
     virtual SuggestedFile suggestCardFile(prefs::FileKind kind, const char* suffix,
                                           const std::string& extra) const = 0;

@@ -190,6 +190,26 @@ inline constexpr ShownText kCloseOptionsScreen{
 inline constexpr ShownText kFilePath{QT_TRANSLATE_NOOP("Hourleaf", "File Path = ")};
 inline constexpr ShownText kRoundOpenFile{QT_TRANSLATE_NOOP(
     "Hourleaf", "Total Hours for an opened file reflects how rounding was when saved.")};
+// Correcting a saved card (form_correct.cpp).
+inline constexpr ShownText kCorrectionReason{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Why is this card corrected? The reason is kept in its corrections file.")};
+inline constexpr ShownText kCorrectionTitle{QT_TRANSLATE_NOOP("Hourleaf", "Correct This Card")};
+inline constexpr ShownText kCorrectionNeedsReason{
+    QT_TRANSLATE_NOOP("Hourleaf", "A correction needs a reason.")};
+inline constexpr ShownText kNoRoundingFits{QT_TRANSLATE_NOOP(
+    "Hourleaf",
+    "No rounding gives this card's Elapsed Hours and total again: rows you change are reckoned "
+    "with the rounding chosen in the Options.")};
+inline constexpr ShownText kNothingCorrected{
+    QT_TRANSLATE_NOOP("Hourleaf", "Nothing on the card was changed: there is nothing to save.")};
+inline constexpr ShownText kReplaceOriginal{
+    QT_TRANSLATE_NOOP("Hourleaf", "Replace the saved card with the corrected one?")};
+inline constexpr ShownText kReplaceOriginalNo{
+    QT_TRANSLATE_NOOP("Hourleaf", "No saves the corrected card under another name.")};
+inline constexpr ShownText kTrailNotWritten{QT_TRANSLATE_NOOP(
+    "Hourleaf", "The card was saved, but its corrections file could not be written:")};
+inline constexpr ShownText kCorrectionRefused{
+    QT_TRANSLATE_NOOP("Hourleaf", "The card cannot be corrected:")};
 inline constexpr ShownText kOpenRefused{
     QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be opened.")};
 // Our own: a file name holding one of these is refused before anything is

@@ -196,7 +196,8 @@ void CardSummaryWindow::fill(const hl::form::SummaryView& view) {
     const std::array<const std::string*, 4> totals{&view.paidTotal, &view.paidTotalHm,
                                                    &view.exactTotalHm, &view.roundingTotal};
     for (std::size_t i = 0; i < totals.size(); ++i) m_totalValues[i]->setText(shown(*totals[i]));
-    m_verdict->setText(shown(view.verdict));
+    m_verdict->setText(view.correction.empty() ? shown(view.verdict)
+                                               : shown(view.verdict) + '\n' + shown(view.correction));
     QStringList checks;
     for (const std::string& c : view.checks) checks << shown(c);
     m_checks->setText(checks.isEmpty() ? shown(texts::kNoFindings) : checks.join('\n'));

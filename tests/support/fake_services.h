@@ -201,6 +201,8 @@ class FakeClock : public form::Clock {
 public:
     QDate date{2026, 12, 13};
     QDate today() const override { return date; }
+    QDateTime moment{QDate{2026, 12, 14}, QTime{10, 32, 5}, Qt::OffsetFromUTC, 3600};
+    QDateTime now() const override { return moment; }
 };
 
 // Holds the hash in memory; can be made to refuse writes.

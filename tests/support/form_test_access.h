@@ -9,6 +9,8 @@ namespace hl::form {
 struct FormTestAccess {
     // Makes a step of every later save fail: cards, CSV files.
     static docs::WriteFaults& saveFaults(MainForm& form) { return form.m_saveFaults; }
+    // The same for the corrections file written beside a corrected card.
+    static docs::WriteFaults& trailFaults(MainForm& form) { return form.m_trailFaults; }
 };
 
 }  // namespace hl::form

@@ -72,7 +72,8 @@ TEST_F(CardSummaryWindowTest, ToolsMenuSitsBetweenSettingsAndHelpAndCsvFollowsPd
     const auto pdf = file.indexOf("mnuExportPdf");
     ASSERT_GE(pdf, 0);
     EXPECT_EQ(file.value(pdf + 1), "exportCsvItem");
-    EXPECT_EQ(file.value(pdf + 2), "mnuFileExit");
+    EXPECT_EQ(file.value(pdf + 2), "correctCardItem");
+    EXPECT_EQ(file.value(pdf + 3), "mnuFileExit");
 }
 
 TEST_F(CardSummaryWindowTest, FillsFromTheCardAndFollowsItsChanges) {
