@@ -35,6 +35,7 @@ enum class CommandId {
     SoundsOff,
     CardSummary,
     SummarizeCards,
+    Employees,
     About,
     HelpContents,
     Calculator,

@@ -96,6 +96,8 @@ constexpr CommandSpec kCommandTable[] = {
     {CommandId::SummarizeCards, "summarizeCardsItem",
      QT_TRANSLATE_NOOP("Hourleaf", "Summarize &Cards\u2026"), kNoKeys, false, nullptr, nullptr,
      [](M& f) { f.summaries().summarizeCardsClicked(); }},
+    {CommandId::Employees, "employeesItem", QT_TRANSLATE_NOOP("Hourleaf", "&Employees\u2026"),
+     kNoKeys, false, nullptr, nullptr, &call<&M::employeesClicked>},
     {CommandId::About, "mnuAbout", QT_TRANSLATE_NOOP("Hourleaf", "&About"), kNoKeys, false, nullptr,
      nullptr, &call<&M::aboutClicked>},
     {CommandId::HelpContents,
@@ -241,5 +243,7 @@ void MainForm::largeFontClicked() {
     command(CommandId::SmallFont).checked = false;
     reportFontText = "2";
 }
+
+void MainForm::employeesClicked() { m_svc.dialogs.editEmployees(); }
 
 }  // namespace hl::form

@@ -306,6 +306,8 @@ public:
 
     // --- About box (form_about.cpp) -----------------------------------------------
     void aboutClicked();
+    // Tools > Employees…: the employees list and their pay terms.
+    void employeesClicked();
     void aboutTimerTicked();
     void websiteClicked();
     void supportEmailClicked();

@@ -54,6 +54,10 @@ class ModalWatch : public Dialogs {
         Open open(m_open);
         return m_inner.pickColour(initial);
     }
+    void editEmployees() override {
+        Open open(m_open);
+        m_inner.editEmployees();
+    }
 
   private:
     // Counts one box for as long as it is open, however it is left.

@@ -37,7 +37,6 @@
 
 #include "about_box.h"
 #include "accessibility.h"
-#include "employees_dialog.h"
 #include "qt_colours.h"
 #include "font_fit.h"
 #include "qt_key_events.h"
@@ -107,6 +106,7 @@ std::optional<Drawn> drawnPicture(hl::form::CommandId id) {
         case C::SoundsOff:
         case C::CardSummary:
         case C::SummarizeCards:
+        case C::Employees:
         case C::About:
         case C::Count: return std::nullopt;
     }
@@ -469,12 +469,7 @@ void MainWindow::buildMenus() {
         putItems(sounds, {item(C::SoundsOn), item(C::SoundsOff)});
     });
     fillOnFirstShow(addMenu(nullptr, f.menus.tools), [this, item](QMenu* tools) {
-        putItems(tools, {item(C::CardSummary), item(C::SummarizeCards)});
-        // The employees list is the dialog's own; the card's model takes no part.
-        const char* const employees = QT_TRANSLATE_NOOP("Hourleaf", "&Employees\u2026");
-        addAction(tools, QStringLiteral("employeesItem"),
-                  QCoreApplication::translate("Hourleaf", employees),
-                  [this] { openEmployees(this); });
+        putItems(tools, {item(C::CardSummary), item(C::SummarizeCards), item(C::Employees)});
     });
     fillOnFirstShow(addMenu(nullptr, f.menus.help), [this, item](QMenu* help) {
         putItems(help, {item(C::About), item(C::HelpContents)});

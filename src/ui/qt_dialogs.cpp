@@ -23,6 +23,7 @@
 #include <map>
 
 #include "qt_colours.h"
+#include "employees_dialog.h"
 #include "line_breaks.h"
 #include "twips.h"
 
@@ -318,6 +319,11 @@ std::optional<hl::form::Colour> QtDialogs::pickColour(hl::form::Colour initial) 
     const QColor chosen = QColorDialog::getColor(start, parent());
     if (!chosen.isValid()) return std::nullopt;
     return fromQColor(chosen);
+}
+
+void QtDialogs::editEmployees() {
+    const KeptFocus kept;
+    openEmployees(parent());
 }
 
 }  // namespace hl::ui

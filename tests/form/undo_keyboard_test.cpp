@@ -654,6 +654,21 @@ TEST(Menus, EveryCommandIsOneItemByItsOwnName) {
     EXPECT_EQ(form::commandSpec(form::CommandId::Calculator).name, nullptr);
 }
 
+// The employees list is a command like the others: its own window opens
+// over the card, whatever the card's state, and leaves the card alone.
+TEST(Menus, EmployeesOpensItsWindowFromAnyState) {
+    hl::test::StartedCard c("24");
+    const auto& employees = c.form.command(form::CommandId::Employees);
+    EXPECT_EQ(std::string(employees.name), "employeesItem");
+    EXPECT_TRUE(employees.enabled);
+    // An IN waiting for its OUT turns the file commands off, not this one.
+    c.in("0800");
+    ASSERT_FALSE(c.form.command(form::CommandId::SaveCard).enabled);
+    EXPECT_TRUE(c.form.command(form::CommandId::Employees).enabled);
+    c.form.runCommand(form::CommandId::Employees);
+    EXPECT_EQ(c.dialogs.employeesEdited, 1);
+}
+
 TEST(Menus, TheDesktopsKeysAndTheEditMenu) {
     hl::test::FormFixture f;
     f.form.load();

@@ -83,6 +83,8 @@ public:
         return pop(openManyAnswers, std::vector<std::string>());
     }
     std::deque<std::optional<std::string>> folderAnswers;
+    int employeesEdited = 0;
+    void editEmployees() override { ++employeesEdited; }
     std::optional<std::string> chooseFolder() override {
         return pop(folderAnswers, std::optional<std::string>());
     }
