@@ -55,6 +55,7 @@ class QuietDialogs : public hl::form::Dialogs {
         return std::nullopt;
     }
     std::optional<Colour> pickColour(Colour) override { return std::nullopt; }
+    void editEmployees() override {}
 };
 
 class QuietSounds : public hl::form::Sounds {
