@@ -10,9 +10,42 @@
 
 namespace hl::form {
 
+// The main window's controls are listed by where they are declared: each
+// control made while a ControlList is open enrols in it, so no hand-kept list
+// can leave one out. A copy (an undo step's) is not enrolled.
+class ControlList {
+  public:
+    ControlList() { current() = &m_items; }
+    // A form whose making failed halfway leaves no list open behind it.
+    ~ControlList() {
+        if (current() == &m_items) current() = nullptr;
+    }
+    ControlList(const ControlList&) = delete;
+    ControlList& operator=(const ControlList&) = delete;
+    const std::vector<struct Control*>& items() const { return m_items; }
+    // Ends the enrolment; declared after the last control listed.
+    struct End {
+        End() { current() = nullptr; }
+    };
+    static void enrol(struct Control* c) {
+        if (current()) current()->push_back(c);
+    }
+
+  private:
+    static std::vector<struct Control*>*& current() {
+        thread_local std::vector<struct Control*>* open = nullptr;
+        return open;
+    }
+    std::vector<struct Control*> m_items;
+};
+
 struct Control {
     // The designed caption, shown in the user's language.
-    explicit Control(const char* n, ShownText caption = "") : name(n), text(caption) {}
+    explicit Control(const char* n, ShownText caption = "") : name(n), text(caption) {
+        ControlList::enrol(this);
+    }
+    Control(const Control&) = default;
+    Control& operator=(const Control&) = default;
     const char* name;
     std::string text;  // a caption or a box's text
     bool enabled = true;

@@ -84,6 +84,11 @@ public:
     std::string helpLanguage;
 
     // --- what the window shows, by area (panels.h) --------------------------
+    // Every control declared from here to m_controlsEnd is listed by controls().
+  private:
+    ControlList m_windowControls;
+
+  public:
     Menus menus;
     Toolbar toolbar;
     StartPanel startPanel;
@@ -99,6 +104,11 @@ public:
     Control gridShadow{"Label2"};
     // The grid as a control: where the keyboard is while the row cursor moves.
     Control grid{"Grid1"};
+
+  private:
+    ControlList::End m_controlsEnd;
+
+  public:
     struct GridColours {
         Colour backFixed = kDesigned, foreFixed = kDesigned, gridFixed = kDesigned;
         Colour back = kDesigned, fore = kDesigned, grid = kDesigned;
@@ -160,7 +170,9 @@ public:
     void setFocus(Control* c);
 
     // Every control and menu item (the menus and the commands that have one),
-    // for the window to bind by name.
+    // for the window to bind by name. The controls are those declared between
+    // m_windowControls and m_controlsEnd, in that order: declaring one is
+    // listing it.
     std::vector<Control*> controls();
     std::vector<MenuItem*> menuItems();
 

@@ -669,6 +669,24 @@ TEST(Menus, EmployeesOpensItsWindowFromAnyState) {
     EXPECT_EQ(c.dialogs.employeesEdited, 1);
 }
 
+// The window's controls are those declared for it, each once; the password
+// and About windows' are not among them, and an undo step's copies never join.
+TEST(Menus, TheWindowsControlsAreTheDeclaredOnesEachOnce) {
+    hl::test::StartedCard c("24");
+    const auto listed = c.form.controls();
+    const std::set<form::Control*> unique(listed.begin(), listed.end());
+    EXPECT_EQ(unique.size(), listed.size());
+    for (form::Control* expected : {static_cast<form::Control*>(&c.form.startPanel.startButton),
+                                    static_cast<form::Control*>(&c.form.options.closeButton),
+                                    &c.form.gridShadow, &c.form.grid})
+        EXPECT_EQ(unique.count(expected), 1u) << expected->name;
+    EXPECT_EQ(unique.count(&c.form.passwordSetWindow.prompt), 0u);
+    EXPECT_EQ(unique.count(&c.form.aboutWindow.exitButton), 0u);
+    c.pair("0800", "1200");  // an undo step copies the entry controls
+    c.form.undo();
+    EXPECT_EQ(c.form.controls().size(), listed.size());
+}
+
 TEST(Menus, TheDesktopsKeysAndTheEditMenu) {
     hl::test::FormFixture f;
     f.form.load();
