@@ -119,7 +119,7 @@ bool MainForm::saveCorrection() {
         warn(written.reason.toStdString());
         return false;
     }
-    const auto lines = docs::correctionLines(changes, trailTime(m_svc.clock.now()), userName,
+    const auto lines = docs::correctionLines(changes, trailTime(m_svc.clock.now()), m_userName,
                                              m_correction->reason);
     const auto logged = docs::appendCorrections(trail, lines, m_trailFaults);
     const std::string full = QFileInfo(cardPath).absoluteFilePath().toStdString();

@@ -338,8 +338,6 @@ public:
     // file. Nothing is written until then.
     void correctCardClicked();
     bool correcting() const { return m_correction.has_value(); }
-    // The login name the corrections trail records.
-    std::string userName = loginName();
 
     // --- the end of the program from outside (form_recovery.cpp) ---------------
     // The session is ending (the session manager asks for unsaved work): the
@@ -503,7 +501,8 @@ public:
 
     // Makes a step of every later save fail (tests).
     hl::docs::WriteFaults m_saveFaults;
-    hl::docs::WriteFaults m_trailFaults;  // the corrections file's save
+    hl::docs::WriteFaults m_trailFaults;  // the same for the corrections file's save
+    std::string m_userName = loginName();  // the login name the corrections trail records
     // The summary windows read the card through this (form_files.cpp).
     class SummaryCard;
     void makeSummaryWindows();

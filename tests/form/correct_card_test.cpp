@@ -10,6 +10,7 @@
 #include "engine/hour_math.h"
 #include "form/key_codes.h"
 #include "form/texts.h"
+#include "support/form_test_access.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -62,7 +63,7 @@ struct CorrectCard : ::testing::Test, hl::test::FormFixture {
         settings.save("clockformat", "24");
         settings.save("RoundTotals", "1");
         form.load();
-        form.userName = "jdoe";
+        hl::form::FormTestAccess::userName(form) = "jdoe";
         card = dir.filePath("Dana Reyes.hlc");
         trail = card + "-corrections.csv";
         ASSERT_TRUE(docs::writeCardFile(card, stored.dump()).ok);

@@ -11,6 +11,8 @@ struct FormTestAccess {
     static docs::WriteFaults& saveFaults(MainForm& form) { return form.m_saveFaults; }
     // The same for the corrections file written beside a corrected card.
     static docs::WriteFaults& trailFaults(MainForm& form) { return form.m_trailFaults; }
+    // The login name a correction is recorded under.
+    static std::string& userName(MainForm& form) { return form.m_userName; }
 };
 
 }  // namespace hl::form
