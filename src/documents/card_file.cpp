@@ -437,34 +437,55 @@ QString shownPath(const QString& path) {
     return shown;
 }
 
-DecodeResult readCardFile(const QString& path, QByteArray* bytesRead) {
-    const auto cannotRead = [&](const QString& why) {
-        return refuseFile(shown(kCannotRead).arg(path, why));
+FileRead readRegularFile(const QString& path, qint64 maxBytes, bool followLinks) {
+    FileRead read;
+    const auto fault = [&](FileReadFault f, const QString& reason = {}, unsigned int mode = 0) {
+        read.fault = f;
+        read.reason = reason;
+        read.mode = mode;
+        read.bytes.clear();
+        return read;
     };
-    // Only a regular file is opened: a named pipe would hold the open until
-    // some writer came, and a device never ends. A link counts as its target.
     const QByteArray native = nativePath(path);
     struct stat st {};
-    if (::stat(native.constData(), &st) != 0) return cannotRead(qt_error_string(errno));
-    if (!S_ISREG(st.st_mode)) return refuseFile(notACard(notRegular(st.st_mode)));
-    if (st.st_size > MaxCardFileBytes) return refuseFile(shown(kTooLarge));
-    // Non-blocking, should the path have been swapped for a pipe meanwhile;
-    // what was opened is checked again.
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return cannotRead(qt_error_string(errno));
+    const int statted = followLinks ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st);
+    if (statted != 0)
+        return fault(errno == ENOENT ? FileReadFault::Missing : FileReadFault::CannotRead,
+                     qt_error_string(errno));
+    if (!S_ISREG(st.st_mode)) return fault(FileReadFault::NotRegular, {}, st.st_mode);
+    if (st.st_size > maxBytes) return fault(FileReadFault::TooLarge);
+    const int fd = ::open(native.constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
+    if (fd < 0) return fault(FileReadFault::CannotRead, qt_error_string(errno));
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return cannotRead(file.errorString());
+        return fault(FileReadFault::CannotRead, file.errorString());
     }
-    if (::fstat(fd, &st) != 0) return cannotRead(qt_error_string(errno));
-    if (!S_ISREG(st.st_mode)) return refuseFile(notACard(notRegular(st.st_mode)));
-    if (st.st_size > MaxCardFileBytes) return refuseFile(shown(kTooLarge));
-    // One byte more than allowed, so that a file growing meanwhile is caught.
-    const QByteArray bytes = file.read(MaxCardFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return cannotRead(file.errorString());
-    if (bytesRead) *bytesRead = bytes;
-    return decodeCard(bytes);
+    if (::fstat(fd, &st) != 0) return fault(FileReadFault::CannotRead, qt_error_string(errno));
+    if (!S_ISREG(st.st_mode)) return fault(FileReadFault::NotRegular, {}, st.st_mode);
+    if (st.st_size > maxBytes) return fault(FileReadFault::TooLarge);
+    read.bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) return fault(FileReadFault::CannotRead, file.errorString());
+    if (read.bytes.size() > maxBytes) return fault(FileReadFault::TooLarge);
+    return read;
+}
+
+DecodeResult readCardFile(const QString& path, QByteArray* bytesRead) {
+    const FileRead read = readRegularFile(path, MaxCardFileBytes);
+    switch (read.fault) {
+        case FileReadFault::None:
+            break;
+        case FileReadFault::Missing:
+        case FileReadFault::CannotRead:
+            return refuseFile(shown(kCannotRead).arg(path, read.reason));
+        case FileReadFault::NotRegular:
+            return refuseFile(notACard(notRegular(read.mode)));
+        case FileReadFault::TooLarge:
+            return refuseFile(shown(kTooLarge));
+    }
+    if (bytesRead) *bytesRead = read.bytes;
+    return decodeCard(read.bytes);
 }
 
 }  // namespace hl::docs

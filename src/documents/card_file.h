@@ -78,6 +78,22 @@ WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedF
 // `bytesRead`, when given, receives the bytes read (for a hash of the file).
 DecodeResult readCardFile(const QString& path, QByteArray* bytesRead = nullptr);
 
+// Every file the program reads that a user may have placed: only a regular
+// file of at most `maxBytes` is read (a named pipe would hold the open until
+// some writer came, a device never ends). The path is checked, opened without
+// blocking and checked again, should it have been swapped meanwhile; one byte
+// more than allowed is asked for, so a file growing meanwhile is caught. A
+// link counts as its target unless `followLinks` is false (then it is not a
+// regular file).
+enum class FileReadFault { None, Missing, NotRegular, TooLarge, CannotRead };
+struct FileRead {
+    FileReadFault fault = FileReadFault::None;
+    QByteArray bytes;
+    QString reason;         // Missing, CannotRead: the system's words
+    unsigned int mode = 0;  // NotRegular: the st_mode of what is there
+};
+FileRead readRegularFile(const QString& path, qint64 maxBytes, bool followLinks = true);
+
 // File names are bytes, and not every name is valid UTF-8. A path read from
 // the system becomes a QString in which each byte that is not part of valid
 // UTF-8 is kept as the lone surrogate U+DC80 + byte; nativePath gives the

@@ -1,13 +1,7 @@
 #include "corrections_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <cerrno>
 #include <string_view>
 
 #include "csv_writer.h"
@@ -212,32 +206,24 @@ CorrectionsRead decodeCorrections(const QByteArray& bytes) {
 }
 
 CorrectionsRead readCorrectionsFile(const QString& path) {
-    const QByteArray native = nativePath(path);
-    const auto cannotRead = [&](const QString& why) { return refused(path, why); };
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0) {
-        if (errno == ENOENT) {
+    // A link is not followed: the trail is replaced where it stands.
+    const FileRead file = readRegularFile(path, MaxCorrectionsFileBytes, false);
+    switch (file.fault) {
+        case FileReadFault::None:
+            break;
+        case FileReadFault::Missing: {
             CorrectionsRead none;
             none.ok = true;
             return none;
         }
-        return cannotRead(qt_error_string(errno));
+        case FileReadFault::CannotRead:
+            return refused(path, file.reason);
+        case FileReadFault::NotRegular:
+            return refused(path, shown(kTrailNotRegular));
+        case FileReadFault::TooLarge:
+            return refused(path, shown(kTrailTooLarge));
     }
-    // A link is not followed: the trail is replaced where it stands.
-    if (!S_ISREG(st.st_mode)) return cannotRead(shown(kTrailNotRegular));
-    if (st.st_size > MaxCorrectionsFileBytes) return cannotRead(shown(kTrailTooLarge));
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0) return cannotRead(qt_error_string(errno));
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return cannotRead(file.errorString());
-    }
-    if (::fstat(fd, &st) != 0) return cannotRead(qt_error_string(errno));
-    if (!S_ISREG(st.st_mode)) return cannotRead(shown(kTrailNotRegular));
-    const QByteArray bytes = file.read(MaxCorrectionsFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return cannotRead(file.errorString());
-    CorrectionsRead read = decodeCorrections(bytes);
+    CorrectionsRead read = decodeCorrections(file.bytes);
     if (!read.ok) return refused(path, read.reason);
     return read;
 }

@@ -1,14 +1,8 @@
 #include "employee_roster.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cerrno>
 
 #include "csv_writer.h"
 #include "engine/fixed_decimal.h"
@@ -460,28 +454,19 @@ RosterReadResult readRosterFile(const QString& path) {
     const auto cannotRead = [&](const QString& why) {
         return refuse(shown(kCannotRead).arg(shownPath(path), why));
     };
-    const auto notRoster = [] { return refuse(shown(kNotARoster).arg(shown(kNotRegular))); };
-    // Only a regular file: a pipe would hold the open, a device never ends.
-    const QByteArray native = nativePath(path);
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0) return cannotRead(qt_error_string(errno));
-    if (!S_ISREG(st.st_mode)) return notRoster();
-    if (st.st_size > MaxRosterFileBytes) return refuse(shown(kTooLargeFile));
-    // Non-blocking, should the path have been swapped for a pipe meanwhile;
-    // what was opened is checked again.
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return cannotRead(qt_error_string(errno));
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return cannotRead(file.errorString());
+    const FileRead file = readRegularFile(path, MaxRosterFileBytes);
+    switch (file.fault) {
+        case FileReadFault::None:
+            break;
+        case FileReadFault::Missing:
+        case FileReadFault::CannotRead:
+            return cannotRead(file.reason);
+        case FileReadFault::NotRegular:
+            return refuse(shown(kNotARoster).arg(shown(kNotRegular)));
+        case FileReadFault::TooLarge:
+            return refuse(shown(kTooLargeFile));
     }
-    if (::fstat(fd, &st) != 0) return cannotRead(qt_error_string(errno));
-    if (!S_ISREG(st.st_mode)) return notRoster();
-    // One byte more than allowed, so that a file growing meanwhile is caught.
-    const QByteArray bytes = file.read(MaxRosterFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return cannotRead(file.errorString());
-    return parseRosterCsv(bytes);
+    return parseRosterCsv(file.bytes);
 }
 
 std::string rosterCsv(const std::vector<RosterEntry>& entries) {
