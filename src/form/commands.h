@@ -44,7 +44,7 @@ enum class CommandId {
 inline constexpr std::size_t kCommandCount = static_cast<std::size_t>(CommandId::Count);
 
 // What a command is, fixed for the run.
-struct CommandSpec {
+struct CommandEntry {
     CommandId id;
     // The menu item's objectName; nullptr for a command only on the toolbar.
     const char* name;
@@ -60,7 +60,7 @@ struct CommandSpec {
 };
 
 // Every command's entry, in CommandId order (checked at compile time).
-const CommandSpec& commandSpec(CommandId id);
+const CommandEntry& commandEntry(CommandId id);
 
 // The toolbar: thirteen items, indexed from 1 as their objectNames are.
 enum class ToolKind { Separator, Button, Spacer };

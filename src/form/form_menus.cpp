@@ -19,7 +19,7 @@ void call(MainForm& form) {
 constexpr std::array<const char*, 2> kNoKeys{nullptr, nullptr};
 
 // One entry per command, in CommandId order.
-constexpr CommandSpec kCommandTable[] = {
+constexpr CommandEntry kCommandTable[] = {
     {CommandId::OpenCard,
      "mnuFileOpen",
      QT_TRANSLATE_NOOP("Hourleaf", "&Open Hourleaf"),
@@ -152,11 +152,11 @@ std::string withStep(const ShownText& pattern, const ShownText& step) {
 
 }  // namespace
 
-const CommandSpec& commandSpec(CommandId id) { return kCommandTable[static_cast<std::size_t>(id)]; }
+const CommandEntry& commandEntry(CommandId id) { return kCommandTable[static_cast<std::size_t>(id)]; }
 
 void MainForm::initCommands() {
     m_commands.reserve(kCommandCount);
-    for (const CommandSpec& c : kCommandTable) {
+    for (const CommandEntry& c : kCommandTable) {
         MenuItem& item = m_commands.emplace_back(c.name ? c.name : "", c.caption);
         for (const char* k : c.keys)
             if (k) item.shortcuts.emplace_back(k);
@@ -167,7 +167,7 @@ void MainForm::initCommands() {
         b.kind = p.kind;
         b.command = p.command;
         b.widthTwips = p.widthTwips;
-        if (p.command) b.tip = translated(commandSpec(*p.command).toolTip);
+        if (p.command) b.tip = translated(commandEntry(*p.command).toolTip);
     }
 }
 
@@ -199,7 +199,7 @@ void MainForm::setOutPunchAwaited(bool on) {
     updateCommandState();
 }
 
-void MainForm::runCommand(CommandId id) { commandSpec(id).handler(*this); }
+void MainForm::runCommand(CommandId id) { commandEntry(id).handler(*this); }
 
 bool MainForm::toolButtonEnabled(int index) const {
     if (index < 1 || static_cast<std::size_t>(index) >= toolbar.buttons.size()) return false;

@@ -139,7 +139,7 @@ void MainWindow::buildToolbar(QWidget* canvas) {
             }
             case hl::form::ToolKind::Button: {
                 const hl::form::CommandId id = *t.command;
-                const char* theme = hl::form::commandSpec(id).icon;
+                const char* theme = hl::form::commandEntry(id).icon;
                 const auto drawn = drawnPicture(id);
                 const QIcon icon = theme == nullptr ? QIcon()
                                    : drawn          ? QIcon::fromTheme(theme, drawnIcon(*drawn))
@@ -444,9 +444,9 @@ void MainWindow::buildMenus() {
     // so that the model's states reach them and their keys work at once.
     for (std::size_t i = 0; i < hl::form::kCommandCount; ++i) {
         const auto id = static_cast<C>(i);
-        const hl::form::CommandSpec& spec = hl::form::commandSpec(id);
-        if (spec.name == nullptr) continue;  // on the toolbar only
-        addItem(nullptr, f.command(id), [this, id] { m_form.runCommand(id); }, spec.checkable);
+        const hl::form::CommandEntry& entry = hl::form::commandEntry(id);
+        if (entry.name == nullptr) continue;  // on the toolbar only
+        addItem(nullptr, f.command(id), [this, id] { m_form.runCommand(id); }, entry.checkable);
     }
 
     fillOnFirstShow(addMenu(nullptr, f.menus.file), [this, &f, item](QMenu* file) {

@@ -635,10 +635,10 @@ TEST(Menus, EveryCommandIsOneItemByItsOwnName) {
     for (const form::MenuItem* m : items) EXPECT_TRUE(names.insert(m->name).second) << m->name;
     for (std::size_t i = 0; i < form::kCommandCount; ++i) {
         const auto id = static_cast<form::CommandId>(i);
-        const form::CommandSpec& spec = form::commandSpec(id);
-        EXPECT_EQ(spec.id, id);
+        const form::CommandEntry& entry = form::commandEntry(id);
+        EXPECT_EQ(entry.id, id);
         const auto listed = std::count(items.begin(), items.end(), &f.form.command(id));
-        EXPECT_EQ(listed, spec.name ? 1 : 0) << i;
+        EXPECT_EQ(listed, entry.name ? 1 : 0) << i;
     }
     // Each toolbar button runs and follows a command; the calculator's is
     // on the toolbar only.
@@ -647,11 +647,11 @@ TEST(Menus, EveryCommandIsOneItemByItsOwnName) {
         if (b.kind != form::ToolKind::Button) continue;
         ++buttons;
         ASSERT_TRUE(b.command) << b.index;
-        EXPECT_NE(form::commandSpec(*b.command).icon, nullptr) << b.index;
+        EXPECT_NE(form::commandEntry(*b.command).icon, nullptr) << b.index;
         EXPECT_EQ(f.form.toolButtonEnabled(b.index), f.form.command(*b.command).enabled);
     }
     EXPECT_EQ(buttons, 8);
-    EXPECT_EQ(form::commandSpec(form::CommandId::Calculator).name, nullptr);
+    EXPECT_EQ(form::commandEntry(form::CommandId::Calculator).name, nullptr);
 }
 
 // The employees list is a command like the others: its own window opens
