@@ -55,7 +55,7 @@ class QuietDialogs : public hl::form::Dialogs {
         return std::nullopt;
     }
     std::optional<Colour> pickColour(Colour) override { return std::nullopt; }
-    void editEmployees() override {}
+    bool editEmployees() override { return false; }
 };
 
 class QuietSounds : public hl::form::Sounds {

@@ -1689,6 +1689,26 @@
         <translation>sin condiciones de pago para este empleado: se usan los valores por omisión</translation>
     </message>
     <message>
+        <source>Pay terms of %1 (ID %2): %3, %4 an hour</source>
+        <translation>Condiciones de pago de %1 (ID %2): %3, %4 por hora</translation>
+    </message>
+    <message>
+        <source>Pay terms of %1: %2, %3 an hour</source>
+        <translation>Condiciones de pago de %1: %2, %3 por hora</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>daily and weekly</source>
+        <translation>diaria y semanal</translation>
+    </message>
+    <message>
+        <source>the employees list could not be read: defaults used</source>
+        <translation>no se pudo leer la lista de empleados: se usan los valores por omisión</translation>
+    </message>
+    <message>
         <source>Employees</source>
         <translation>Empleados</translation>
     </message>

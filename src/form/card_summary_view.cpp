@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "employees_editor.h"
 #include "engine/fixed_decimal.h"
 #include "prefs/settings_store.h"
 #include "summary_texts.h"
@@ -120,6 +121,29 @@ std::string money(std::int64_t cents, const QLocale& locale) {
 
 std::string hoursInLocale(std::int64_t hundredths, const QLocale& locale) {
     return localHoursText(hundredths, locale);
+}
+
+// An hourly rate as typed: at least two decimals, and the third and fourth
+// when it has them (15.375 is not 15.38).
+std::string rateText(std::int64_t units, const QLocale& locale) {
+    int decimals = kRateDecimals;
+    for (std::int64_t u = units; decimals > 2 && u % 10 == 0; u /= 10) --decimals;
+    return utf8(locale.toString(static_cast<double>(units) / 10'000.0, 'f', decimals));
+}
+
+// The line that says what priced the card when a roster is kept.
+std::string payTermsText(const CardTerms& used, bool rosterUnreadable, const QLocale& locale) {
+    if (rosterUnreadable) return texts::kPayTermsUnreadable;
+    if (!used.employee) return utf8(used.note);
+    const QString rule = QString::fromStdString(std::string(
+        used.terms.rule == OvertimeRule::Daily ? texts::kPayTermsDaily : texts::kPayTermsWeekly));
+    const QString rate = QString::fromStdString(rateText(used.terms.rate, locale));
+    const QString& name = used.employee->name;
+    const QString& id = used.employee->employeeId;
+    if (id.isEmpty())
+        return utf8(
+            QString::fromStdString(std::string(texts::kPayTermsOfNoId)).arg(name, rule, rate));
+    return utf8(QString::fromStdString(std::string(texts::kPayTermsOf)).arg(name, id, rule, rate));
 }
 
 }  // namespace
@@ -317,10 +341,17 @@ SummaryView buildSummaryView(const SummaryInput& in) {
     for (const Workday& d : workdays.days)
         view.workdays.push_back(
             {std::to_string(d.number), hoursInLocale(d.paidHundredths, in.locale)});
-    view.dailyRule = pay.values.rule == OvertimeRule::Daily;
-    if (pay.terms) {
-        const PayFigures p = computeCardPay(summary, *pay.terms, pay.workdayGapMinutes);
+    // The employee's own terms over the fields'; without a roster, the fields'.
+    static const docs::EmployeeRoster kNoRoster;
+    const CardTerms used = cardTerms(in.roster ? *in.roster : kNoRoster, view.employee, pay.values);
+    view.dailyRule = used.terms.rule == OvertimeRule::Daily;
+    // An employee's own rate prices the card even when the rate field is empty.
+    const bool rateGiven = pay.terms || (used.employee && used.employee->rate);
+    if (pay.accepted && rateGiven) {
+        const PayFigures p = computeCardPay(summary, used.terms, pay.workdayGapMinutes);
         view.payShown = true;
+        if (in.rosterUnreadable || (in.roster && !in.roster->empty()))
+            view.payTerms = payTermsText(used, in.rosterUnreadable, in.locale);
         view.doubleTimeShown = p.doubleTimeHundredths != 0;
         if (view.doubleTimeShown) {
             view.doubleTimeHours = hoursInLocale(p.doubleTimeHundredths, in.locale);
@@ -393,6 +424,7 @@ std::string summaryTabText(const SummaryView& view) {
     }
     if (view.payShown) {
         out += '\n';
+        if (!view.payTerms.empty()) tabLine(out, {cell(view.payTerms, false)});
         tabLine(out, {texts::kPayRegularHours, view.regularHours});
         tabLine(out, {texts::kPayOvertimeHours, view.overtimeHours});
         if (view.doubleTimeShown) tabLine(out, {texts::kPayDoubleTimeHours, view.doubleTimeHours});
@@ -480,6 +512,10 @@ std::vector<docs::ReportPage> summaryPages(const SummaryView& view, const std::s
         next();
         put(texts::kPayHeading, 0, true);
         next();
+        if (!view.payTerms.empty()) {
+            put(view.payTerms, 0);
+            next();
+        }
         pair(texts::kPayRegularHours, view.regularHours);
         pair(texts::kPayOvertimeHours, view.overtimeHours);
         if (view.doubleTimeShown) pair(texts::kPayDoubleTimeHours, view.doubleTimeHours);

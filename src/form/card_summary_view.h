@@ -5,6 +5,7 @@
 #pragma once
 
 #include "documents/corrections_file.h"
+#include "documents/employee_roster.h"
 
 #include <QLocale>
 #include <array>
@@ -132,6 +133,9 @@ struct SummaryView {
     std::string regularHours, overtimeHours, regularPay, overtimePay, grossPay;
     bool doubleTimeShown = false;  // the rule gives double time on this card
     std::string doubleTimeHours, doubleTimePay;
+    // With a kept roster and the pay shown: whose terms priced the card, or
+    // why the defaults did. Empty without a roster.
+    std::string payTerms;
 };
 
 struct SummaryInput {
@@ -143,6 +147,10 @@ struct SummaryInput {
     QLocale locale = QLocale();
     // What the card's corrections file says; none when it has none.
     std::optional<docs::CorrectionsSummary> corrections;
+    // The kept employees list: the card is priced with its employee's terms
+    // over the pay fields. None or empty: the pay fields alone, as ever.
+    const docs::EmployeeRoster* roster = nullptr;
+    bool rosterUnreadable = false;  // the list exists but was refused: defaults, said so
 };
 
 SummaryView buildSummaryView(const SummaryInput& in);

@@ -244,6 +244,8 @@ void MainForm::largeFontClicked() {
     reportFontText = "2";
 }
 
-void MainForm::employeesClicked() { m_svc.dialogs.editEmployees(); }
+void MainForm::employeesClicked() {
+    if (m_svc.dialogs.editEmployees()) m_summaries->employeesListKept();
+}
 
 }  // namespace hl::form

@@ -3,6 +3,7 @@
 
 #include "card_summary_view.h"
 #include "documents/card_csv.h"
+#include "employees_editor.h"
 #include "prefs/cues.h"
 #include "prefs/last_folders.h"
 #include "prefs/settings_store.h"
@@ -16,9 +17,22 @@ void SummaryWindows::cardSummaryClicked() {
     // The crew window shares the pay fields: open, it holds them as typed.
     if (!summaryWindow.open && !crewWindow.open)
         summaryWindow.fields = storedPayFields(m_svc.settings);
-    if (!summaryWindow.open) summaryWindow.status.clear();
+    const bool opening = !summaryWindow.open;
+    if (opening) summaryWindow.status.clear();
     summaryWindow.open = true;
     ++summaryWindow.raiseCount;
+    if (opening) readCardRoster();
+}
+
+void SummaryWindows::readCardRoster() {
+    KeptRoster kept = readKeptRoster(employeesFile);
+    m_cardRoster = std::move(kept.roster);
+    m_cardRosterUnreadable = !kept.problem.isEmpty();
+    if (m_cardRosterUnreadable) warn(kept.problem.toStdString());
+}
+
+void SummaryWindows::employeesListKept() {
+    if (summaryWindow.open) readCardRoster();
 }
 
 void SummaryWindows::warn(const std::string& text) {
@@ -30,7 +44,11 @@ void SummaryWindows::rememberSavedFolder(prefs::FileKind kind, const std::string
     prefs::rememberFolderOf(m_svc.settings, kind, path);
 }
 
-void SummaryWindows::summaryClosed() { summaryWindow.open = false; }
+void SummaryWindows::summaryClosed() {
+    summaryWindow.open = false;
+    m_cardRoster = {};  // read anew when the window opens again
+    m_cardRosterUnreadable = false;
+}
 
 void SummaryWindows::summaryPayFieldEdited(PayField field, const std::string& text) {
     if (static_cast<std::size_t>(field) >= kPayFieldCount) return;
@@ -51,6 +69,8 @@ SummaryView SummaryWindows::summaryView() const {
     in.editorOpen = m_card.editorOpen();
     in.pay = summaryWindow.fields;
     in.corrections = m_card.corrections();
+    in.roster = &m_cardRoster;
+    in.rosterUnreadable = m_cardRosterUnreadable;
     return buildSummaryView(in);
 }
 

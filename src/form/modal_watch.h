@@ -54,9 +54,9 @@ class ModalWatch : public Dialogs {
         Open open(m_open);
         return m_inner.pickColour(initial);
     }
-    void editEmployees() override {
+    bool editEmployees() override {
         Open open(m_open);
-        m_inner.editEmployees();
+        return m_inner.editEmployees();
     }
 
   private:

@@ -78,8 +78,9 @@ public:
                                                      const SuggestedFile& suggested) = 0;
     // Colour picker starting at the given colour; nullopt when cancelled.
     virtual std::optional<Colour> pickColour(Colour initial) = 0;
-    // The employees list's own window, modal; it keeps the list itself.
-    virtual void editEmployees() = 0;
+    // The employees list's own window, modal; it keeps the list itself. True
+    // when its OK kept the list.
+    virtual bool editEmployees() = 0;
 };
 
 class Sounds {

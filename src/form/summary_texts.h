@@ -104,6 +104,16 @@ inline constexpr ShownText kPayOvertime{QT_TRANSLATE_NOOP("Hourleaf", "Overtime 
 inline constexpr ShownText kPayDoubleTimeHours{QT_TRANSLATE_NOOP("Hourleaf", "Double-time hours")};
 inline constexpr ShownText kPayDoubleTime{QT_TRANSLATE_NOOP("Hourleaf", "Double-time pay")};
 inline constexpr ShownText kPayGross{QT_TRANSLATE_NOOP("Hourleaf", "Gross pay")};
+// Whose terms priced the card: the name and ID as in the employees list, the
+// rule, the hourly rate.
+inline constexpr ShownText kPayTermsOf{
+    QT_TRANSLATE_NOOP("Hourleaf", "Pay terms of %1 (ID %2): %3, %4 an hour")};
+inline constexpr ShownText kPayTermsOfNoId{
+    QT_TRANSLATE_NOOP("Hourleaf", "Pay terms of %1: %2, %3 an hour")};
+inline constexpr ShownText kPayTermsWeekly{QT_TRANSLATE_NOOP("Hourleaf", "weekly")};
+inline constexpr ShownText kPayTermsDaily{QT_TRANSLATE_NOOP("Hourleaf", "daily and weekly")};
+inline constexpr ShownText kPayTermsUnreadable{
+    QT_TRANSLATE_NOOP("Hourleaf", "the employees list could not be read: defaults used")};
 inline constexpr ShownText kFieldNotANumber{QT_TRANSLATE_NOOP("Hourleaf", "Not a number")};
 inline constexpr ShownText kFieldNegative{QT_TRANSLATE_NOOP("Hourleaf", "Must not be negative")};
 inline constexpr ShownText kFieldFactorBelowOne{

@@ -4,6 +4,7 @@
 // nothing else of the main window. Handlers: form_summary.cpp, form_crew.cpp.
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -11,9 +12,11 @@
 #include "card_summary_view.h"
 #include "crew_summary_view.h"
 #include "documents/card_file.h"
+#include "documents/employee_roster.h"
 #include "engine/hour_math.h"
 #include "engine/sheet.h"
 #include "prefs/last_folders.h"
+#include "prefs/program_folders.h"
 #include "services.h"
 
 namespace hl::prefs {
@@ -75,6 +78,11 @@ class SummaryWindows {
     std::string summaryCopyClicked();
     // The card's rows as CSV through a save dialog; the row editor must be closed.
     void exportCsvClicked();
+    // The kept employees list the Card Summary prices with; read when the
+    // window opens and after the Employees window's OK, never per keystroke.
+    QString employeesFile = prefs::employeesFile();
+    // The Employees window's OK kept the list: an open summary reads it again.
+    void employeesListKept();
 
     // --- the crew summary window: many cards' figures (form_crew.cpp) ---------
     CrewWindowState crewWindow;
@@ -103,10 +111,15 @@ class SummaryWindows {
 
   private:
     void warn(const std::string& text);
+    // Reads employeesFile for the card summary; one that cannot be read is
+    // said once, here, and the card is priced with the defaults.
+    void readCardRoster();
     void rememberSavedFolder(prefs::FileKind kind, const std::string& path);
     CardOnScreen& m_card;
     SummaryServices m_svc;
     const docs::WriteFaults& m_faults;
+    docs::EmployeeRoster m_cardRoster;
+    bool m_cardRosterUnreadable = false;
 };
 
 }  // namespace hl::form

@@ -118,6 +118,10 @@ CardSummaryWindow::CardSummaryWindow(SummaryWindows& form, Perform perform, QWid
     payLines->insertRow(2, shown(texts::kPayDoubleTimeHours), m_doubleTimeValues[0]);
     m_doubleTimeValues[1] = valueLabel("summaryDoubleTimePay", m_pay);
     payLines->insertRow(5, shown(texts::kPayDoubleTime), m_doubleTimeValues[1]);
+    // Whose terms priced the card, above the lines; only with a kept roster.
+    m_payTerms = valueLabel("summaryPayTerms", m_pay);
+    m_payTerms->setWordWrap(true);
+    payLines->insertRow(0, m_payTerms);
     // The rows take whatever height is left.
     m_totals->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(m_payFields);
@@ -212,6 +216,8 @@ void CardSummaryWindow::fill(const hl::form::SummaryView& view) {
     m_doubleTimeValues[0]->setText(shown(view.doubleTimeHours));
     m_doubleTimeValues[1]->setText(shown(view.doubleTimePay));
     for (QLabel* value : m_doubleTimeValues) m_payLines->setRowVisible(value, view.doubleTimeShown);
+    m_payTerms->setText(shown(view.payTerms));
+    m_payLines->setRowVisible(m_payTerms, !view.payTerms.empty());
     for (QPushButton* b : m_commands) b->setEnabled(view.figures);
     m_status->setText(shown(m_form.summaryWindow.status));
     m_status->setVisible(!m_form.summaryWindow.status.empty());

@@ -52,6 +52,7 @@ class CardSummaryWindow : public QWidget {
     QFormLayout* m_payLines = nullptr;
     std::array<QLabel*, 5> m_payValues{};
     std::array<QLabel*, 2> m_doubleTimeValues{};  // shown when the rule gives double time
+    QLabel* m_payTerms = nullptr;                 // whose terms priced the card
     std::array<QPushButton*, 4> m_commands{};     // CSV, print, PDF; copy
     QLabel* m_status = nullptr;                   // what the last Copy copied
 };

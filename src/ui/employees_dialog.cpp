@@ -290,14 +290,14 @@ bool EmployeesDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void openEmployees(QWidget* parent) {
+bool openEmployees(QWidget* parent) {
     hl::form::EmployeesEditor editor(hl::prefs::employeesFile());
     if (const auto problem = editor.load()) {
         QMessageBox::warning(parent, shown(kTitle), problem->message);
-        return;
+        return false;
     }
     EmployeesDialog dialog(editor, parent);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace hl::ui

@@ -49,6 +49,7 @@ class EmployeesDialog : public QDialog {
 
 // The menu item's handler: reads the kept list and, when it can be used,
 // opens the dialog; a list that cannot be read is named in a box instead.
-void openEmployees(QWidget* parent);
+// True when OK kept the list.
+bool openEmployees(QWidget* parent);
 
 }  // namespace hl::ui

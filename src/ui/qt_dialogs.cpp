@@ -321,9 +321,9 @@ std::optional<hl::form::Colour> QtDialogs::pickColour(hl::form::Colour initial) 
     return fromQColor(chosen);
 }
 
-void QtDialogs::editEmployees() {
+bool QtDialogs::editEmployees() {
     const KeptFocus kept;
-    openEmployees(parent());
+    return openEmployees(parent());
 }
 
 }  // namespace hl::ui

@@ -32,7 +32,7 @@ class QtDialogs : public hl::form::Dialogs {
     std::optional<std::string> saveOtherFile(const std::string& filter, const std::string& suffix,
                                              const hl::form::SuggestedFile& suggested) override;
     std::optional<hl::form::Colour> pickColour(hl::form::Colour initial) override;
-    void editEmployees() override;
+    bool editEmployees() override;
 
   private:
     QWidget* parent() const;

@@ -84,7 +84,12 @@ public:
     }
     std::deque<std::optional<std::string>> folderAnswers;
     int employeesEdited = 0;
-    void editEmployees() override { ++employeesEdited; }
+    // What the employees window does, OK (true) or not; none: closed unchanged.
+    std::function<bool()> employeesWindow;
+    bool editEmployees() override {
+        ++employeesEdited;
+        return employeesWindow ? employeesWindow() : false;
+    }
     std::optional<std::string> chooseFolder() override {
         return pop(folderAnswers, std::optional<std::string>());
     }
