@@ -200,6 +200,44 @@ TEST_F(CardSummaryWindowTest, DayColumnAndTheDailyRuleChosenInTheWindow) {
     EXPECT_EQ(text("summaryDoubleTimeHours"), "10.00");
 }
 
+TEST_F(CardSummaryWindowTest, PricesWithTheEmployeesOwnTermsAndSaysWhose) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("employees.csv");
+    const auto keep = [&](const char* rows) {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("Employee,Employee ID,Rate,Overtime Rule\r\n") + rows);
+    };
+    fx.form.summaries().employeesFile = list;
+    openWithCard();
+    punch("8", "18");  // 10.00 hours
+    // Not kept yet: the window as it always was.
+    QWidget* summary = openSummary();
+    QTest::keyClicks(find<QLineEdit>("summaryRate"), "20");
+    EXPECT_TRUE(find("summaryGrossPay")->isVisible());
+    EXPECT_FALSE(find("summaryPayTerms")->isVisible());
+    summary->close();
+
+    keep("crew 12,17,18.25,daily\r\n");
+    summary = openSummary();
+    QLabel* terms = find<QLabel>("summaryPayTerms");
+    ASSERT_TRUE(terms->isVisible());
+    EXPECT_EQ(terms->text(), "Pay terms of crew 12 (ID 17): daily and weekly, 18.25 an hour");
+    // 8 regular, 2 daily overtime at 18.25.
+    EXPECT_EQ(text("summaryOvertimeHours"), "2.00");
+    EXPECT_TRUE(text("summaryGrossPay").contains("200.75")) << text("summaryGrossPay").toStdString();
+    EXPECT_EQ(find<QLineEdit>("summaryRate")->text(), "20");  // the fields keep the defaults
+    QTest::mouseClick(find<QPushButton>("summaryCopy", summary), Qt::LeftButton);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(terms->text() + "\nRegular hours\t"));
+    summary->close();
+
+    keep("Ana,1,25,\r\n");
+    openSummary();
+    EXPECT_EQ(text("summaryPayTerms"), "no pay terms for this employee: defaults used");
+    EXPECT_TRUE(text("summaryGrossPay").contains("200.00")) << text("summaryGrossPay").toStdString();
+    EXPECT_TRUE(fx.dialogs.shown.empty());
+}
+
 TEST_F(CardSummaryWindowTest, CsvExportWritesTheFileAndAFailureLeavesTheOldOne) {
     openWithCard();
     punch("8", "16");

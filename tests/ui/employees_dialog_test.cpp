@@ -10,7 +10,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "prefs/program_folders.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -125,6 +127,28 @@ TEST_F(EmployeesDialogTest, ImportSortAndExport) {
     const auto back = hl::docs::readRosterFile(out);
     ASSERT_TRUE(back.ok);
     EXPECT_EQ(back.entries, editor.entries());
+}
+
+// The menu's handler says whether OK kept the list, so that an open Card
+// Summary reads it again only then.
+TEST(OpenEmployees, SaysWhetherOkKeptTheList) {
+    const QString kept = hl::prefs::employeesFile();
+    ASSERT_FALSE(kept.isEmpty());
+    ASSERT_FALSE(QFile::exists(kept));
+    const auto answerWith = [](const char* button) {
+        QTimer::singleShot(0, [button] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+    };
+    answerWith("employeesCancel");
+    EXPECT_FALSE(hl::ui::openEmployees(nullptr));
+    EXPECT_FALSE(QFile::exists(kept));
+    answerWith("employeesOk");
+    EXPECT_TRUE(hl::ui::openEmployees(nullptr));
+    EXPECT_TRUE(QFile::exists(kept));
+    QFile::remove(kept);  // the other tests of the run start without a kept list
 }
 
 }  // namespace
