@@ -13,16 +13,7 @@
 
 namespace hl::form {
 
-namespace {
-
-std::string trimmedLine(std::string text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
+// The format the card's punches were typed in: its first punch tells.
 std::optional<ClockFormat> cardClockFormat(const Sheet& card) {
     for (int r = Sheet::FirstEntryRow; r <= Sheet::LastEntryRow; ++r) {
         const auto p = parseStoredPunch(card.cellText(r, Sheet::InCol));
@@ -33,6 +24,15 @@ std::optional<ClockFormat> cardClockFormat(const Sheet& card) {
     return std::nullopt;
 }
 
+namespace {
+std::string trimmedLine(std::string text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+}  // namespace
+
+// The time with its offset, as the trail records it.
 std::string trailTime(const QDateTime& t) {
     return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate).toStdString();
 }

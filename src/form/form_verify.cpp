@@ -69,7 +69,8 @@ void MainForm::verifyKeyedRow() {
     for (int c = 0; c < Sheet::Cols; ++c) keyed[c] = sheet.cellText(row, c);
     const auto differences = check.keyRow(keyed);
     if (!differences.empty()) {
-        const bool breakRow = check.storedRow(row)[Sheet::InCol] == kBreakText;
+        // The fields compared are the keyed row's when the kinds differ, so its kind names them.
+        const bool breakRow = keyed[Sheet::InCol] == kBreakText;
         std::string text = QString::fromStdString(texts::kRowDiffers)
                                .arg(row - Sheet::FirstEntryRow + 1)
                                .toStdString() +
