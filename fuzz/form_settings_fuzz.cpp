@@ -40,6 +40,11 @@ class QuietDialogs : public hl::form::Dialogs {
         ++shown;
         return hl::form::Answer::No;
     }
+    int chooseButton(const std::string&, const std::string&, const std::vector<std::string>&,
+                     int escapeIndex) override {
+        ++shown;
+        return escapeIndex;
+    }
     std::optional<std::string> inputBox(const std::string&, const std::string&, bool,
                                         const std::string&) override {
         return std::nullopt;

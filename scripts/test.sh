@@ -19,7 +19,7 @@ cmake --build --preset asan
 # once, in the ordinary build. Leaks are checked by the fuzz targets; Qt keeps one-time
 # allocations to the end.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --preset asan -j2 -E '^(e2e_desktop|end_of_session|install_layout|install_package|startup_first_paint)$'
+  ctest --preset asan -j2 -E '^(e2e_desktop|e2e_verify|end_of_session|install_layout|install_package|startup_first_paint)$'
 
 echo "== Tests =="
 cmake --preset dev -DHOURLEAF_WERROR=ON >/dev/null

@@ -1860,5 +1860,72 @@
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
+    <message>
+        <source>&amp;Verify Card…</source>
+        <translation>&amp;Verificar tarjeta…</translation>
+    </message>
+    <message>
+        <source>Verify Card</source>
+        <translation>Verificar tarjeta</translation>
+    </message>
+    <message>
+        <source>The card cannot be verified:</source>
+        <translation>La tarjeta no se puede verificar:</translation>
+    </message>
+    <message>
+        <source>The card holds no rows to verify.</source>
+        <translation>La tarjeta no tiene filas que verificar.</translation>
+    </message>
+    <message>
+        <source>Row %1 does not agree with the saved card.</source>
+        <extracomment>%1 is the row&apos;s number on the card.</extracomment>
+        <translation>La fila %1 no coincide con la tarjeta guardada.</translation>
+    </message>
+    <message>
+        <source>%1:   saved %2   keyed %3</source>
+        <extracomment>One field side by side: %1 its name, %2 the saved value, %3 the value keyed now.</extracomment>
+        <translation>%1:   guardado %2   tecleado %3</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Stored Value</source>
+        <translation>&amp;Conservar el valor guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Take New Value</source>
+        <translation>&amp;Tomar el valor nuevo</translation>
+    </message>
+    <message>
+        <source>Key the Row &amp;Again</source>
+        <translation>Teclear la fila de &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 fields agree (%3 %)</source>
+        <extracomment>%1 agreeing fields of %2, %3 percent.</extracomment>
+        <translation>%1 de %2 campos coinciden (%3 %)</translation>
+    </message>
+    <message>
+        <source>End the verification now? The rows not keyed yet count as not agreeing.</source>
+        <translation>¿Terminar ya la verificación? Las filas aún no tecleadas cuentan como no coincidentes.</translation>
+    </message>
+    <message>
+        <source>The card is being verified: press Escape in the entry boxes to end it first.</source>
+        <translation>La tarjeta se está verificando: pulse Escape en las casillas de entrada para terminarla primero.</translation>
+    </message>
+    <message>
+        <source>The verification could not be recorded in the corrections file:</source>
+        <translation>La verificación no se pudo anotar en el archivo de correcciones:</translation>
+    </message>
+    <message>
+        <source>The values you took are shown as a correction with the reason &quot;verification&quot;: save the card to keep them.</source>
+        <translation>Los valores que tomó se muestran como una corrección con el motivo &quot;verification&quot;: guarde la tarjeta para conservarlos.</translation>
+    </message>
 </context>
 </TS>

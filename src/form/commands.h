@@ -25,6 +25,7 @@ enum class CommandId {
     ExportPdf,
     ExportCsv,
     CorrectCard,
+    VerifyCard,
     Exit,
     Undo,
     Redo,

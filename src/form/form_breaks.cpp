@@ -49,6 +49,7 @@ void MainForm::addBreakRow() {
     if (r.code != hl::BreakRowCode::Written) return;
     updateTotal();
     recordStep(texts::kStepBreakAddition, before);
+    verifyKeyedRow();
 }
 
 void MainForm::deductBreakRow() {
@@ -58,6 +59,7 @@ void MainForm::deductBreakRow() {
     if (r.code != hl::BreakRowCode::Written) return;
     updateTotal();
     recordStep(texts::kStepBreakDeduction, before);
+    verifyKeyedRow();
 }
 
 }  // namespace hl::form

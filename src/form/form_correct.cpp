@@ -13,8 +13,6 @@
 
 namespace hl::form {
 
-namespace {
-
 // The format the card's punches were typed in: its first punch tells.
 std::optional<ClockFormat> cardClockFormat(const Sheet& card) {
     for (int r = Sheet::FirstEntryRow; r <= Sheet::LastEntryRow; ++r) {
@@ -26,18 +24,18 @@ std::optional<ClockFormat> cardClockFormat(const Sheet& card) {
     return std::nullopt;
 }
 
+namespace {
 std::string trimmedLine(std::string text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+}  // namespace
 
 // The time with its offset, as the trail records it.
 std::string trailTime(const QDateTime& t) {
     return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate).toStdString();
 }
-
-}  // namespace
 
 std::string loginName() {
     if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name) return pw->pw_name;

@@ -21,7 +21,8 @@ void MainForm::paintRow(int row, Colour colour) {
 void MainForm::gridClicked(int row) {
     // A disabled grid takes no clicks, and before a card is started there is
     // nothing to select.
-    if (!sheet.enabled || !sheet.isCardStarted()) return;
+    // Nor while verifying: the keyed rows are compared in order, not edited.
+    if (!sheet.enabled || !sheet.isCardStarted() || verifying()) return;
     if (row >= hl::Sheet::FirstEntryRow && row <= hl::Sheet::LastEntryRow) moveRowCursor(row);
     // Escape puts back the card as it is before the selection touches anything.
     CardState beforeSelection = captureCardState();

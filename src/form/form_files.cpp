@@ -86,6 +86,11 @@ void MainForm::saveCardClicked() { saveCard(); }
 
 bool MainForm::saveCard() {
     if (m_correction) return saveCorrection();
+    // The rows keyed to verify a card are no card to save.
+    if (m_verify) {
+        warn(texts::kVerifyFirst, texts::kVerifyTitle);
+        return false;
+    }
     if (!sheet.hasAnyEntry()) {
         warningCue();
         m_svc.dialogs.message(texts::kNoEntriesToSave, Icon::None);
@@ -190,6 +195,10 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     }
     employee.frame.visible = false;
     m_correction.reset();
+    if (m_verify) {
+        m_verify.reset();
+        punch.frame.text = texts::kTimePunched;
+    }
     showSavedCardView(true);
     m_openedPath = path;
     m_openedCorrections.reset();

@@ -71,6 +71,11 @@ bool MainForm::gridKeyPressed(int keyCode) {
 
 bool MainForm::escapePressed() {
     if (closeStartPanel()) return true;
+    // While verifying, Escape in the entry offers to end the verification.
+    if (verifying()) {
+        askToEndVerification();
+        return true;
+    }
     if (!editorOpen() || !m_editorStart || modalOpen()) return false;
     const CardState before = std::move(*m_editorStart);
     m_editorStart.reset();

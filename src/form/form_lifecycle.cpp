@@ -19,6 +19,11 @@ Answer MainForm::askToSave() {
 }
 
 void MainForm::startClicked() {
+    // A verification is ended by Escape, with its agreement recorded.
+    if (verifying()) {
+        warn(texts::kVerifyFirst, texts::kVerifyTitle);
+        return;
+    }
     // A row in hand is put back first: the card is saved or cleared as it was.
     if (editorOpen()) escapePressed();
     if (viewingSavedCard()) {
@@ -167,6 +172,10 @@ void MainForm::clearCard() {
     // A half row cleared with the card leaves no OUT awaited.
     m_outPunchAwaited = false;
     m_correction.reset();
+    if (m_verify) {
+        m_verify.reset();
+        punch.frame.text = texts::kTimePunched;
+    }
     m_openedCorrections.reset();
     clearHistory();
 }
@@ -226,7 +235,8 @@ void MainForm::eraseCardClicked() {
 }
 
 bool MainForm::confirmExit() {
-    if (!viewingSavedCard() && !total.hoursBox.text.empty()) {
+    // Rows keyed to verify a card are not offered for saving: the card is on disk.
+    if (!viewingSavedCard() && !verifying() && !total.hoursBox.text.empty()) {
         const Answer answer = askToSave();
         if (answer == Answer::Cancel) return false;
         if (answer == Answer::Yes) {

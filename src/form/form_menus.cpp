@@ -54,6 +54,9 @@ constexpr CommandEntry kCommandTable[] = {
     {CommandId::CorrectCard, "correctCardItem",
      QT_TRANSLATE_NOOP("Hourleaf", "Co&rrect This Card\u2026"), {"F2", nullptr}, false, nullptr,
      nullptr, &call<&M::correctCardClicked>},
+    // Also only while a saved card is viewed (form_verify.cpp).
+    {CommandId::VerifyCard, "verifyCardItem", QT_TRANSLATE_NOOP("Hourleaf", "&Verify Card\u2026"),
+     {"Shift+F2", nullptr}, false, nullptr, nullptr, &call<&M::verifyCardClicked>},
     {CommandId::Exit,
      "mnuFileExit",
      QT_TRANSLATE_NOOP("Hourleaf", "E&xit"),
@@ -174,7 +177,9 @@ void MainForm::initCommands() {
 void MainForm::updateCommandState() {
     const auto set = [this](CommandId id, bool on) { command(id).enabled = on; };
     // Half a row on the card: nothing may save, erase, print or replace it.
-    const bool cardCommands = !outPunchAwaited();
+    // A verification keys rows that are no card of their own: none of these
+    // acts on them, and its rows are not undone (Key the Row Again is the way).
+    const bool cardCommands = !outPunchAwaited() && !verifying();
     // Nor open or save while the row editor holds a row.
     const bool openAndSave = cardCommands && !editorOpen();
     set(CommandId::OpenCard, openAndSave);
@@ -184,6 +189,7 @@ void MainForm::updateCommandState() {
     set(CommandId::Undo, canUndo());
     set(CommandId::Redo, canRedo());
     set(CommandId::CorrectCard, viewingSavedCard());
+    set(CommandId::VerifyCard, viewingSavedCard());
     // The captions name the step even while it waits (the editor is open).
     command(CommandId::Undo).caption =
         m_undoSteps.empty() ? std::string(texts::kUndoItem)

@@ -195,6 +195,7 @@ void MainForm::enterPunch(bool isIn, bool decimal) {
         recordEditorStep(texts::kStepRowEdit);
     else
         recordStep(isIn ? texts::kStepInPunch : texts::kStepOutPunch, before);
+    if (!isIn) verifyKeyedRow();
 }
 
 void MainForm::enterClockIn() { enterPunch(true, false); }

@@ -37,7 +37,8 @@ std::optional<docs::CardCells> MainForm::unsavedCard() const {
     // With a row in hand, the card is kept as it was before the row was selected.
     hl::Sheet card = sheet;
     if (m_editorStart) card.restoreEntries(m_editorStart->sheet);
-    if (viewingSavedCard() || !card.isCardStarted() || !card.hasAnyEntry())
+    // Rows keyed to verify a saved card are not a card of their own.
+    if (viewingSavedCard() || verifying() || !card.isCardStarted() || !card.hasAnyEntry())
         return std::nullopt;
     docs::CardCells cells = card.dump();
     cells[kSpare][3] = m_editorStart ? m_editorStart->total : total.hoursBox.text;

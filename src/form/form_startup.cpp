@@ -119,10 +119,12 @@ std::string& MainForm::setting(prefs::Setting key) {
 std::optional<ClockFormat> MainForm::clockFormat() const {
     // A corrected card keeps its own; the stored choices are not touched.
     if (m_correction) return m_correction->clock;
+    if (m_verify) return m_verify->clock;
     return prefs::readClockFormat(clockFormatText);
 }
 Rounding MainForm::rounding() const {
     if (m_correction) return m_correction->rounding;
+    if (m_verify) return m_verify->rounding;
     return prefs::readRounding(roundingText).value_or(Rounding::Minute);
 }
 int MainForm::reportFont() const { return prefs::readReportFont(reportFontText); }

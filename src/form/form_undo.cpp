@@ -86,11 +86,13 @@ void MainForm::clearHistory() {
 }
 
 bool MainForm::canUndo() const {
-    return !m_undoSteps.empty() && !editorOpen() && !viewingSavedCard() && !modalOpen();
+    return !m_undoSteps.empty() && !editorOpen() && !viewingSavedCard() && !modalOpen() &&
+           !verifying();
 }
 
 bool MainForm::canRedo() const {
-    return !m_redoSteps.empty() && !editorOpen() && !viewingSavedCard() && !modalOpen();
+    return !m_redoSteps.empty() && !editorOpen() && !viewingSavedCard() && !modalOpen() &&
+           !verifying();
 }
 
 std::string MainForm::undoText() const {

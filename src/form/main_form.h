@@ -19,6 +19,7 @@
 #include "crew_summary_view.h"
 #include "summary_windows.h"
 #include "documents/card_file.h"
+#include "engine/card_correction.h"
 #include "engine/hour_math.h"
 #include "engine/sheet.h"
 #include "modal_watch.h"
@@ -58,6 +59,11 @@ inline constexpr std::size_t kShownPathLength = 90;
 std::string elidedPath(const std::string& path);
 // The user's login name, from the account database.
 std::string loginName();
+// The time with its offset, as the corrections trail records it.
+std::string trailTime(const QDateTime& t);
+// The format a card's punches were typed in: its first punch tells; none
+// for a card without one.
+std::optional<ClockFormat> cardClockFormat(const hl::Sheet& card);
 
 // Window sizes in twips.
 inline constexpr int kNarrowWidth = 7100;
@@ -339,6 +345,18 @@ public:
     void correctCardClicked();
     bool correcting() const { return m_correction.has_value(); }
 
+    // --- verifying a saved card by a blind second keying (form_verify.cpp) -----
+    // The stored rows are set aside and the grid shows row numbers only; the
+    // user keys the card again in the punch boxes. Each completed row is
+    // compared with the stored one; a difference asks to keep the stored
+    // value, take the new one or key the row again. When every stored row is
+    // keyed, or Escape in the entry ends it early, the agreement is shown and
+    // recorded in the corrections file, and the stored card is shown again:
+    // as a correction awaiting Save when a new value was taken. Undo is off
+    // meanwhile: Key the Row Again takes a row back.
+    void verifyCardClicked();
+    bool verifying() const { return m_verify.has_value(); }
+
     // --- the end of the program from outside (form_recovery.cpp) ---------------
     // The session is ending (the session manager asks for unsaved work): the
     // settings are saved and an unsaved card is kept for the next start, in
@@ -529,6 +547,23 @@ public:
     // What its corrections file says, for the card summary; kept through a correction.
     std::optional<docs::CorrectionsSummary> m_openedCorrections;
     bool saveCorrection();
+
+    // The verification under way (form_verify.cpp): the card as opened and the
+    // comparison; rows are keyed and reckoned in the card's format and rounding.
+    struct Verifying {
+        std::string path;
+        hl::Sheet stored;
+        hl::Verification check;
+        std::optional<Rounding> inferred;
+        Rounding rounding = Rounding::Minute;
+        ClockFormat clock = ClockFormat::TwentyFour;
+    };
+    std::optional<Verifying> m_verify;
+    // A row was completed in the entry boxes: compared when verifying.
+    void verifyKeyedRow();
+    // Escape in the entry: true when the user chose to end the verification.
+    bool askToEndVerification();
+    void endVerification();
     bool m_endedFromOutside = false;
 };
 

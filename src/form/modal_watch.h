@@ -24,6 +24,11 @@ class ModalWatch : public Dialogs {
         Open open(m_open);
         return m_inner.questionOrCancel(text, title);
     }
+    int chooseButton(const std::string& text, const std::string& title,
+                     const std::vector<std::string>& buttons, int escapeIndex) override {
+        Open open(m_open);
+        return m_inner.chooseButton(text, title, buttons, escapeIndex);
+    }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         bool masked, const std::string& forbidden) override {
         Open open(m_open);

@@ -58,6 +58,10 @@ public:
     // answer Cancel, which leaves everything as it was.
     virtual Answer questionOrCancel(const std::string& text,
                                     const std::string& title = kAppTitle) = 0;
+    // Modal box with one button per caption, the first the default; the index
+    // of the button taken. Escape and the close button take escapeIndex.
+    virtual int chooseButton(const std::string& text, const std::string& title,
+                             const std::vector<std::string>& buttons, int escapeIndex) = 0;
     // Modal input box; nullopt when cancelled. masked hides what is typed.
     // forbidden lists characters the box refuses to take.
     virtual std::optional<std::string> inputBox(const std::string& prompt,

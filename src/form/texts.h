@@ -210,6 +210,39 @@ inline constexpr ShownText kTrailNotWritten{QT_TRANSLATE_NOOP(
     "Hourleaf", "The card was saved, but its corrections file could not be written:")};
 inline constexpr ShownText kCorrectionRefused{
     QT_TRANSLATE_NOOP("Hourleaf", "The card cannot be corrected:")};
+// Verifying a saved card by keying it again (form_verify.cpp).
+inline constexpr ShownText kVerifyTitle{QT_TRANSLATE_NOOP("Hourleaf", "Verify Card")};
+inline constexpr ShownText kVerifyRefused{
+    QT_TRANSLATE_NOOP("Hourleaf", "The card cannot be verified:")};
+inline constexpr ShownText kNothingToVerify{
+    QT_TRANSLATE_NOOP("Hourleaf", "The card holds no rows to verify.")};
+//: %1 is the row's number on the card.
+inline constexpr ShownText kRowDiffers{
+    QT_TRANSLATE_NOOP("Hourleaf", "Row %1 does not agree with the saved card.")};
+//: One field side by side: %1 its name, %2 the saved value, %3 the value keyed now.
+inline constexpr ShownText kFieldStoredKeyed{
+    QT_TRANSLATE_NOOP("Hourleaf", "%1:   saved %2   keyed %3")};
+inline constexpr ShownText kFieldIn{QT_TRANSLATE_NOOP("Hourleaf", "IN")};
+inline constexpr ShownText kFieldOut{QT_TRANSLATE_NOOP("Hourleaf", "OUT")};
+inline constexpr ShownText kFieldBreakKind{QT_TRANSLATE_NOOP("Hourleaf", "Break")};
+inline constexpr ShownText kFieldHours{QT_TRANSLATE_NOOP("Hourleaf", "Hours")};
+inline constexpr ShownText kKeepStoredValue{
+    QT_TRANSLATE_NOOP("Hourleaf", "&Keep Stored Value")};
+inline constexpr ShownText kTakeNewValue{QT_TRANSLATE_NOOP("Hourleaf", "&Take New Value")};
+inline constexpr ShownText kKeyRowAgain{QT_TRANSLATE_NOOP("Hourleaf", "Key the Row &Again")};
+//: %1 agreeing fields of %2, %3 percent.
+inline constexpr ShownText kAgreement{
+    QT_TRANSLATE_NOOP("Hourleaf", "%1 of %2 fields agree (%3 %)")};
+inline constexpr ShownText kEndVerification{QT_TRANSLATE_NOOP(
+    "Hourleaf", "End the verification now? The rows not keyed yet count as not agreeing.")};
+inline constexpr ShownText kVerifyFirst{QT_TRANSLATE_NOOP(
+    "Hourleaf", "The card is being verified: press Escape in the entry boxes to end it first.")};
+inline constexpr ShownText kVerificationNotWritten{QT_TRANSLATE_NOOP(
+    "Hourleaf", "The verification could not be recorded in the corrections file:")};
+inline constexpr ShownText kVerifiedTakeNew{QT_TRANSLATE_NOOP(
+    "Hourleaf",
+    "The values you took are shown as a correction with the reason \"verification\": save the "
+    "card to keep them.")};
 inline constexpr ShownText kOpenRefused{
     QT_TRANSLATE_NOOP("Hourleaf", "The Hourleaf could not be opened.")};
 // Our own: a file name holding one of these is refused before anything is

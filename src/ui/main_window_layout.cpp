@@ -98,6 +98,7 @@ std::optional<Drawn> drawnPicture(hl::form::CommandId id) {
         case C::ExportPdf:
         case C::ExportCsv:
         case C::CorrectCard:
+        case C::VerifyCard:
         case C::Undo:
         case C::Redo:
         case C::SmallFont:
@@ -455,7 +456,7 @@ void MainWindow::buildMenus() {
         m_recentMenu->setToolTipsVisible(true);  // the full path of an entry shortened in its caption
         putItems(file, {item(C::SaveCard), nullptr, item(C::EraseCard), nullptr,
                         item(C::PrintCard), item(C::ExportPdf), item(C::ExportCsv), nullptr,
-                        item(C::CorrectCard), nullptr, item(C::Exit)});
+                        item(C::CorrectCard), item(C::VerifyCard), nullptr, item(C::Exit)});
     });
     fillOnFirstShow(addMenu(nullptr, f.menus.edit), [this, item](QMenu* edit) {
         putItems(edit, {item(C::Undo), item(C::Redo)});

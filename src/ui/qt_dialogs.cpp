@@ -188,6 +188,23 @@ hl::form::Answer QtDialogs::questionOrCancel(const std::string& text, const std:
     return hl::form::Answer::Cancel;
 }
 
+int QtDialogs::chooseButton(const std::string& text, const std::string& title,
+                            const std::vector<std::string>& buttons, int escapeIndex) {
+    const KeptFocus kept;
+    FittedMessageBox box(QMessageBox::NoIcon, titleOr(title), displayText(text),
+                         QMessageBox::NoButton, parent());
+    std::vector<QPushButton*> made;
+    for (const std::string& caption : buttons)
+        made.push_back(box.addButton(QString::fromStdString(caption), QMessageBox::ActionRole));
+    if (!made.empty()) box.setDefaultButton(made.front());
+    if (escapeIndex >= 0 && static_cast<std::size_t>(escapeIndex) < made.size())
+        box.setEscapeButton(made[static_cast<std::size_t>(escapeIndex)]);
+    box.exec();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i]) return static_cast<int>(i);
+    return escapeIndex;
+}
+
 std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                bool masked, const std::string& forbidden) {
     const KeptFocus kept;

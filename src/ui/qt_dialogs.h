@@ -23,6 +23,8 @@ class QtDialogs : public hl::form::Dialogs {
     void message(const std::string& text, hl::form::Icon icon, const std::string& title) override;
     bool question(const std::string& text, const std::string& title) override;
     hl::form::Answer questionOrCancel(const std::string& text, const std::string& title) override;
+    int chooseButton(const std::string& text, const std::string& title,
+                     const std::vector<std::string>& buttons, int escapeIndex) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         bool masked, const std::string& forbidden) override;
     std::optional<std::string> saveFile(const hl::form::SuggestedFile& suggested) override;

@@ -64,6 +64,16 @@ public:
         runWhileOpen();
         return pop(answers, Reply(false)).answer;
     }
+    // For chooseButton: the index to answer; an empty script takes Escape's.
+    std::deque<int> buttonAnswers;
+    std::vector<std::vector<std::string>> buttonSets;  // the captions offered, box by box
+    int chooseButton(const std::string& text, const std::string& title,
+                     const std::vector<std::string>& buttons, int escapeIndex) override {
+        shown.push_back({text, form::Icon::None, title, true});
+        buttonSets.push_back(buttons);
+        runWhileOpen();
+        return pop(buttonAnswers, escapeIndex);
+    }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string&, bool,
                                         const std::string&) override {
         prompts.push_back(prompt);

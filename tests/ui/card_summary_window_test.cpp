@@ -73,7 +73,8 @@ TEST_F(CardSummaryWindowTest, ToolsMenuSitsBetweenSettingsAndHelpAndCsvFollowsPd
     ASSERT_GE(pdf, 0);
     EXPECT_EQ(file.value(pdf + 1), "exportCsvItem");
     EXPECT_EQ(file.value(pdf + 2), "correctCardItem");
-    EXPECT_EQ(file.value(pdf + 3), "mnuFileExit");
+    EXPECT_EQ(file.value(pdf + 3), "verifyCardItem");
+    EXPECT_EQ(file.value(pdf + 4), "mnuFileExit");
 }
 
 TEST_F(CardSummaryWindowTest, FillsFromTheCardAndFollowsItsChanges) {

@@ -369,6 +369,33 @@ TEST(QtDialogs, TheSaveQuestionCancelsOnEscapeAndClose) {
     }
 }
 
+// A box of named buttons: the one taken, the first by Enter, the given one by
+// Escape and the close button.
+TEST(QtDialogs, ChooseButtonAnswersTheButtonTakenAndEscapeItsOwn) {
+    hl::ui::QtDialogs dialogs;
+    const std::vector<std::string> buttons{"&Keep", "&Take", "Key &Again"};
+    const struct {
+        const char* name;
+        void (*act)(QMessageBox*);
+        int want;
+    } cases[] = {
+        {"Enter", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Return); }, 0},
+        {"second", [](QMessageBox* b) { b->buttons().at(1)->click(); }, 1},
+        {"Escape", [](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }, 2},
+        {"close", [](QMessageBox* b) { b->close(); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList captions;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons()) captions << b->text();
+            c.act(box);
+        });
+        EXPECT_EQ(dialogs.chooseButton("Row 3 differs", "Verify Card", buttons, 2), c.want);
+        EXPECT_EQ(captions, (QStringList{"&Keep", "&Take", "Key &Again"}));
+    }
+}
+
 TEST(QtDialogs, InputBoxMasksRefusesForbiddenCharactersAndCancels) {
     hl::ui::QtDialogs dialogs;
     QLineEdit::EchoMode echo = QLineEdit::Normal;

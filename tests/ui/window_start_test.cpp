@@ -52,7 +52,7 @@ TEST_F(WindowStartTest, FillingTheMenusChangesNothingShownAndKeepsTheirOrder) {
         file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(file, (QStringList{"mnuFileOpen", "openRecentMenu", "mnufilesave", "-", "mnuWipe",
                                  "-", "mnuPrint", "mnuExportPdf", "exportCsvItem", "-",
-                                 "correctCardItem", "-", "mnuFileExit"}));
+                                 "correctCardItem", "verifyCardItem", "-", "mnuFileExit"}));
     // Filled once: opening again adds nothing.
     openEveryMenu();
     EXPECT_EQ(find<QMenu>("mnuFileMenu")->actions().size(), file.size());
