@@ -1840,5 +1840,49 @@
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Correcciones</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>semanal</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>diaria</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>por omisión</translation>
+    </message>
+    <message>
+        <source>corrected once</source>
+        <translation>corregida una vez</translation>
+    </message>
+    <message>
+        <source>corrected %1 times</source>
+        <translation>corregida %1 veces</translation>
+    </message>
+    <message>
+        <source>verified %1 %</source>
+        <translation>verificada al %1 %</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificada</translation>
+    </message>
+    <message>
+        <source>corrections file unreadable</source>
+        <translation>archivo de correcciones ilegible</translation>
+    </message>
+    <message>
+        <source>%1 Every card is priced with the pay fields below.</source>
+        <translation>%1 Todas las tarjetas se pagan con los campos de pago de abajo.</translation>
+    </message>
 </context>
 </TS>

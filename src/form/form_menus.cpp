@@ -244,6 +244,9 @@ void MainForm::largeFontClicked() {
     reportFontText = "2";
 }
 
-void MainForm::employeesClicked() { m_svc.dialogs.editEmployees(); }
+void MainForm::employeesClicked() {
+    m_svc.dialogs.editEmployees();
+    m_summaries->employeesWindowClosed();
+}
 
 }  // namespace hl::form
