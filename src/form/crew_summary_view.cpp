@@ -106,26 +106,27 @@ std::string countsOf(const Totals& t, const QLocale&) {
 constexpr auto kNumber = CrewCellKind::Number;
 constexpr auto kText = CrewCellKind::Text;
 
-// Printed: headings on two lines over columns that fit a portrait page in the
-// small type; the paid hours in h:mm (the decimal paid hours again) are left
-// off there, and the corrections and the note go on a line under the card's.
+// Printed: headings on two lines over columns that fit a portrait page (A4
+// or Letter) in the small monospaced type, some 72 twips a character. The
+// filled rows and the paid hours in h:mm (the decimal paid hours again) are
+// left off there; the corrections and the note go on a line under the card's.
 // clang-format off
 constexpr std::array<CrewColumnInfo, kCrewColumnCount> kCrewColumns{{
-    {kCrewFile, texts::kCrewColumnFile, kText, PayPart::None, 0, 16,
+    {kCrewFile, texts::kCrewColumnFile, kText, PayPart::None, 0, 14,
      [](const Line& l, const QLocale&) { return fileName(l.path); },
      [](const Totals&, const QLocale&) { return std::string(texts::kCrewTotal); }, nullptr},
-    {kCrewEmployee, texts::kCrewColumnEmployee, kText, PayPart::None, 1200, 16,
+    {kCrewEmployee, texts::kCrewColumnEmployee, kText, PayPart::None, 1085, 11,
      [](const Line& l, const QLocale&) { return l.employee; }, nullptr, nullptr},
-    {kCrewEmployeeId, texts::kCrewColumnEmployeeId, kText, PayPart::None, 2400, 9,
+    {kCrewEmployeeId, texts::kCrewColumnEmployeeId, kText, PayPart::None, 1950, 8,
      [](const Line& l, const QLocale&) { return l.payee.employeeId.toStdString(); }, nullptr,
      nullptr},
-    {kCrewDate, texts::kCrewColumnDate, kText, PayPart::None, 3100, 0,
+    {kCrewDate, texts::kCrewColumnDate, kText, PayPart::None, 2600, 0,
      [](const Line& l, const QLocale&) { return l.tabulationDate; }, nullptr, nullptr},
-    {kCrewRows, texts::kCrewColumnRows, kNumber, PayPart::None, 3950, 0,
+    {kCrewRows, texts::kCrewColumnRows, kNumber, PayPart::None, -1, 0,
      [](const Line& l, const QLocale&) { return std::to_string(l.filledRows); },
      [](const Totals& t, const QLocale&) { return std::to_string(t.filledRows); },
      [](const Line& l) -> Key { return l.filledRows; }},
-    {kCrewPaid, texts::kColumnPaid, kNumber, PayPart::None, 4400, 0,
+    {kCrewPaid, texts::kColumnPaid, kNumber, PayPart::None, 3400, 0,
      [](const Line& l, const QLocale& q) { return hours(l.paidHundredths, q); },
      [](const Totals& t, const QLocale& q) { return hours(t.paidHundredths, q); },
      [](const Line& l) -> Key { return l.paidHundredths; }},
@@ -133,33 +134,33 @@ constexpr std::array<CrewColumnInfo, kCrewColumnCount> kCrewColumns{{
      [](const Line& l, const QLocale&) { return hoursMinutesText(l.paidHundredths * 6); },
      [](const Totals& t, const QLocale&) { return hoursMinutesText(t.paidHundredths * 6); },
      [](const Line& l) -> Key { return l.paidHundredths; }},
-    {kCrewExactHm, texts::kColumnExact, kNumber, PayPart::None, 4950, 0,
+    {kCrewExactHm, texts::kColumnExact, kNumber, PayPart::None, 3980, 0,
      [](const Line& l, const QLocale&) { return hoursMinutesText(l.exactTenths); },
      [](const Totals& t, const QLocale&) { return hoursMinutesText(t.exactTenths); },
      [](const Line& l) -> Key { return l.exactTenths; }},
-    {kCrewRounding, texts::kColumnRounding, kNumber, PayPart::None, 5500, 0,
+    {kCrewRounding, texts::kColumnRounding, kNumber, PayPart::None, 4700, 0,
      [](const Line& l, const QLocale& q) { return localMinutesText(l.roundingTenths(), q); },
      [](const Totals& t, const QLocale& q) { return localMinutesText(t.roundingTenths(), q); },
      [](const Line& l) -> Key { return l.roundingTenths(); }},
-    {kCrewRegular, texts::kPayRegularHours, kNumber, PayPart::Hours, 6100, 0,
+    {kCrewRegular, texts::kPayRegularHours, kNumber, PayPart::Hours, 5500, 0,
      [](const Line& l, const QLocale& q) { return hours(l.pay.regularHundredths, q); },
      [](const Totals& t, const QLocale& q) { return hours(t.regularHundredths, q); },
      [](const Line& l) -> Key { return l.pay.regularHundredths; }},
-    {kCrewOvertime, texts::kPayOvertimeHours, kNumber, PayPart::Hours, 6700, 0,
+    {kCrewOvertime, texts::kPayOvertimeHours, kNumber, PayPart::Hours, 6150, 0,
      [](const Line& l, const QLocale& q) { return hours(l.pay.overtimeHundredths, q); },
      [](const Totals& t, const QLocale& q) { return hours(t.overtimeHundredths, q); },
      [](const Line& l) -> Key { return l.pay.overtimeHundredths; }},
-    {kCrewDoubleTime, texts::kPayDoubleTimeHours, kNumber, PayPart::Hours, 7350, 0,
+    {kCrewDoubleTime, texts::kPayDoubleTimeHours, kNumber, PayPart::Hours, 6800, 0,
      [](const Line& l, const QLocale& q) { return hours(l.pay.doubleTimeHundredths, q); },
      [](const Totals& t, const QLocale& q) { return hours(t.doubleTimeHundredths, q); },
      [](const Line& l) -> Key { return l.pay.doubleTimeHundredths; }},
-    {kCrewGross, texts::kPayGross, kNumber, PayPart::Money, 8100, 0,
+    {kCrewGross, texts::kPayGross, kNumber, PayPart::Money, 7750, 0,
      [](const Line& l, const QLocale& q) { return localMoneyText(l.pay.grossCents, q); },
      [](const Totals& t, const QLocale& q) { return localMoneyText(t.grossCents, q); },
      [](const Line& l) -> Key { return l.pay.grossCents; }},
-    {kCrewTerms, texts::kCrewColumnTerms, kText, PayPart::Hours, 8850, 10, termsOf, nullptr,
+    {kCrewTerms, texts::kCrewColumnTerms, kText, PayPart::Hours, 8470, 11, termsOf, nullptr,
      nullptr},
-    {kCrewFindings, texts::kCrewColumnFindings, kNumber, PayPart::None, 9550, 0,
+    {kCrewFindings, texts::kCrewColumnFindings, kNumber, PayPart::None, 9350, 0,
      [](const Line& l, const QLocale&) { return std::to_string(l.findings); },
      [](const Totals& t, const QLocale&) { return std::to_string(t.findings); },
      [](const Line& l) -> Key { return l.findings; }},
@@ -387,7 +388,7 @@ std::vector<docs::ReportPage> crewPages(const CrewView& view, int lineHeightTwip
                 put(clippedText(text, c.printedChars), c.printedAt, bold);
         }
         if (!figures && !cells[kCrewNote].empty())
-            put(cells[kCrewNote], info(kCrewRows).printedAt, bold);
+            put(cells[kCrewNote], info(kCrewPaid).printedAt, bold);
         next();
         QStringList under;
         if (!cells[kCrewCorrections].empty()) under << qt(cells[kCrewCorrections]);

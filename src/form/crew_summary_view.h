@@ -125,6 +125,6 @@ std::string crewTabText(const CrewView& view);
 // The crew on report pages, a line per card in a smaller type than the card's;
 // its note and corrections, when it has them, on a line under it.
 std::vector<docs::ReportPage> crewPages(const CrewView& view, int lineHeightTwips);
-inline constexpr int kCrewPointSize = 7;
+inline constexpr int kCrewPointSize = 6;
 
 }  // namespace hl::form

@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 
 #include "documents/employee_roster.h"
 #include "form/crew_summary_view.h"
 #include "form/main_form.h"
+#include "form/translations.h"
 #include "prefs/program_folders.h"
 #include "support/fake_services.h"
 
@@ -227,6 +229,42 @@ TEST(CrewColumns, CorrectionsAndDuplicatesAreShownCopiedAndPrinted) {
                 EXPECT_FALSE(page.lines[i].xTwips == page.lines[j].xTwips &&
                              page.lines[i].yTwips == page.lines[j].yTwips)
                     << page.lines[i].text << " / " << page.lines[j].text;
+}
+
+// The page is portrait: every text, in English and in Spanish, ends before
+// the next text on its line begins and within the narrowest printable width
+// (A4 less a printer's margins), reckoned at the monospaced report type's
+// 0.6 em a character.
+TEST(CrewColumns, PrintedLinesFitAPortraitPageInEitherLanguage) {
+    constexpr int kCharTwips = kCrewPointSize * 20 * 6 / 10;
+    constexpr int kWidestTwips = 500 + 10'300;  // the report's left edge included
+    for (const bool spanish : {false, true}) {
+        SCOPED_TRACE(spanish ? "Spanish" : "English");
+        std::optional<Translations> catalogue;
+        if (spanish)
+            catalogue.emplace(QLocale(QLocale::Spanish, QLocale::Spain),
+                              QStringLiteral(HOURLEAF_TRANSLATIONS_DIR));
+        KeptList kept;
+        KeptList::write(kRoster);
+        CrewWindow w;
+        w.read({kCrew, kTrails});
+        w.crew.summaryPayFieldEdited(hl::PayField::Rate, "10");
+        const auto pages = crewPages(w.crew.crewView(), 0);
+        ASSERT_FALSE(pages.empty());
+        for (const auto& page : pages) {
+            for (const auto& line : page.lines) {
+                const int end = line.xTwips +
+                    static_cast<int>(QString::fromStdString(line.text).size()) * kCharTwips;
+                EXPECT_LE(end, kWidestTwips) << line.text;
+                // The title, the counts and the line under a card stand alone.
+                int next = kWidestTwips;
+                for (const auto& other : page.lines)
+                    if (other.yTwips == line.yTwips && other.xTwips > line.xTwips)
+                        next = std::min(next, other.xTwips);
+                EXPECT_LT(end, next) << line.text;
+            }
+        }
+    }
 }
 
 }  // namespace
