@@ -360,8 +360,9 @@ std::string clippedText(const std::string& text, int limit) {
 }
 
 // The line under a card's: its corrections, and its note where the card's
-// own line has figures (else the note stands in their place).
+// own line has figures (else the note stands in their place, cut shorter).
 constexpr int kUnderLineChars = 120;
+constexpr int kNoteInPlaceChars = 95;
 
 }  // namespace
 
@@ -388,7 +389,8 @@ std::vector<docs::ReportPage> crewPages(const CrewView& view, int lineHeightTwip
                 put(clippedText(text, c.printedChars), c.printedAt, bold);
         }
         if (!figures && !cells[kCrewNote].empty())
-            put(cells[kCrewNote], info(kCrewPaid).printedAt, bold);
+            put(clippedText(cells[kCrewNote], kNoteInPlaceChars), info(kCrewPaid).printedAt,
+                bold);
         next();
         QStringList under;
         if (!cells[kCrewCorrections].empty()) under << qt(cells[kCrewCorrections]);

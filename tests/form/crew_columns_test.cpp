@@ -247,7 +247,9 @@ TEST(CrewColumns, PrintedLinesFitAPortraitPageInEitherLanguage) {
         KeptList kept;
         KeptList::write(kRoster);
         CrewWindow w;
-        w.read({kCrew, kTrails});
+        // A card that is not there, named at length: its reason stands in
+        // place of the figures.
+        w.read({kCrew, kTrails, kTrails + "/" + QString(90, u'x') + ".hlc"});
         w.crew.summaryPayFieldEdited(hl::PayField::Rate, "10");
         const auto pages = crewPages(w.crew.crewView(), 0);
         ASSERT_FALSE(pages.empty());
