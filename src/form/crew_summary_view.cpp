@@ -75,7 +75,7 @@ std::string termsOf(const Line& l, const QLocale&) {
     if (l.kind != docs::CrewLineKind::Card) return {};
     if (!l.payee.matched) return texts::kCrewTermsDefaults;
     return l.payee.terms.rule == OvertimeRule::Daily ? texts::kCrewTermsDaily
-                                                      : texts::kCrewTermsWeekly;
+                                                     : texts::kCrewTermsWeekly;
 }
 
 std::string correctionsOf(const Line& l, const QLocale&) {
@@ -255,8 +255,7 @@ void priceWithRoster(docs::CrewOptions& options, const SharedRoster& roster) {
 }
 
 std::optional<docs::CrewOptions> crewPayOptions(const docs::CrewOptions& read,
-                                                const PayFieldTexts& fields,
-                                                const QLocale& locale,
+                                                const PayFieldTexts& fields, const QLocale& locale,
                                                 const SharedRoster& roster) {
     const PayReading pay = readPayFields(fields, locale);
     if (!pay.accepted) return std::nullopt;
@@ -270,8 +269,7 @@ std::optional<docs::CrewOptions> crewPayOptions(const docs::CrewOptions& read,
 CrewView buildCrewView(const docs::CrewSummary& summary, const docs::CrewOptions& read,
                        const PayFieldTexts& fields, int sortColumn, bool ascending,
                        const QLocale& locale, const SharedRoster& roster) {
-    const std::optional<docs::CrewOptions> options =
-        crewPayOptions(read, fields, locale, roster);
+    const std::optional<docs::CrewOptions> options = crewPayOptions(read, fields, locale, roster);
     // Refused terms leave the pay columns empty rather than show stale figures.
     docs::CrewSummary priced = summary;
     docs::repriceCrew(priced, options.value_or(read));
@@ -389,8 +387,7 @@ std::vector<docs::ReportPage> crewPages(const CrewView& view, int lineHeightTwip
                 put(clippedText(text, c.printedChars), c.printedAt, bold);
         }
         if (!figures && !cells[kCrewNote].empty())
-            put(clippedText(cells[kCrewNote], kNoteInPlaceChars), info(kCrewPaid).printedAt,
-                bold);
+            put(clippedText(cells[kCrewNote], kNoteInPlaceChars), info(kCrewPaid).printedAt, bold);
         next();
         QStringList under;
         if (!cells[kCrewCorrections].empty()) under << qt(cells[kCrewCorrections]);
