@@ -1,6 +1,7 @@
 // The corrections trail's reader on arbitrary bytes. A trail it accepts must
 // write its lines back to bytes that read as the same lines, and its summary
-// must be made without fault; a refused one names why and holds no lines.
+// must be made without fault, its agreement's percent read back within 0 to
+// 100; a refused one names why and holds no lines.
 #include <cstddef>
 #include <cstdint>
 
@@ -42,5 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const hl::docs::CorrectionsSummary summary = hl::docs::summarizeCorrections(read.lines);
     if (summary.corrections < 0 || summary.corrections > static_cast<int>(read.lines.size()))
         __builtin_trap();
+    // The crew window reads the last agreement's percent back out of its words.
+    if (const auto percent = hl::docs::agreementPercent(summary.agreement))
+        if (*percent < 0 || *percent > 100) __builtin_trap();
     return 0;
 }

@@ -1927,5 +1927,45 @@
         <source>The values you took are shown as a correction with the reason &quot;verification&quot;: save the card to keep them.</source>
         <translation>Los valores que tomó se muestran como una corrección con el motivo &quot;verification&quot;: guarde la tarjeta para conservarlos.</translation>
     </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Correcciones</translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation>diaria</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>por omisión</translation>
+    </message>
+    <message>
+        <source>corrected once</source>
+        <translation>corregida una vez</translation>
+    </message>
+    <message>
+        <source>corrected %1 times</source>
+        <translation>corregida %1 veces</translation>
+    </message>
+    <message>
+        <source>verified %1 %</source>
+        <translation>verificada al %1 %</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificada</translation>
+    </message>
+    <message>
+        <source>corrections file unreadable</source>
+        <translation>archivo de correcciones ilegible</translation>
+    </message>
+    <message>
+        <source>%1 Every card is priced with the pay fields below.</source>
+        <translation>%1 Todas las tarjetas se pagan con los campos de pago de abajo.</translation>
+    </message>
 </context>
 </TS>

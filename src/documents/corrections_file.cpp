@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <string_view>
 
 #include "csv_writer.h"
@@ -94,6 +95,16 @@ std::vector<CorrectionLine> correctionLines(const std::vector<CellChange>& chang
 std::string agreementWords(const Agreement& a) {
     return std::to_string(a.agreeing) + " of " + std::to_string(a.fields) + " fields agree (" +
            std::to_string(a.percent()) + " %)";
+}
+
+std::optional<int> agreementPercent(const std::string& words) {
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\d{1,9} of \d{1,9} fields agree \((\d{1,3}) %\)$)"));
+    const QRegularExpressionMatch m = form.match(QString::fromStdString(words));
+    if (!m.hasMatch()) return std::nullopt;
+    const int percent = m.captured(1).toInt();
+    if (percent > 100) return std::nullopt;
+    return percent;
 }
 
 CorrectionLine verificationLine(const Agreement& agreement, const std::string& time,

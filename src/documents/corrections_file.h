@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ CorrectionLine verificationLine(const Agreement& agreement, const std::string& t
                                 const std::string& user);
 // "7 of 8 fields agree (87 %)", the data form of an agreement.
 std::string agreementWords(const Agreement& agreement);
+// The percent back out of those words; none when they are not in that form
+// (a trail written by hand).
+std::optional<int> agreementPercent(const std::string& words);
 
 // The CSV bytes of lines, without the byte-order mark and header.
 std::string encodeCorrectionLines(const std::vector<CorrectionLine>& lines);

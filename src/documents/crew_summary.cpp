@@ -77,6 +77,15 @@ PayFigures priceLine(const CrewLine& line) {
     return computePay(line.paidHundredths, line.payee.terms);
 }
 
+// The trail beside the card: a missing one costs one stat.
+void readTrail(CrewLine& line) {
+    const CorrectionsRead trail = readCorrectionsFile(correctionsPathFor(line.path));
+    if (!trail.ok)
+        line.correctionsUnreadable = true;
+    else if (trail.exists)
+        line.corrections = summarizeCorrections(trail.lines);
+}
+
 }  // namespace
 
 EmployeeTerms payeeOf(const std::string& employee, const CrewOptions& options) {
@@ -132,6 +141,7 @@ CrewLine CrewSummarizer::card(const QString& path) {
     line.bytesHash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     line.duplicateOf = m_duplicates.check(line);
     line.payee = payeeOf(line.employee, options);
+    if (options.readCorrections) readTrail(line);
     SummaryOptions summaryOptions;
     summaryOptions.rounding = options.rounding;
     summaryOptions.shownTotal = sheet.cellText(Sheet::SpareRow, Sheet::ElapsedCol);
@@ -232,10 +242,10 @@ std::optional<CrewSummary> summarizeCrew(
 void repriceCrew(CrewSummary& summary, const CrewOptions& options) {
     summary.totals = CrewTotals();
     for (CrewLine& line : summary.lines) {
-        if (line.kind == CrewLineKind::Card) {
-            line.payee = payeeOf(line.employee, options);
-            line.pay = priceLine(line);
-        }
+        // A card without figures still names its employee's terms (the CSV's
+        // rate columns), so they follow the new terms too.
+        if (line.kind != CrewLineKind::Refused) line.payee = payeeOf(line.employee, options);
+        if (line.kind == CrewLineKind::Card) line.pay = priceLine(line);
         summary.totals.add(line);
     }
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "corrections_file.h"
 #include "crew_duplicates.h"
 #include "crew_terms.h"
 #include "csv_writer.h"
@@ -42,6 +43,9 @@ struct CrewOptions {
     int workdayGapMinutes = kDefaultWorkdayGapMinutes;
     // Each card's employee and terms (a roster); none: the terms above for all.
     EmployeeTermsLookup employeeTerms;
+    // Read each card's corrections trail (a window shows it; the CSV has no
+    // column for it, so the command line spares the look).
+    bool readCorrections = false;
 };
 
 // The terms a card is priced at, and the options set from terms (priced:
@@ -72,6 +76,10 @@ struct CrewLine {
     QByteArray bytesHash;  // SHA-256 of the file's bytes
     QString duplicateOf;   // path of an earlier card of the run this may repeat
     std::vector<Workday> workdays;  // for pricing again under the daily rule
+    // The card's corrections trail when asked for: none when it has none;
+    // unreadable: a trail is there but was refused (the card is not).
+    std::optional<CorrectionsSummary> corrections;
+    bool correctionsUnreadable = false;
 };
 
 struct CrewTotals {

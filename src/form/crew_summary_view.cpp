@@ -4,9 +4,12 @@
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 
+#include "documents/card_file.h"
+#include "documents/employee_roster.h"
 #include "summary_texts.h"
 
 namespace hl::form {
@@ -44,6 +47,14 @@ std::string hours(std::int64_t hundredths, const QLocale& locale) {
     return localHoursText(hundredths, locale);
 }
 
+// A file named in a note: by its name when it lies beside the line's own
+// card (the File column shows names), else by its whole path.
+QString nearName(const QString& path, const QString& besides) {
+    const QFileInfo file(path);
+    if (file.path() == QFileInfo(besides).path()) return file.fileName();
+    return docs::shownPath(path);
+}
+
 std::string noteOf(const Line& l, const QLocale&) {
     switch (l.kind) {
         case docs::CrewLineKind::Refused:
@@ -53,7 +64,35 @@ std::string noteOf(const Line& l, const QLocale&) {
         case docs::CrewLineKind::Card:
             break;
     }
-    return {};
+    if (l.duplicateOf.isEmpty()) return {};
+    return QString::fromStdString(translated(docs::kPossibleDuplicate))
+        .arg(nearName(l.duplicateOf, l.path))
+        .toStdString();
+}
+
+// The rule a card was priced with; only a card with figures was priced.
+std::string termsOf(const Line& l, const QLocale&) {
+    if (l.kind != docs::CrewLineKind::Card) return {};
+    if (!l.payee.matched) return texts::kCrewTermsDefaults;
+    return l.payee.terms.rule == OvertimeRule::Daily ? texts::kCrewTermsDaily
+                                                     : texts::kCrewTermsWeekly;
+}
+
+std::string correctionsOf(const Line& l, const QLocale&) {
+    if (l.correctionsUnreadable) return texts::kCrewTrailUnreadable;
+    if (!l.corrections) return {};
+    const docs::CorrectionsSummary& c = *l.corrections;
+    QStringList parts;
+    if (c.corrections == 1)
+        parts << QString::fromStdString(texts::kCrewCorrectedOnce);
+    else if (c.corrections > 1)
+        parts << QString::fromStdString(texts::kCrewCorrectedTimes).arg(c.corrections);
+    if (c.verified) {
+        const std::optional<int> percent = docs::agreementPercent(c.agreement);
+        parts << (percent ? QString::fromStdString(texts::kCrewVerifiedPercent).arg(*percent)
+                          : QString::fromStdString(texts::kCrewVerified));
+    }
+    return parts.join(QStringLiteral("; ")).toStdString();
 }
 
 std::string countsOf(const Totals& t, const QLocale&) {
@@ -67,51 +106,66 @@ std::string countsOf(const Totals& t, const QLocale&) {
 constexpr auto kNumber = CrewCellKind::Number;
 constexpr auto kText = CrewCellKind::Text;
 
+// Printed: headings on two lines over columns that fit a portrait page (A4
+// or Letter) in the small monospaced type, some 72 twips a character. The
+// filled rows and the paid hours in h:mm (the decimal paid hours again) are
+// left off there; the corrections and the note go on a line under the card's.
 // clang-format off
 constexpr std::array<CrewColumnInfo, kCrewColumnCount> kCrewColumns{{
-    {kCrewFile, texts::kCrewColumnFile, kText, PayPart::None, 0, 22,
+    {kCrewFile, texts::kCrewColumnFile, kText, PayPart::None, 0, 14,
      [](const Line& l, const QLocale&) { return fileName(l.path); },
      [](const Totals&, const QLocale&) { return std::string(texts::kCrewTotal); }, nullptr},
-    {kCrewEmployee, texts::kCrewColumnEmployee, kText, PayPart::None, 1900, 18,
+    {kCrewEmployee, texts::kCrewColumnEmployee, kText, PayPart::None, 1085, 11,
      [](const Line& l, const QLocale&) { return l.employee; }, nullptr, nullptr},
-    {kCrewDate, texts::kCrewColumnDate, kText, PayPart::None, 3500, 0,
+    {kCrewEmployeeId, texts::kCrewColumnEmployeeId, kText, PayPart::None, 1950, 8,
+     [](const Line& l, const QLocale&) { return l.payee.employeeId.toStdString(); }, nullptr,
+     nullptr},
+    {kCrewDate, texts::kCrewColumnDate, kText, PayPart::None, 2600, 0,
      [](const Line& l, const QLocale&) { return l.tabulationDate; }, nullptr, nullptr},
-    {kCrewRows, texts::kCrewColumnRows, kNumber, PayPart::None, 4600, 0,
+    {kCrewRows, texts::kCrewColumnRows, kNumber, PayPart::None, -1, 0,
      [](const Line& l, const QLocale&) { return std::to_string(l.filledRows); },
      [](const Totals& t, const QLocale&) { return std::to_string(t.filledRows); },
      [](const Line& l) -> Key { return l.filledRows; }},
-    {kCrewPaid, texts::kColumnPaid, kNumber, PayPart::None, 5200, 0,
+    {kCrewPaid, texts::kColumnPaid, kNumber, PayPart::None, 3400, 0,
      [](const Line& l, const QLocale& q) { return hours(l.paidHundredths, q); },
      [](const Totals& t, const QLocale& q) { return hours(t.paidHundredths, q); },
      [](const Line& l) -> Key { return l.paidHundredths; }},
-    {kCrewPaidHm, texts::kCrewColumnPaidHm, kNumber, PayPart::None, 5900, 0,
+    {kCrewPaidHm, texts::kCrewColumnPaidHm, kNumber, PayPart::None, -1, 0,
      [](const Line& l, const QLocale&) { return hoursMinutesText(l.paidHundredths * 6); },
      [](const Totals& t, const QLocale&) { return hoursMinutesText(t.paidHundredths * 6); },
      [](const Line& l) -> Key { return l.paidHundredths; }},
-    {kCrewExactHm, texts::kColumnExact, kNumber, PayPart::None, 6600, 0,
+    {kCrewExactHm, texts::kColumnExact, kNumber, PayPart::None, 3980, 0,
      [](const Line& l, const QLocale&) { return hoursMinutesText(l.exactTenths); },
      [](const Totals& t, const QLocale&) { return hoursMinutesText(t.exactTenths); },
      [](const Line& l) -> Key { return l.exactTenths; }},
-    {kCrewRounding, texts::kColumnRounding, kNumber, PayPart::None, 7300, 0,
+    {kCrewRounding, texts::kColumnRounding, kNumber, PayPart::None, 4700, 0,
      [](const Line& l, const QLocale& q) { return localMinutesText(l.roundingTenths(), q); },
      [](const Totals& t, const QLocale& q) { return localMinutesText(t.roundingTenths(), q); },
      [](const Line& l) -> Key { return l.roundingTenths(); }},
-    {kCrewRegular, texts::kPayRegularHours, kNumber, PayPart::Hours, 7900, 0,
+    {kCrewRegular, texts::kPayRegularHours, kNumber, PayPart::Hours, 5500, 0,
      [](const Line& l, const QLocale& q) { return hours(l.pay.regularHundredths, q); },
      [](const Totals& t, const QLocale& q) { return hours(t.regularHundredths, q); },
      [](const Line& l) -> Key { return l.pay.regularHundredths; }},
-    {kCrewOvertime, texts::kPayOvertimeHours, kNumber, PayPart::Hours, 8600, 0,
+    {kCrewOvertime, texts::kPayOvertimeHours, kNumber, PayPart::Hours, 6150, 0,
      [](const Line& l, const QLocale& q) { return hours(l.pay.overtimeHundredths, q); },
      [](const Totals& t, const QLocale& q) { return hours(t.overtimeHundredths, q); },
      [](const Line& l) -> Key { return l.pay.overtimeHundredths; }},
-    {kCrewGross, texts::kPayGross, kNumber, PayPart::Money, 9300, 0,
+    {kCrewDoubleTime, texts::kPayDoubleTimeHours, kNumber, PayPart::Hours, 6800, 0,
+     [](const Line& l, const QLocale& q) { return hours(l.pay.doubleTimeHundredths, q); },
+     [](const Totals& t, const QLocale& q) { return hours(t.doubleTimeHundredths, q); },
+     [](const Line& l) -> Key { return l.pay.doubleTimeHundredths; }},
+    {kCrewGross, texts::kPayGross, kNumber, PayPart::Money, 7750, 0,
      [](const Line& l, const QLocale& q) { return localMoneyText(l.pay.grossCents, q); },
      [](const Totals& t, const QLocale& q) { return localMoneyText(t.grossCents, q); },
      [](const Line& l) -> Key { return l.pay.grossCents; }},
-    {kCrewFindings, texts::kCrewColumnFindings, kNumber, PayPart::None, 10300, 0,
+    {kCrewTerms, texts::kCrewColumnTerms, kText, PayPart::Hours, 8470, 11, termsOf, nullptr,
+     nullptr},
+    {kCrewFindings, texts::kCrewColumnFindings, kNumber, PayPart::None, 9350, 0,
      [](const Line& l, const QLocale&) { return std::to_string(l.findings); },
      [](const Totals& t, const QLocale&) { return std::to_string(t.findings); },
      [](const Line& l) -> Key { return l.findings; }},
+    {kCrewCorrections, texts::kCrewColumnCorrections, kText, PayPart::None, -1, 0, correctionsOf,
+     nullptr, nullptr},
     // Printed in place of the figures on a line without them.
     {kCrewNote, texts::kCrewColumnNote, kText, PayPart::None, -1, 0, noteOf, countsOf, nullptr},
 }};
@@ -193,20 +247,29 @@ CrewCells CrewView::totals() const {
     return out;
 }
 
+void priceWithRoster(docs::CrewOptions& options, const SharedRoster& roster) {
+    options.employeeTerms = nullptr;
+    if (!roster || roster->empty()) return;
+    options.employeeTerms =
+        docs::rosterLookup(roster, docs::payTermsOf(options), options.rate.has_value());
+}
+
 std::optional<docs::CrewOptions> crewPayOptions(const docs::CrewOptions& read,
-                                                const PayFieldTexts& fields,
-                                                const QLocale& locale) {
+                                                const PayFieldTexts& fields, const QLocale& locale,
+                                                const SharedRoster& roster) {
     const PayReading pay = readPayFields(fields, locale);
     if (!pay.accepted) return std::nullopt;
     docs::CrewOptions options = read;
     docs::setPayTerms(options, pay.values, pay.terms.has_value());
+    // The fields are the defaults of the roster's employees.
+    priceWithRoster(options, roster);
     return options;
 }
 
 CrewView buildCrewView(const docs::CrewSummary& summary, const docs::CrewOptions& read,
                        const PayFieldTexts& fields, int sortColumn, bool ascending,
-                       const QLocale& locale) {
-    const std::optional<docs::CrewOptions> options = crewPayOptions(read, fields, locale);
+                       const QLocale& locale, const SharedRoster& roster) {
+    const std::optional<docs::CrewOptions> options = crewPayOptions(read, fields, locale, roster);
     // Refused terms leave the pay columns empty rather than show stale figures.
     docs::CrewSummary priced = summary;
     docs::repriceCrew(priced, options.value_or(read));
@@ -272,6 +335,35 @@ std::string crewTabText(const CrewView& view) {
     return out;
 }
 
+namespace {
+
+// A heading on two lines, broken at the blank nearest its middle; one word
+// stays on the first line.
+std::pair<QString, QString> headingLines(const QString& heading) {
+    const qsizetype middle = heading.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < heading.size(); ++i)
+        if (heading[i] == u' ' && (best < 0 || std::abs(i - middle) < std::abs(best - middle)))
+            best = i;
+    if (best < 0) return {heading, QString()};
+    return {heading.left(best), heading.mid(best + 1)};
+}
+
+// The text cut to `limit` characters, an ellipsis in the last one; 0: never.
+std::string clippedText(const std::string& text, int limit) {
+    if (limit == 0) return text;
+    const QString t = qt(text);
+    const auto most = static_cast<qsizetype>(limit);
+    return t.size() <= most ? text : (t.left(most - 1) + QChar(0x2026)).toStdString();
+}
+
+// The line under a card's: its corrections, and its note where the card's
+// own line has figures (else the note stands in their place, cut shorter).
+constexpr int kUnderLineChars = 120;
+constexpr int kNoteInPlaceChars = 95;
+
+}  // namespace
+
 std::vector<docs::ReportPage> crewPages(const CrewView& view, int lineHeightTwips) {
     const int advance = lineHeightTwips > 0 ? lineHeightTwips : kCrewPointSize * 24;
     std::vector<docs::ReportPage> pages(1);
@@ -279,38 +371,52 @@ std::vector<docs::ReportPage> crewPages(const CrewView& view, int lineHeightTwip
     const auto put = [&](const std::string& text, int x, bool bold) {
         pages.back().lines.push_back({text, docs::ReportLeftTwips + x, y, kCrewPointSize, bold});
     };
-    // The note takes the place of the figures on a line without them; a
-    // text is cut to fit where its column says.
-    const auto clipped = [&](const std::string& text, const CrewColumnInfo& c) {
-        if (c.printedChars == 0) return text;
-        const QString t = qt(text);
-        const auto limit = static_cast<qsizetype>(c.printedChars);
-        return t.size() <= limit ? text : (t.left(limit - 1) + QChar(0x2026)).toStdString();
-    };
-    const auto row = [&](const CrewCells& cells, bool bold) {
-        const bool figures = !cells[kCrewRows].empty();
-        for (const CrewColumnInfo& c : kCrewColumns) {
-            const std::string& text = cells[static_cast<std::size_t>(c.column)];
-            if (c.printedAt >= 0 && !text.empty()) put(clipped(text, c), c.printedAt, bold);
-        }
-        if (!figures && !cells[kCrewNote].empty())
-            put(cells[kCrewNote], info(kCrewRows).printedAt, bold);
+    const auto next = [&] {
         y += advance;
         if (y > docs::ReportPageBreakTwips) {
             pages.emplace_back();
             y = docs::ReportTopTwips;
         }
     };
+    const int underAt = info(kCrewEmployee).printedAt;
+    const auto row = [&](const CrewCells& cells, bool bold) {
+        const bool figures = !cells[kCrewRows].empty();
+        for (const CrewColumnInfo& c : kCrewColumns) {
+            const std::string& text = cells[static_cast<std::size_t>(c.column)];
+            if (c.printedAt >= 0 && !text.empty())
+                put(clippedText(text, c.printedChars), c.printedAt, bold);
+        }
+        if (!figures && !cells[kCrewNote].empty())
+            put(clippedText(cells[kCrewNote], kNoteInPlaceChars), info(kCrewPaid).printedAt, bold);
+        next();
+        QStringList under;
+        if (!cells[kCrewCorrections].empty()) under << qt(cells[kCrewCorrections]);
+        if (figures && !cells[kCrewNote].empty()) under << qt(cells[kCrewNote]);
+        if (under.isEmpty()) return;
+        put(clippedText(under.join(QStringLiteral("; ")).toStdString(), kUnderLineChars), underAt,
+            false);
+        next();
+    };
     put(texts::kCrewTitle, 0, true);
     y += advance * 2;
-    for (const CrewColumnInfo& c : kCrewColumns)
-        if (c.printedAt >= 0) put(c.heading, c.printedAt, true);
-    y += advance;
+    for (const CrewColumnInfo& c : kCrewColumns) {
+        if (c.printedAt < 0) continue;
+        const auto [first, second] = headingLines(qt(c.heading));
+        put(first.toStdString(), c.printedAt, true);
+        if (second.isEmpty()) continue;
+        y += advance;
+        put(second.toStdString(), c.printedAt, true);
+        y -= advance;
+    }
+    y += advance * 2;
     for (std::size_t r = 0; r < view.size(); ++r) row(view.cells(r), false);
     y += advance;
-    const CrewCells totals = view.totals();
+    // The total's note is the crew's counts: a line of its own.
+    CrewCells totals = view.totals();
+    const std::string counts = totals[kCrewNote];
+    totals[kCrewNote].clear();
     row(totals, true);
-    put(totals[kCrewNote], 0, false);
+    put(counts, 0, false);
     if (pages.back().lines.empty()) pages.pop_back();
     return pages;
 }

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace hl::form {
 enum CrewColumn : int {
     kCrewFile,
     kCrewEmployee,
+    kCrewEmployeeId,
     kCrewDate,
     kCrewRows,
     kCrewPaid,
@@ -30,8 +32,11 @@ enum CrewColumn : int {
     kCrewRounding,
     kCrewRegular,
     kCrewOvertime,
+    kCrewDoubleTime,
     kCrewGross,
+    kCrewTerms,
     kCrewFindings,
+    kCrewCorrections,
     kCrewNote,
     kCrewColumnCount
 };
@@ -53,6 +58,9 @@ struct CrewWindowState {
     int sortColumn = -1;                       // -1: in the order read
     bool ascending = true;
     int revision = 0;  // grows with every change of what the window lists
+    // Why the kept employees list could not be read (translated); "" when it
+    // was, or there is none. The cards are then priced with the pay fields.
+    std::string rosterProblem;
 };
 
 // The crew as the window lists it: the lines priced at the pay fields' terms,
@@ -87,14 +95,23 @@ class CrewView {
     QLocale m_locale;
 };
 
-// The reading options with the pay fields' terms; nullopt when a field is refused.
+using SharedRoster = std::shared_ptr<const docs::EmployeeRoster>;
+
+// Each card priced with its employee's terms from the roster, the options'
+// own terms standing as the defaults; no roster (or an empty one): the
+// options' terms for every card, as the command line without --roster.
+void priceWithRoster(docs::CrewOptions& options, const SharedRoster& roster);
+
+// The reading options with the pay fields' terms (and the roster's over
+// them); nullopt when a field is refused.
 std::optional<docs::CrewOptions> crewPayOptions(const docs::CrewOptions& read,
                                                 const PayFieldTexts& fields,
-                                                const QLocale& locale = QLocale());
+                                                const QLocale& locale = QLocale(),
+                                                const SharedRoster& roster = {});
 
 CrewView buildCrewView(const docs::CrewSummary& summary, const docs::CrewOptions& read,
                        const PayFieldTexts& fields, int sortColumn, bool ascending,
-                       const QLocale& locale = QLocale());
+                       const QLocale& locale = QLocale(), const SharedRoster& roster = {});
 
 // The summary's lines in the view's order, priced at its terms, for the CSV.
 docs::CrewSummary crewAsShown(const docs::CrewSummary& summary, const CrewView& view);
@@ -105,8 +122,9 @@ CrewCells crewColumnHeadings();
 // start a formula are defused with an apostrophe.
 std::string crewTabText(const CrewView& view);
 
-// The crew on report pages, a line per card in a smaller type than the card's.
+// The crew on report pages, a line per card in a smaller type than the card's;
+// its note and corrections, when it has them, on a line under it.
 std::vector<docs::ReportPage> crewPages(const CrewView& view, int lineHeightTwips);
-inline constexpr int kCrewPointSize = 7;
+inline constexpr int kCrewPointSize = 6;
 
 }  // namespace hl::form

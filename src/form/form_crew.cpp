@@ -7,7 +7,9 @@
 #include "crew_summary_view.h"
 #include "documents/card_csv.h"
 #include "documents/card_file.h"
+#include "employees_editor.h"
 #include "prefs/last_folders.h"
+#include "prefs/program_folders.h"
 #include "prefs/settings_store.h"
 #include "suggested_files.h"
 #include "summary_windows.h"
@@ -20,6 +22,7 @@ void SummaryWindows::summarizeCardsClicked() {
     // The pay fields are the card summary window's: open, it holds them as typed.
     if (!crewWindow.open && !summaryWindow.open)
         summaryWindow.fields = storedPayFields(m_svc.settings);
+    if (!crewWindow.open) crewReadRoster();
     crewWindow.open = true;
     ++crewWindow.raiseCount;
     ++crewWindow.revision;
@@ -31,6 +34,7 @@ void SummaryWindows::crewChooseCardsClicked() {
     std::vector<std::string> files = m_svc.dialogs.openFiles();
     if (files.empty()) return;
     crewWindow.sources = std::move(files);
+    crewReadRoster();
     ++crewWindow.readRequest;
 }
 
@@ -38,7 +42,25 @@ void SummaryWindows::crewChooseFolderClicked() {
     const auto folder = m_svc.dialogs.chooseFolder();
     if (!folder || folder->empty()) return;
     crewWindow.sources = {*folder};
+    crewReadRoster();
     ++crewWindow.readRequest;
+}
+
+void SummaryWindows::crewReadRoster() {
+    // Once per reading, not per keystroke: pricing again only looks names up.
+    KeptRoster kept = readKeptRoster(prefs::employeesFile());
+    crewWindow.rosterProblem =
+        kept.problem.isEmpty()
+            ? std::string()
+            : QString::fromStdString(texts::kCrewRosterUnused).arg(kept.problem).toStdString();
+    m_crewRoster.reset();
+    if (!kept.roster.empty())
+        m_crewRoster = std::make_shared<const docs::EmployeeRoster>(std::move(kept.roster));
+    ++crewWindow.revision;
+}
+
+void SummaryWindows::employeesWindowClosed() {
+    if (crewWindow.open) crewReadRoster();
 }
 
 docs::CrewOptions SummaryWindows::crewReadOptions() const {
@@ -47,6 +69,8 @@ docs::CrewOptions SummaryWindows::crewReadOptions() const {
     options.locale = QLocale();
     // Workdays are grouped as the cards are read.
     options.workdayGapMinutes = readPayFields(summaryWindow.fields).workdayGapMinutes;
+    options.readCorrections = true;
+    priceWithRoster(options, m_crewRoster);
     return options;
 }
 
@@ -64,7 +88,8 @@ void SummaryWindows::crewSortChanged(int column, bool ascending) {
 CrewView SummaryWindows::crewView() const {
     static const docs::CrewSummary none;
     return buildCrewView(crewWindow.summary ? *crewWindow.summary : none, crewReadOptions(),
-                         summaryWindow.fields, crewWindow.sortColumn, crewWindow.ascending);
+                         summaryWindow.fields, crewWindow.sortColumn, crewWindow.ascending,
+                         QLocale(), m_crewRoster);
 }
 
 bool SummaryWindows::crewLineActivated(std::size_t index) {

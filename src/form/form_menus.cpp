@@ -251,7 +251,11 @@ void MainForm::largeFontClicked() {
 }
 
 void MainForm::employeesClicked() {
-    if (m_svc.dialogs.editEmployees()) m_summaries->employeesListKept();
+    const bool kept = m_svc.dialogs.editEmployees();
+    // Closed either way: the crew window reads the list again; the card
+    // summary only when OK kept a new one.
+    m_summaries->employeesWindowClosed();
+    if (kept) m_summaries->employeesListKept();
 }
 
 }  // namespace hl::form

@@ -170,5 +170,23 @@ inline constexpr ShownText kCrewColumnRows{QT_TRANSLATE_NOOP("Hourleaf", "Filled
 inline constexpr ShownText kCrewColumnPaidHm{QT_TRANSLATE_NOOP("Hourleaf", "Paid h:mm")};
 inline constexpr ShownText kCrewColumnFindings{QT_TRANSLATE_NOOP("Hourleaf", "Check findings")};
 inline constexpr ShownText kCrewColumnNote{QT_TRANSLATE_NOOP("Hourleaf", "Note")};
+inline constexpr ShownText kCrewColumnEmployeeId{QT_TRANSLATE_NOOP("Hourleaf", "Employee ID")};
+inline constexpr ShownText kCrewColumnTerms{QT_TRANSLATE_NOOP("Hourleaf", "Terms")};
+inline constexpr ShownText kCrewColumnCorrections{QT_TRANSLATE_NOOP("Hourleaf", "Corrections")};
+// The terms a card was priced with: its employee's rule, or the pay fields'
+// when the employee is not in the employees list.
+inline constexpr ShownText kCrewTermsWeekly{QT_TRANSLATE_NOOP("Hourleaf", "weekly")};
+inline constexpr ShownText kCrewTermsDaily{QT_TRANSLATE_NOOP("Hourleaf", "daily")};
+inline constexpr ShownText kCrewTermsDefaults{QT_TRANSLATE_NOOP("Hourleaf", "defaults")};
+// What a card's corrections file says, in short.
+inline constexpr ShownText kCrewCorrectedOnce{QT_TRANSLATE_NOOP("Hourleaf", "corrected once")};
+inline constexpr ShownText kCrewCorrectedTimes{QT_TRANSLATE_NOOP("Hourleaf", "corrected %1 times")};
+inline constexpr ShownText kCrewVerifiedPercent{QT_TRANSLATE_NOOP("Hourleaf", "verified %1 %")};
+inline constexpr ShownText kCrewVerified{QT_TRANSLATE_NOOP("Hourleaf", "verified")};
+inline constexpr ShownText kCrewTrailUnreadable{
+    QT_TRANSLATE_NOOP("Hourleaf", "corrections file unreadable")};
+// The kept employees list could not be read (%1: why).
+inline constexpr ShownText kCrewRosterUnused{QT_TRANSLATE_NOOP(
+    "Hourleaf", "%1 Every card is priced with the pay fields below.")};
 
 }  // namespace hl::form::texts

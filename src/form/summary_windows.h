@@ -108,6 +108,9 @@ class SummaryWindows {
     // Where a save dialog for a crew file starts: the folder that kind was
     // last saved to, a name of the crew's folder and today's date.
     SuggestedFile suggestCrewFile(prefs::FileKind kind, const char* suffix) const;
+    // The Employees window closed: an open crew window prices with the list
+    // as it is kept now.
+    void employeesWindowClosed();
 
   private:
     void warn(const std::string& text);
@@ -115,6 +118,9 @@ class SummaryWindows {
     // said once, here, and the card is priced with the defaults.
     void readCardRoster();
     void rememberSavedFolder(prefs::FileKind kind, const std::string& path);
+    // Reads the kept employees list for the crew window (crewWindow.rosterProblem).
+    void crewReadRoster();
+    SharedRoster m_crewRoster;
     CardOnScreen& m_card;
     SummaryServices m_svc;
     const docs::WriteFaults& m_faults;

@@ -323,8 +323,13 @@ void CrewSummaryWindow::stopReading() {
 
 void CrewSummaryWindow::fill(hl::form::CrewView view) {
     const bool listed = m_form.crewWindow.summary.has_value();
-    m_status->setText(reading() ? shown(texts::kCrewReading) : shown(texts::kCrewNothingChosen));
-    m_status->setVisible(reading() || !listed);
+    QStringList status;
+    if (reading() || !listed)
+        status << (reading() ? shown(texts::kCrewReading) : shown(texts::kCrewNothingChosen));
+    // An employees list that cannot be read is said for as long as it stands.
+    if (!m_form.crewWindow.rosterProblem.empty()) status << shown(m_form.crewWindow.rosterProblem);
+    m_status->setText(status.join(QLatin1Char('\n')));
+    m_status->setVisible(!status.isEmpty());
     m_lines->setUpdatesEnabled(false);
     const hl::form::PayFieldReasons reasons = view.payReasons;
     const bool priced = view.options.has_value();

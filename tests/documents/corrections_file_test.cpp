@@ -272,4 +272,14 @@ TEST(Corrections, SummaryCountsSavesAndTheLastVerification) {
     EXPECT_EQ(s.agreement, "3 of 4 fields agree (75 %)");
 }
 
+// The percent read back from the words written, and nothing from words in
+// another form (a trail written by hand).
+TEST(Corrections, AgreementPercentReadsOnlyTheWrittenForm) {
+    for (const hl::Agreement a : {hl::Agreement{0, 8}, hl::Agreement{7, 8}, hl::Agreement{8, 8}})
+        EXPECT_EQ(docs::agreementPercent(docs::agreementWords(a)), a.percent());
+    for (const char* words : {"", "87 %", "7 of 8 fields agree (87%)", "7 of 8 fields agree (187 %)",
+                              "7 of 8 fields agree (87 %) ", "x of 8 fields agree (87 %)"})
+        EXPECT_EQ(docs::agreementPercent(words), std::nullopt) << words;
+}
+
 }  // namespace

@@ -243,4 +243,30 @@ TEST(CrewCsv, WithoutARateThePayColumnsAreEmpty) {
               "\"0 with figures, 0 without figures, 0 refused\"\r\n");
 }
 
+// A card's trail is read only when asked for; one that cannot be read is a
+// mark on a card that still counts.
+TEST(CrewSummary, TrailsAreReadWhenAskedAndNeverRefuseACard) {
+    const QString folder = doctest::dataPath("crew_trails");
+    CrewOptions options;
+    const auto unasked = summarize({folder}, options);
+    for (const CrewLine& line : unasked.lines) {
+        EXPECT_FALSE(line.corrections.has_value());
+        EXPECT_FALSE(line.correctionsUnreadable);
+    }
+    options.readCorrections = true;
+    const auto run = summarize({folder}, options);
+    ASSERT_EQ(run.lines.size(), 3u);  // broken_trail, corrected, plain
+    EXPECT_EQ(run.totals.cards, 3);
+    EXPECT_TRUE(run.lines[0].correctionsUnreadable);
+    EXPECT_FALSE(run.lines[0].corrections.has_value());
+    ASSERT_TRUE(run.lines[1].corrections.has_value());
+    EXPECT_EQ(run.lines[1].corrections->corrections, 2);
+    EXPECT_EQ(run.lines[1].corrections->lastUser, "asmith");
+    EXPECT_EQ(run.lines[1].corrections->agreement, "7 of 8 fields agree (87 %)");
+    EXPECT_FALSE(run.lines[2].corrections.has_value());
+    EXPECT_FALSE(run.lines[2].correctionsUnreadable);
+    // The CSV has no column for them: the same bytes either way.
+    EXPECT_EQ(hl::docs::crewCsv(run, options), hl::docs::crewCsv(unasked, options));
+}
+
 }  // namespace

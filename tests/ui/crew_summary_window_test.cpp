@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +15,16 @@
 #include <QTest>
 
 #include "form/crew_summary_view.h"
+#include "prefs/program_folders.h"
 #include "ui/crew_summary_window.h"
 #include "ui/window_fixture.h"
 
 namespace {
 
+using hl::form::kCrewCorrections;
+using hl::form::kCrewEmployeeId;
 using hl::form::kCrewFile;
+using hl::form::kCrewTerms;
 using hl::form::kCrewGross;
 using hl::form::kCrewNote;
 using hl::form::kCrewPaid;
@@ -178,6 +184,47 @@ TEST_F(CrewSummaryWindowTest, CancelOrClosingWhileReadingCallsTheReadingOff) {
     EXPECT_FALSE(fx.form.summaries().crewWindow.open);
     EXPECT_FALSE(fx.form.summaries().crewWindow.summary.has_value());
     EXPECT_FALSE(crew->isVisible());
+}
+
+// The kept employees list prices the crew: one that cannot be read is said
+// in the status line while it stands, and the list as kept once the Employees
+// window closes is used at once. Each card's trail fills its column.
+TEST_F(CrewSummaryWindowTest, EmployeesListAndTrailsFillTheirColumns) {
+    const QString kept = hl::prefs::employeesFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(kept).absolutePath()));
+    const auto keep = [&kept](const QByteArray& bytes) {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    struct Removed {
+        QString file;
+        ~Removed() { QFile::remove(file); }
+    } removed{kept};
+    keep("Employee,Rate\r\n");
+
+    open();
+    openCrew();
+    fx.dialogs.folderAnswers.push_back(HOURLEAF_TEST_DATA_DIR "/crew_trails");
+    readChosen("crewChooseFolder");
+    auto* status = find<QLabel>("crewStatus");
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(status->text().contains("could not be used")) << status->text().toStdString();
+    EXPECT_EQ(column(kCrewFile),
+              (QStringList{"broken_trail.hlc", "corrected.hlc", "plain.hlc", "Crew total"}));
+    EXPECT_EQ(column(kCrewCorrections),
+              (QStringList{"corrections file unreadable", "corrected 2 times; verified 87 %", "",
+                           ""}));
+    EXPECT_EQ(lines()->model()->headerData(kCrewCorrections, Qt::Horizontal).toString(),
+              "Corrections");
+    EXPECT_EQ(text(1, kCrewTerms), "defaults");
+
+    keep("Employee,Employee ID,Rate,Overtime Rule\r\nCrew 12,E-12,20,daily\r\n");
+    action("employeesItem")->trigger();
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_EQ(text(1, kCrewEmployeeId), "E-12");
+    EXPECT_EQ(text(1, kCrewTerms), "daily");
+    EXPECT_EQ(text(2, kCrewTerms), "defaults");
 }
 
 }  // namespace
