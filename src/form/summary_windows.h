@@ -9,6 +9,7 @@
 #include <string>
 
 #include "card_summary_view.h"
+#include "crew_employee_view.h"
 #include "crew_summary_view.h"
 #include "documents/card_file.h"
 #include "engine/hour_math.h"
@@ -98,10 +99,25 @@ class SummaryWindows {
     void crewExportPdfClicked();
     void crewClosed();
     // Where a save dialog for a crew file starts: the folder that kind was
-    // last saved to, a name of the crew's folder and today's date.
-    SuggestedFile suggestCrewFile(prefs::FileKind kind, const char* suffix) const;
+    // last saved to, a name of the crew's folder, today's date and `word`.
+    SuggestedFile suggestCrewFile(prefs::FileKind kind, const char* suffix,
+                                  const std::string& word = {}) const;
+
+    // --- the crew by employee and the payroll export (form_crew_employees.cpp) ---
+    // Copy, CSV, print and PDF act on the view shown.
+    CrewEmployeeState crewByEmployee;
+    void crewByEmployeeToggled(bool shown);
+    void crewEmployeeSortChanged(int column, bool ascending);
+    CrewEmployeeView crewEmployeeView() const;
+    // The payroll CSV of the crew as priced, one line per employee by name.
+    void crewExportPayrollClicked();
 
   private:
+    void crewEmployeesExportCsv();
+    void crewEmployeesPrint();
+    void crewEmployeesExportPdf();
+    // Writes a crew CSV through the checked save path; the folder is remembered.
+    void saveCrewCsv(const std::string& bytes, const std::string& word);
     void warn(const std::string& text);
     void rememberSavedFolder(prefs::FileKind kind, const std::string& path);
     CardOnScreen& m_card;
