@@ -283,8 +283,7 @@ std::string crewEmployeeTabText(const CrewEmployeeView& view) {
     return out;
 }
 
-std::vector<docs::ReportPage> crewEmployeePages(const CrewEmployeeView& view,
-                                                int lineHeightTwips) {
+std::vector<docs::ReportPage> crewEmployeePages(const CrewEmployeeView& view, int lineHeightTwips) {
     const int advance = lineHeightTwips > 0 ? lineHeightTwips : kCrewPointSize * 24;
     std::vector<docs::ReportPage> pages(1);
     int y = docs::ReportTopTwips;

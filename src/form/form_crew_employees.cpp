@@ -24,9 +24,9 @@ void SummaryWindows::crewEmployeeSortChanged(int column, bool ascending) {
 
 CrewEmployeeView SummaryWindows::crewEmployeeView() const {
     static const docs::CrewSummary none;
-    return buildCrewEmployeeView(crewWindow.summary ? *crewWindow.summary : none,
-                                 crewReadOptions(), summaryWindow.fields,
-                                 crewByEmployee.sortColumn, crewByEmployee.ascending);
+    return buildCrewEmployeeView(crewWindow.summary ? *crewWindow.summary : none, crewReadOptions(),
+                                 summaryWindow.fields, crewByEmployee.sortColumn,
+                                 crewByEmployee.ascending);
 }
 
 void SummaryWindows::saveCrewCsv(const std::string& bytes, const std::string& word) {
@@ -63,8 +63,8 @@ void SummaryWindows::crewEmployeesPrint() {
         warn(texts::kNoPrinter);
         return;
     }
-    const std::string error = m_svc.printer.print(
-        crewEmployeePages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)));
+    const std::string error =
+        m_svc.printer.print(crewEmployeePages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)));
     if (!error.empty()) warn(std::string(texts::kPrintFailed) + error);
 }
 
@@ -74,10 +74,9 @@ void SummaryWindows::crewEmployeesExportPdf() {
         warn(texts::kCrewPayRefused);
         return;
     }
-    const auto path =
-        m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf",
-                                    suggestCrewFile(prefs::FileKind::Pdf, "pdf",
-                                                    texts::kByEmployeeFileWord));
+    const auto path = m_svc.dialogs.saveOtherFile(
+        texts::kPdfFilter, "pdf",
+        suggestCrewFile(prefs::FileKind::Pdf, "pdf", texts::kByEmployeeFileWord));
     if (!path || path->empty()) return;
     const std::string error = m_svc.printer.exportPdf(
         crewEmployeePages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)), *path);

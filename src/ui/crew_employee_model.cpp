@@ -17,8 +17,7 @@ CrewEmployeesModel::CrewEmployeesModel(QStringList headings, QObject* parent)
 void CrewEmployeesModel::show(hl::form::CrewEmployeeView view, bool listed) {
     if (listed == m_listed && view.size() == m_view.size()) {
         m_view = std::move(view);
-        if (rowCount() > 0)
-            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
         return;
     }
     beginResetModel();
@@ -65,8 +64,7 @@ QVariant CrewEmployeesModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant CrewEmployeesModel::headerData(int section, Qt::Orientation orientation,
-                                        int role) const {
+QVariant CrewEmployeesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= m_headings.size())
         return QAbstractTableModel::headerData(section, orientation, role);

@@ -394,11 +394,8 @@ void CrewSummaryWindow::fillEmployees(bool listed) {
         const QSignalBlocker quiet(m_byEmployee);
         m_byEmployee->setChecked(state.shown);
     }
-    // The list that had the focus hands it to the one taking its place.
-    const bool focused = m_lines->hasFocus() || m_employeeLines->hasFocus();
     m_lines->setVisible(!state.shown);
     m_employeeLines->setVisible(state.shown);
-    if (focused) (state.shown ? m_employeeLines : m_lines)->setFocus();
     if (!state.shown) return;
     m_employeeLines->setUpdatesEnabled(false);
     m_employeeModel->show(m_form.crewEmployeeView(), listed);

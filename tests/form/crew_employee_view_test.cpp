@@ -1,5 +1,7 @@
 // The crew window by employee: its lines, total, sort and lost-time mark, its
 // exports and the payroll export, through the form as the window drives it.
+#include "form/crew_employee_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,7 +15,6 @@
 #include "documents/crew_by_employee.h"
 #include "documents/employee_roster.h"
 #include "documents/payroll_csv.h"
-#include "form/crew_employee_view.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -116,11 +117,33 @@ TEST_F(CrewByEmployeeForm, LinesTotalsAndTheLostTimeMark) {
     using namespace hl::form;
     const EmployeeCells ana = v.cells(0), bob = v.cells(1), total = v.totals();
     // Ana's name as on her first card; the rule the pay fields give, as defaults.
-    const EmployeeCells anaExpected{"Ana López", "", "Defaults (Weekly)", "2", "53.03", "53:01:48",
-                                    "53:02", "-0.2", "48.03", "5.00", "0.00", "10.00", "555.30",
+    const EmployeeCells anaExpected{"Ana López",
+                                    "",
+                                    "Defaults (Weekly)",
+                                    "2",
+                                    "53.03",
+                                    "53:01:48",
+                                    "53:02",
+                                    "-0.2",
+                                    "48.03",
+                                    "5.00",
+                                    "0.00",
+                                    "10.00",
+                                    "555.30",
                                     "lost time to rounding overall"};
-    const EmployeeCells bobExpected{"Bob", "", "Defaults (Weekly)", "3", "17.10", "17:06", "17:06",
-                                    "0", "17.10", "0.00", "0.00", "10.00", "171.00",
+    const EmployeeCells bobExpected{"Bob",
+                                    "",
+                                    "Defaults (Weekly)",
+                                    "3",
+                                    "17.10",
+                                    "17:06",
+                                    "17:06",
+                                    "0",
+                                    "17.10",
+                                    "0.00",
+                                    "0.00",
+                                    "10.00",
+                                    "171.00",
                                     "1 possible duplicate card"};
     for (int c = 0; c < kEmployeeColumnCount; ++c) {
         const auto i = static_cast<std::size_t>(c);
@@ -173,7 +196,7 @@ TEST_F(CrewByEmployeeForm, SortsByAnyColumnEitherWay) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {-1, true, {"Ana López", "Bob"}},        // by name, as read
+        {-1, true, {"Ana López", "Bob"}},         // by name, as read
         {kEmpPaid, false, {"Ana López", "Bob"}},  // 53.03 over 17.10
         {kEmpPaid, true, {"Bob", "Ana López"}},
         {kEmpCards, false, {"Bob", "Ana López"}},
@@ -218,7 +241,10 @@ TEST_F(CrewByEmployeeForm, ExportsAreTheCommandLinesBytes) {
 
     // The per-card view again: its CSV is the crew CSV, not by employee.
     summaries().crewByEmployeeToggled(false);
-    EXPECT_EQ(exported(&hl::form::SummaryWindows::crewExportCsvClicked).rfind("\xEF\xBB\xBF" "Kind,File,", 0),
+    EXPECT_EQ(exported(&hl::form::SummaryWindows::crewExportCsvClicked)
+                  .rfind("\xEF\xBB\xBF"
+                         "Kind,File,",
+                         0),
               0u);
 }
 
@@ -253,18 +279,18 @@ TEST(CrewEmployeeView, RosterTermsShownAndNoRateLeavesMoneyEmpty) {
     ASSERT_TRUE(hl::docs::writeCardFile(dir.filePath("a.hlc"),
                                         card("ANA LÓPEZ", "March,01,1999", {{h(8), h(22)}}))
                     .ok);
-    ASSERT_TRUE(hl::docs::writeCardFile(dir.filePath("c.hlc"),
-                                        card("Cy", "March,01,1999", {{h(8), h(9)}}))
-                    .ok);
+    ASSERT_TRUE(
+        hl::docs::writeCardFile(dir.filePath("c.hlc"), card("Cy", "March,01,1999", {{h(8), h(9)}}))
+            .ok);
     hl::docs::RosterEntry ana;
     ana.name = QStringLiteral("Ana López");
     ana.employeeId = QStringLiteral("E-7");
     ana.rate = 20'0000;
     ana.rule = hl::OvertimeRule::Daily;
     hl::docs::CrewOptions read;
-    read.employeeTerms = hl::docs::rosterLookup(
-        std::make_shared<hl::docs::EmployeeRoster>(std::vector{ana}), hl::docs::payTermsOf(read),
-        false);
+    read.employeeTerms =
+        hl::docs::rosterLookup(std::make_shared<hl::docs::EmployeeRoster>(std::vector{ana}),
+                               hl::docs::payTermsOf(read), false);
     const auto crew = hl::docs::summarizeCrew({dir.path()}, read);
     hl::form::PayFieldTexts fields;  // no rate
     const CrewEmployeeView v =
