@@ -68,6 +68,46 @@
         <translation>perdió tiempo por el redondeo en total</translation>
     </message>
     <message>
+        <source>By &amp;Employee</source>
+        <translation>Por &amp;empleado</translation>
+    </message>
+    <message>
+        <source>Export for Pa&amp;yroll…</source>
+        <translation>Exportar para &amp;nómina…</translation>
+    </message>
+    <message>
+        <source>Crew Summary by Employee</source>
+        <translation>Resumen del equipo por empleado</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Defaults (%1)</source>
+        <translation>Predeterminadas (%1)</translation>
+    </message>
+    <message>
+        <source>1 possible duplicate card</source>
+        <translation>1 tarjeta posiblemente duplicada</translation>
+    </message>
+    <message>
+        <source>%1 possible duplicate cards</source>
+        <translation>%1 tarjetas posiblemente duplicadas</translation>
+    </message>
+    <message>
+        <source>by employee</source>
+        <translation>por empleado</translation>
+    </message>
+    <message>
+        <source>payroll</source>
+        <translation>nómina</translation>
+    </message>
+    <message>
         <source>simulated fault</source>
         <translation>fallo simulado</translation>
     </message>

@@ -106,12 +106,12 @@ void priceWithRoster(docs::CrewOptions& options, const SharedRoster& roster);
 // them); nullopt when a field is refused.
 std::optional<docs::CrewOptions> crewPayOptions(const docs::CrewOptions& read,
                                                 const PayFieldTexts& fields,
-                                                const QLocale& locale = QLocale(),
-                                                const SharedRoster& roster = {});
+                                                const QLocale& locale,
+                                                const SharedRoster& roster);
 
 CrewView buildCrewView(const docs::CrewSummary& summary, const docs::CrewOptions& read,
                        const PayFieldTexts& fields, int sortColumn, bool ascending,
-                       const QLocale& locale = QLocale(), const SharedRoster& roster = {});
+                       const QLocale& locale, const SharedRoster& roster);
 
 // The summary's lines in the view's order, priced at its terms, for the CSV.
 docs::CrewSummary crewAsShown(const docs::CrewSummary& summary, const CrewView& view);

@@ -100,6 +100,7 @@ bool SummaryWindows::crewLineActivated(std::size_t index) {
 
 void SummaryWindows::crewExportCsvClicked() {
     if (!crewWindow.summary) return;
+    if (crewByEmployee.shown) return crewEmployeesExportCsv();
     const CrewView view = crewView();
     if (!view.options) {
         warn(texts::kCrewPayRefused);
@@ -119,6 +120,7 @@ void SummaryWindows::crewExportCsvClicked() {
 
 void SummaryWindows::crewPrintClicked() {
     if (!crewWindow.summary) return;
+    if (crewByEmployee.shown) return crewEmployeesPrint();
     const CrewView view = crewView();
     if (!view.options) {
         warn(texts::kCrewPayRefused);
@@ -135,6 +137,7 @@ void SummaryWindows::crewPrintClicked() {
 
 void SummaryWindows::crewExportPdfClicked() {
     if (!crewWindow.summary) return;
+    if (crewByEmployee.shown) return crewEmployeesExportPdf();
     const CrewView view = crewView();
     if (!view.options) {
         warn(texts::kCrewPayRefused);
@@ -152,7 +155,8 @@ void SummaryWindows::crewExportPdfClicked() {
     rememberSavedFolder(prefs::FileKind::Pdf, *path);
 }
 
-SuggestedFile SummaryWindows::suggestCrewFile(prefs::FileKind kind, const char* suffix) const {
+SuggestedFile SummaryWindows::suggestCrewFile(prefs::FileKind kind, const char* suffix,
+                                              const std::string& word) const {
     // Named after the one folder read, else a crew of chosen cards.
     const auto& sources = crewWindow.sources;
     const QFileInfo folder(sources.size() == 1 ? QString::fromStdString(sources.front())
@@ -160,6 +164,7 @@ SuggestedFile SummaryWindows::suggestCrewFile(prefs::FileKind kind, const char* 
     std::string words =
         folder.isDir() ? folder.fileName().toStdString() : std::string(texts::kCrewFileWord);
     words += " " + m_svc.clock.today().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    if (!word.empty()) words += " " + word;
     return {prefs::lastFolder(m_svc.settings, kind), suggestedFileName(words, suffix)};
 }
 

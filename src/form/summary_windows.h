@@ -10,6 +10,7 @@
 #include <string>
 
 #include "card_summary_view.h"
+#include "crew_employee_view.h"
 #include "crew_summary_view.h"
 #include "documents/card_file.h"
 #include "documents/employee_roster.h"
@@ -106,13 +107,28 @@ class SummaryWindows {
     void crewExportPdfClicked();
     void crewClosed();
     // Where a save dialog for a crew file starts: the folder that kind was
-    // last saved to, a name of the crew's folder and today's date.
-    SuggestedFile suggestCrewFile(prefs::FileKind kind, const char* suffix) const;
+    // last saved to, a name of the crew's folder, today's date and `word`.
+    SuggestedFile suggestCrewFile(prefs::FileKind kind, const char* suffix,
+                                  const std::string& word = {}) const;
     // The Employees window closed: an open crew window prices with the list
     // as it is kept now.
     void employeesWindowClosed();
 
+    // --- the crew by employee and the payroll export (form_crew_employees.cpp) ---
+    // Copy, CSV, print and PDF act on the view shown.
+    CrewEmployeeState crewByEmployee;
+    void crewByEmployeeToggled(bool shown);
+    void crewEmployeeSortChanged(int column, bool ascending);
+    CrewEmployeeView crewEmployeeView() const;
+    // The payroll CSV of the crew as priced, one line per employee by name.
+    void crewExportPayrollClicked();
+
   private:
+    void crewEmployeesExportCsv();
+    void crewEmployeesPrint();
+    void crewEmployeesExportPdf();
+    // Writes a crew CSV through the checked save path; the folder is remembered.
+    void saveCrewCsv(const std::string& bytes, const std::string& word);
     void warn(const std::string& text);
     // Reads employeesFile for the card summary; one that cannot be read is
     // said once, here, and the card is priced with the defaults.

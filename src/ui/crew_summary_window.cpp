@@ -1,6 +1,7 @@
 #include "crew_summary_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -24,7 +25,9 @@
 #include <tuple>
 #include <utility>
 
+#include "crew_employee_model.h"
 #include "documents/crew_summary.h"
+#include "form/crew_employee_texts.h"
 #include "form/summary_texts.h"
 #include "summary_widgets.h"
 #include "twips.h"
@@ -150,6 +153,12 @@ CrewSummaryWindow::CrewSummaryWindow(SummaryWindows& form, Perform perform, QWid
     addCommandButton(choose, this, "crewChooseFolder", texts::kCrewChooseFolder, [this] {
         m_perform([this] { m_form.crewChooseFolderClicked(); });
     });
+    m_byEmployee = new QCheckBox(shown(texts::kByEmployeeSwitch), this);
+    m_byEmployee->setObjectName("crewByEmployee");
+    connect(m_byEmployee, &QCheckBox::toggled, this, [this](bool on) {
+        m_perform([this, on] { m_form.crewByEmployeeToggled(on); });
+    });
+    choose->addWidget(m_byEmployee);
     choose->addStretch(1);
     layout->addLayout(choose);
 
@@ -199,6 +208,35 @@ CrewSummaryWindow::CrewSummaryWindow(SummaryWindows& form, Perform perform, QWid
     });
     layout->addWidget(m_lines, 1);
 
+    // The crew by employee, shown in the per-card list's place.
+    m_employeeLines = new QTableView(this);
+    m_employeeLines->setObjectName("crewEmployeeLines");
+    QStringList employeeHeadings;
+    for (const std::string& h : hl::form::employeeColumnHeadings())
+        employeeHeadings << twoLines(shown(h));
+    m_employeeModel = new CrewEmployeesModel(employeeHeadings, m_employeeLines);
+    m_employeeLines->setModel(m_employeeModel);
+    m_employeeLines->verticalHeader()->hide();
+    m_employeeLines->setWordWrap(false);
+    m_employeeLines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_employeeLines->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_employeeLines->setAccessibleName(shown(texts::kByEmployeeTitle));
+    m_employeeLines->installEventFilter(this);
+    QHeaderView* employeeHeader = m_employeeLines->horizontalHeader();
+    employeeHeader->setSectionsClickable(true);
+    employeeHeader->setSortIndicatorShown(true);
+    employeeHeader->setSortIndicator(-1, Qt::AscendingOrder);
+    employeeHeader->setTextElideMode(Qt::ElideNone);
+    employeeHeader->setDefaultAlignment(Qt::AlignCenter);
+    connect(employeeHeader, &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                m_perform([this, column, order] {
+                    m_form.crewEmployeeSortChanged(column, order == Qt::AscendingOrder);
+                });
+            });
+    m_employeeLines->hide();
+    layout->addWidget(m_employeeLines, 1);
+
     m_payFields = new PayFieldsBox(m_form, m_perform, "crew", this);
     layout->addWidget(m_payFields);
 
@@ -217,6 +255,9 @@ CrewSummaryWindow::CrewSummaryWindow(SummaryWindows& form, Perform perform, QWid
     });
     m_commands[3] = button("crewExportPdf", texts::kExportPdfButton, [this] {
         m_perform([this] { m_form.crewExportPdfClicked(); });
+    });
+    m_payroll = button("crewExportPayroll", texts::kPayrollButton, [this] {
+        m_perform([this] { m_form.crewExportPayrollClicked(); });
     });
     buttons->addStretch(1);
     button("crewClose", texts::kCloseButton, [this] { close(); });
@@ -345,12 +386,39 @@ void CrewSummaryWindow::fill(hl::form::CrewView view) {
                                                                   : Qt::DescendingOrder);
     }
 
+    fillEmployees(listed);
     m_payFields->render(reasons);
     for (QPushButton* b : m_commands) b->setEnabled(listed && priced);
+    // A refused pay field is said when the export is asked for.
+    m_payroll->setEnabled(listed);
+}
+
+void CrewSummaryWindow::fillEmployees(bool listed) {
+    const hl::form::CrewEmployeeState& state = m_form.crewByEmployee;
+    {
+        const QSignalBlocker quiet(m_byEmployee);
+        m_byEmployee->setChecked(state.shown);
+    }
+    m_lines->setVisible(!state.shown);
+    m_employeeLines->setVisible(state.shown);
+    if (!state.shown) return;
+    m_employeeLines->setUpdatesEnabled(false);
+    m_employeeModel->show(m_form.crewEmployeeView(), listed);
+    m_employeeLines->resizeColumnsToContents();
+    m_employeeLines->setUpdatesEnabled(true);
+    QHeaderView* header = m_employeeLines->horizontalHeader();
+    const QSignalBlocker quiet(header);
+    header->setSortIndicator(state.sortColumn,
+                             state.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void CrewSummaryWindow::copyToClipboard() {
     if (!m_form.crewWindow.summary) return;
+    if (m_form.crewByEmployee.shown) {
+        const hl::form::CrewEmployeeView view = m_form.crewEmployeeView();
+        if (view.options) QApplication::clipboard()->setText(shown(hl::form::crewEmployeeTabText(view)));
+        return;
+    }
     const hl::form::CrewView view = m_form.crewView();
     if (!view.options) return;
     QApplication::clipboard()->setText(shown(hl::form::crewTabText(view)));
@@ -363,7 +431,7 @@ void CrewSummaryWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool CrewSummaryWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_lines && event->type() == QEvent::KeyPress &&
+    if ((watched == m_lines || watched == m_employeeLines) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         copyToClipboard();
         return true;

@@ -13,6 +13,7 @@
 #include "form/summary_windows.h"
 #include "model_dialog.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressDialog;
@@ -24,6 +25,7 @@ namespace hl::ui {
 
 class PayFieldsBox;
 class CrewLinesModel;
+class CrewEmployeesModel;
 
 class CrewSummaryWindow : public QWidget {
     Q_OBJECT
@@ -46,6 +48,7 @@ class CrewSummaryWindow : public QWidget {
     void startReading();
     void stopReading();
     void fill(hl::form::CrewView view);
+    void fillEmployees(bool listed);
     void copyToClipboard();
 
     hl::form::SummaryWindows& m_form;
@@ -59,6 +62,12 @@ class CrewSummaryWindow : public QWidget {
     CrewLinesModel* m_model = nullptr;
     PayFieldsBox* m_payFields = nullptr;
     std::array<QPushButton*, 4> m_commands{};  // copy, CSV, print, PDF
+    // The by-employee switch, its list in place of the per-card one, and the
+    // payroll export.
+    QCheckBox* m_byEmployee = nullptr;
+    QTableView* m_employeeLines = nullptr;
+    CrewEmployeesModel* m_employeeModel = nullptr;
+    QPushButton* m_payroll = nullptr;
     // The reader and its stop flag, shared with the thread.
     QThread* m_thread = nullptr;
     std::shared_ptr<std::atomic<bool>> m_stop;

@@ -578,10 +578,11 @@ TEST(CrewSummaryView, RoundingMinutesTakeTheLocalesPoint) {
     fx.form.load();
     const auto crew = hl::docs::summarizeCrew({HOURLEAF_TEST_DATA_DIR "/crew"},
                                               fx.form.summaries().crewReadOptions());
-    const auto us = hl::form::buildCrewView(crew, fx.form.summaries().crewReadOptions(), {}, -1, true, kUs);
+    const auto us =
+        hl::form::buildCrewView(crew, fx.form.summaries().crewReadOptions(), {}, -1, true, kUs, {});
     // The pay fields as a German desktop types them.
     const auto de = hl::form::buildCrewView(crew, fx.form.summaries().crewReadOptions(), {"", "40", "1,5"},
-                                            -1, true, kGerman);
+                                            -1, true, kGerman, {});
     ASSERT_EQ(us.size(), de.size());
     bool fraction = false;
     for (std::size_t i = 0; i <= us.size(); ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "documents/crew_by_employee.h"
+#include "documents/payroll_csv.h"
+#include "form/crew_employee_view.h"
 #include "form/crew_summary_view.h"
 #include "prefs/program_folders.h"
 #include "ui/crew_summary_window.h"
@@ -225,6 +229,78 @@ TEST_F(CrewSummaryWindowTest, EmployeesListAndTrailsFillTheirColumns) {
     EXPECT_EQ(text(1, kCrewEmployeeId), "E-12");
     EXPECT_EQ(text(1, kCrewTerms), "daily");
     EXPECT_EQ(text(2, kCrewTerms), "defaults");
+}
+
+// The switch and the payroll export from the keyboard: Alt+E shows the crew
+// by employee in the per-card list's place, the lost time marked; Alt+Y
+// writes the payroll CSV. No two commands of the window share a mnemonic.
+TEST_F(CrewSummaryWindowTest, ByEmployeeSwitchAndPayrollExportByKeyboard) {
+    open();
+    QWidget* crew = openCrew();
+    auto* payroll = find<QPushButton>("crewExportPayroll");
+    EXPECT_FALSE(payroll->isEnabled());  // nothing read yet
+    fx.dialogs.folderAnswers.push_back(kCrewFolder.toStdString());
+    readChosen("crewChooseFolder");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(crew));
+
+    QList<QChar> mnemonics;
+    for (QAbstractButton* b : crew->findChildren<QAbstractButton*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(b->text());
+        if (key.isEmpty()) continue;
+        EXPECT_FALSE(mnemonics.contains(QChar(key[0].key()))) << b->text().toStdString();
+        mnemonics << QChar(key[0].key());
+    }
+    EXPECT_TRUE(mnemonics.contains(QLatin1Char('E')));
+    EXPECT_TRUE(mnemonics.contains(QLatin1Char('Y')));
+
+    auto* table = find<QTableView>("crewEmployeeLines");
+    EXPECT_FALSE(table->isVisible());
+    // Typed where the clerk is: in the list.
+    lines()->setFocus();
+    const auto alt = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+    };
+    alt(Qt::Key_E);
+    // A mnemonic clicks as the mouse would, pressed for a moment.
+    QTRY_VERIFY(find<QCheckBox>("crewByEmployee")->isChecked());
+    EXPECT_TRUE(fx.form.summaries().crewByEmployee.shown);
+    ASSERT_TRUE(table->isVisible());
+    EXPECT_FALSE(lines()->isVisible());
+    const QAbstractItemModel* model = table->model();
+    QStringList names;
+    for (int r = 0; r < model->rowCount(); ++r)
+        names << model->index(r, hl::form::kEmpName).data().toString();
+    EXPECT_EQ(names, (QStringList{"=SUM(A1)", "Crew 12", "Dana \u00D8deg\u00E5rd", "Lee, Sam",
+                                  "Upper Case", "Crew total"}));
+    const QModelIndex lost = model->index(3, hl::form::kEmpNote);
+    EXPECT_EQ(lost.data().toString(), "lost time to rounding overall");
+    EXPECT_TRUE(lost.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(lost.data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(model->index(1, hl::form::kEmpNote).data(Qt::DecorationRole).isNull());
+
+    auto* rate = find<QLineEdit>("crewRate");
+    QTest::keyClicks(rate, "10");
+    EXPECT_EQ(model->index(2, hl::form::kEmpGross).data().toString(), "475.00");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("payroll.csv");
+    fx.dialogs.saveAnswers.push_back(path.toStdString());
+    ASSERT_TRUE(payroll->isEnabled());
+    alt(Qt::Key_Y);
+    QFile file(path);
+    QTRY_VERIFY(file.exists());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    hl::docs::CrewOptions options = fx.form.summaries().crewReadOptions();
+    options.rate = 10'0000;
+    hl::docs::CrewByEmployee byEmployee;
+    for (const auto& line : hl::docs::summarizeCrew({kCrewFolder}, options).lines)
+        byEmployee.add(line);
+    EXPECT_EQ(file.readAll().toStdString(), hl::docs::payrollCsv(byEmployee.employees()));
+
+    // Alt+E again: the cards' list is back.
+    alt(Qt::Key_E);
+    QTRY_VERIFY(!fx.form.summaries().crewByEmployee.shown);
+    EXPECT_TRUE(lines()->isVisible());
+    EXPECT_FALSE(table->isVisible());
 }
 
 }  // namespace
