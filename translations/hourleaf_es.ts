@@ -977,6 +977,14 @@
         <translation>Total de horas: </translation>
     </message>
     <message>
+        <source>Being corrected, from the file: </source>
+        <translation>En corrección, del archivo: </translation>
+    </message>
+    <message>
+        <source>Reason for the correction: </source>
+        <translation>Motivo de la corrección: </translation>
+    </message>
+    <message>
         <source>Do you want to open it? Yes puts it back on screen to be saved; No discards it.</source>
         <translation>¿Desea abrirla? Sí la vuelve a poner en pantalla para guardarla; No la descarta.</translation>
     </message>

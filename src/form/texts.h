@@ -231,6 +231,11 @@ inline constexpr ShownText kRecovered{QT_TRANSLATE_NOOP(
 inline constexpr ShownText kRecoveredEmployee{QT_TRANSLATE_NOOP("Hourleaf", "Employee: ")};
 inline constexpr ShownText kRecoveredDate{QT_TRANSLATE_NOOP("Hourleaf", "Date Tabulated: ")};
 inline constexpr ShownText kRecoveredTotal{QT_TRANSLATE_NOOP("Hourleaf", "Total Hours: ")};
+// A card kept in the middle of a correction says so, with the file it corrects.
+inline constexpr ShownText kRecoveredCorrection{
+    QT_TRANSLATE_NOOP("Hourleaf", "Being corrected, from the file: ")};
+inline constexpr ShownText kRecoveredReason{
+    QT_TRANSLATE_NOOP("Hourleaf", "Reason for the correction: ")};
 inline constexpr ShownText kRecoveredChoice{QT_TRANSLATE_NOOP(
     "Hourleaf",
     "Do you want to open it? Yes puts it back on screen to be saved; No discards it.")};

@@ -10,12 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDebug>
 #include <QStandardPaths>
 
 namespace hl::ui {
 
 namespace {
 const QString kSuffix = QStringLiteral(".hlc");
+// Beside a kept card, the correction it was part of. Not a .hlc name, so
+// kept() never lists it as a card; cards kept before it existed have none.
+const QString kCorrectionSuffix = QStringLiteral("-correction");
 
 QString defaultFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -41,7 +45,7 @@ QString RecoveryFolder::pathOf(const std::string& name) const {
     return m_folder + u'/' + file;
 }
 
-std::string RecoveryFolder::keep(const hl::docs::CardCells& cells) {
+std::string RecoveryFolder::keep(const hl::form::KeptCard& card) {
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) return {};
     // The cards name employees and their hours: the owner's only.
     QFile::setPermissions(m_folder,
@@ -54,8 +58,21 @@ std::string RecoveryFolder::keep(const hl::docs::CardCells& cells) {
     QString name;
     for (int n = 0; name.isEmpty() || QFileInfo::exists(m_folder + u'/' + name); ++n)
         name = stem + QStringLiteral("-%1").arg(n, 2, 10, QLatin1Char('0')) + kSuffix;
-    const auto written = hl::docs::writeCardFile(m_folder + u'/' + name, cells);
-    return written.ok ? name.toStdString() : std::string();
+    const QString path = m_folder + u'/' + name;
+    // The correction first: a card that came back without it would be saved
+    // as a new card, without a trail.
+    if (card.correction) {
+        const QByteArray note = hl::docs::encodeKeptCorrection(*card.correction);
+        if (note.isEmpty() ||
+            !hl::docs::writeFileSafely(path + kCorrectionSuffix, note, hl::docs::SavedFile::Export).ok)
+            return {};
+    }
+    const auto written = hl::docs::writeCardFile(path, card.cells);
+    if (!written.ok) {
+        QFile::remove(path + kCorrectionSuffix);
+        return {};
+    }
+    return name.toStdString();
 }
 
 std::vector<std::string> RecoveryFolder::kept() {
@@ -67,12 +84,31 @@ std::vector<std::string> RecoveryFolder::kept() {
     return names;
 }
 
-std::optional<hl::docs::CardCells> RecoveryFolder::read(const std::string& name) {
+std::optional<hl::form::KeptCard> RecoveryFolder::read(const std::string& name) {
     const QString path = pathOf(name);
     if (path.isEmpty()) return std::nullopt;
     hl::docs::DecodeResult card = hl::docs::readCardFile(path);
     if (!card.ok) return std::nullopt;
-    return std::move(card.cells);
+    hl::form::KeptCard kept{std::move(card.cells), std::nullopt};
+    const QString notePath = path + kCorrectionSuffix;
+    const auto note = hl::docs::readRegularFile(notePath, hl::docs::MaxKeptCorrectionBytes, false);
+    if (note.fault == hl::docs::FileReadFault::Missing) return kept;
+    // A correction that cannot be read leaves its card where it is, as a
+    // card that cannot be read: offered without it, the card would lose its trail.
+    QString refusal = note.reason;
+    if (note.fault == hl::docs::FileReadFault::None) {
+        auto decoded = hl::docs::decodeKeptCorrection(note.bytes);
+        if (decoded.correction) {
+            kept.correction = std::move(decoded.correction);
+            return kept;
+        }
+        refusal = decoded.reason;
+    } else if (refusal.isEmpty()) {
+        refusal = QStringLiteral("not a regular file of a sane size");
+    }
+    qWarning().noquote() << "hourleaf: the kept card" << QString::fromStdString(name)
+                         << "is left in" << m_folder << "- its correction cannot be read:" << refusal;
+    return std::nullopt;
 }
 
 bool RecoveryFolder::claim(const std::string& name) {
@@ -108,7 +144,11 @@ void RecoveryFolder::release(const std::string& name) {
 void RecoveryFolder::discard(const std::string& name) {
     const QString path = pathOf(name);
     // Removed while still locked, so no other program claims it in between.
-    if (!path.isEmpty()) QFile::remove(path);
+    // The card before its correction: never a card left without it.
+    if (!path.isEmpty()) {
+        QFile::remove(path);
+        QFile::remove(path + kCorrectionSuffix);
+    }
     release(name);
 }
 
