@@ -977,6 +977,10 @@
         <translation>Total de horas: </translation>
     </message>
     <message>
+        <source>The saved card has changed or is gone since this correction began: it is not replaced. Save the corrected card under another name.</source>
+        <translation>La tarjeta guardada ha cambiado o ya no está desde que empezó esta corrección: no se reemplaza. Guarde la tarjeta corregida con otro nombre.</translation>
+    </message>
+    <message>
         <source>Being corrected, from the file: </source>
         <translation>En corrección, del archivo: </translation>
     </message>

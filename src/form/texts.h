@@ -204,6 +204,10 @@ inline constexpr ShownText kNothingCorrected{
     QT_TRANSLATE_NOOP("Hourleaf", "Nothing on the card was changed: there is nothing to save.")};
 inline constexpr ShownText kReplaceOriginal{
     QT_TRANSLATE_NOOP("Hourleaf", "Replace the saved card with the corrected one?")};
+inline constexpr ShownText kOriginalChanged{QT_TRANSLATE_NOOP(
+    "Hourleaf",
+    "The saved card has changed or is gone since this correction began: it is not replaced. "
+    "Save the corrected card under another name.")};
 inline constexpr ShownText kReplaceOriginalNo{
     QT_TRANSLATE_NOOP("Hourleaf", "No saves the corrected card under another name.")};
 inline constexpr ShownText kTrailNotWritten{QT_TRANSLATE_NOOP(

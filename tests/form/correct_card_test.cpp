@@ -343,6 +343,38 @@ TEST_F(CorrectCard, ACorrectionSurvivesAnEndFromOutside) {
               "corrected once; last 2026-12-14 10:32 by jdoe: wrong OUT on row 2");
 }
 
+// The saved card changed (or was removed) after the correction began, as a
+// correction resumed days later may find it: Yes does not replace it, the
+// save dialog is offered in its place.
+TEST_F(CorrectCard, AnOriginalChangedMeanwhileIsNotReplaced) {
+    const Sheet stored = savedCard(Rounding::Minute);
+    for (const bool removed : {false, true}) {
+        open(stored);
+        start("typo");
+        editRow(3, "0800a", "1200p");
+        Sheet other = stored;
+        other.setCellText(4, 2, "06:00p");
+        if (removed)
+            QFile::remove(card);
+        else
+            ASSERT_TRUE(docs::writeCardFile(card, other.dump()).ok);
+        const QByteArray meanwhile = bytesOf(card);
+        const QString elsewhere = dir.filePath(removed ? "gone.hlc" : "changed.hlc");
+        dialogs.answers.push_back(hl::form::Answer::Yes);
+        dialogs.saveAnswers.push_back(elsewhere.toStdString());
+        EXPECT_TRUE(form.saveCard());
+        EXPECT_NE(std::find_if(dialogs.shown.begin(), dialogs.shown.end(),
+                               [](const auto& m) { return m.text == std::string(texts::kOriginalChanged); }),
+                  dialogs.shown.end());
+        EXPECT_EQ(dialogs.suggested.size(), 1u);
+        EXPECT_EQ(bytesOf(card), meanwhile);
+        EXPECT_FALSE(QFile::exists(trail));
+        EXPECT_TRUE(docs::readCardFile(elsewhere).ok);
+        EXPECT_EQ(docs::readCorrectionsFile(docs::correctionsPathFor(elsewhere)).lines.size(), 3u);
+        dialogs.suggested.clear();
+    }
+}
+
 TEST_F(CorrectCard, OnlyInTheSavedCardView) {
     settings.save("clockformat", "24");
     form.load();
