@@ -7,10 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDebug>
 #include <QStandardPaths>
 
 namespace hl::ui {
@@ -54,9 +54,14 @@ std::string RecoveryFolder::keep(const hl::form::KeptCard& card) {
     // process number keeps two programs ended at once apart.
     const QString stem = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss-zzz") +
                          u'-' + QString::number(QCoreApplication::applicationPid());
+    // A correction left by a keep that failed halfway must not pass for the new card's.
+    const auto taken = [this](const QString& n) {
+        const QString path = m_folder + u'/' + n;
+        return QFileInfo::exists(path) || QFileInfo::exists(path + kCorrectionSuffix);
+    };
     // Two cards kept in the same millisecond still sort in order.
     QString name;
-    for (int n = 0; name.isEmpty() || QFileInfo::exists(m_folder + u'/' + name); ++n)
+    for (int n = 0; name.isEmpty() || taken(name); ++n)
         name = stem + QStringLiteral("-%1").arg(n, 2, 10, QLatin1Char('0')) + kSuffix;
     const QString path = m_folder + u'/' + name;
     // The correction first: a card that came back without it would be saved
