@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& c = *read.correction;
-    if (c.path.empty() || c.reason.empty() || c.stored.size() != hl::docs::CardRows) __builtin_trap();
+    if (c.path.empty() || c.reason.empty() || c.stored.size() != hl::docs::CardRows)
+        __builtin_trap();
     const QByteArray written = hl::docs::encodeKeptCorrection(c);
     if (written.isEmpty()) __builtin_trap();
     const auto again = hl::docs::decodeKeptCorrection(written);

@@ -65,7 +65,8 @@ KeptCorrectionRead decodeKeptCorrection(const QByteArray& bytes) {
         read.reason = why;
         return read;
     };
-    if (bytes.size() > MaxKeptCorrectionBytes) return refuse(QStringLiteral("the file is too large"));
+    if (bytes.size() > MaxKeptCorrectionBytes)
+        return refuse(QStringLiteral("the file is too large"));
     const qsizetype headEnd = bytes.indexOf("\n\n");
     if (headEnd < 0) return refuse(QStringLiteral("the file has no card"));
     const QList<QByteArray> lines = bytes.left(headEnd).split('\n');

@@ -103,7 +103,8 @@ bool MainForm::saveCorrection() {
     // A correction resumed after a restart may be days old: a file changed or
     // gone since it began is not replaced, nor its trail told wrong old values.
     if (replace == Answer::Yes) {
-        const auto now = docs::readCardFile(docs::pathFromNative(QByteArray::fromStdString(m_correction->path)));
+        const auto now =
+            docs::readCardFile(docs::pathFromNative(QByteArray::fromStdString(m_correction->path)));
         if (!now.ok || now.cells != m_correction->stored.dump()) {
             warn(texts::kOriginalChanged, texts::kCorrectionTitle);
             replace = Answer::No;

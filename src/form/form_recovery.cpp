@@ -91,9 +91,11 @@ void MainForm::offerKeptCards() {
             texts::kRecoveredDate + card[hl::Sheet::DateRow][hl::Sheet::HeaderValueCol] +
             lineBreak + texts::kRecoveredTotal + card[kSpare][hl::Sheet::ElapsedCol] + lineBreak;
         if (kept->correction) {
-            const QString file = docs::pathFromNative(QByteArray::fromStdString(kept->correction->path));
-            question += std::string(texts::kRecoveredCorrection) + docs::shownPath(file).toStdString() +
-                        lineBreak + texts::kRecoveredReason + kept->correction->reason + lineBreak;
+            const QString file =
+                docs::pathFromNative(QByteArray::fromStdString(kept->correction->path));
+            question += std::string(texts::kRecoveredCorrection) +
+                        docs::shownPath(file).toStdString() + lineBreak + texts::kRecoveredReason +
+                        kept->correction->reason + lineBreak;
         }
         question += lineBreak + std::string(texts::kRecoveredChoice);
         warningCue();

@@ -69,7 +69,8 @@ std::string RecoveryFolder::keep(const hl::form::KeptCard& card) {
     if (card.correction) {
         const QByteArray note = hl::docs::encodeKeptCorrection(*card.correction);
         if (note.isEmpty() ||
-            !hl::docs::writeFileSafely(path + kCorrectionSuffix, note, hl::docs::SavedFile::Export).ok)
+            !hl::docs::writeFileSafely(path + kCorrectionSuffix, note, hl::docs::SavedFile::Export)
+                 .ok)
             return {};
     }
     const auto written = hl::docs::writeCardFile(path, card.cells);
@@ -112,7 +113,8 @@ std::optional<hl::form::KeptCard> RecoveryFolder::read(const std::string& name) 
         refusal = QStringLiteral("not a regular file of a sane size");
     }
     qWarning().noquote() << "hourleaf: the kept card" << QString::fromStdString(name)
-                         << "is left in" << m_folder << "- its correction cannot be read:" << refusal;
+                         << "is left in" << m_folder
+                         << "- its correction cannot be read:" << refusal;
     return std::nullopt;
 }
 

@@ -27,14 +27,16 @@ TEST(KeptCorrection, ReadsBackAsWrittenUnderEveryRoundingAndClock) {
             c.clock = clock;
             const QByteArray bytes = docs::encodeKeptCorrection(c);
             const auto read = docs::decodeKeptCorrection(bytes);
-            ASSERT_TRUE(read.correction) << read.reason.toStdString() << "\n" << bytes.toStdString();
+            ASSERT_TRUE(read.correction) << read.reason.toStdString() << "\n"
+                                         << bytes.toStdString();
             EXPECT_EQ(*read.correction, c);
         }
 }
 
 TEST(KeptCorrection, TheStoredCardIsTheCardFilesOwnBytes) {
     const QByteArray bytes = docs::encodeKeptCorrection(sample());
-    EXPECT_TRUE(bytes.startsWith("Hourleaf kept correction 1\npath %2Fhome%2Fann%2Fcards%2FCrew%0A12%20%E9%25.hlc\n"))
+    EXPECT_TRUE(bytes.startsWith(
+        "Hourleaf kept correction 1\npath %2Fhome%2Fann%2Fcards%2FCrew%0A12%20%E9%25.hlc\n"))
         << bytes.left(80).toStdString();
     EXPECT_TRUE(bytes.endsWith("\n\n" + docs::encodeCard(doctest::crew12Sheet().dump()).bytes));
 }
@@ -59,9 +61,11 @@ TEST(KeptCorrection, RefusesWhatWasNotWritten) {
         {"empty", QByteArray(), "no card"},
         {"another format", replaced("correction 1", "correction 2"), "does not begin"},
         {"no path", replaced("path %2Fhome", "place %2Fhome"), "line 2"},
-        {"an empty path", replaced("path %2Fhome%2Fann%2Fcards%2FCrew%0A12%20%E9%25.hlc", "path "), "line 2"},
+        {"an empty path", replaced("path %2Fhome%2Fann%2Fcards%2FCrew%0A12%20%E9%25.hlc", "path "),
+         "line 2"},
         {"no reason", replaced("reason wrong", "motive wrong"), "line 3"},
-        {"an empty reason", replaced("reason wrong%20OUT%20on%20row%204%2C%2050%25%20%22late%22", "reason "),
+        {"an empty reason",
+         replaced("reason wrong%20OUT%20on%20row%204%2C%2050%25%20%22late%22", "reason "),
          "line 3"},
         {"a reason of two lines", replaced("reason wrong", "reason w%0Arong"), "line 3"},
         {"a reason not UTF-8", replaced("reason wrong", "reason %FFwrong"), "line 3"},
