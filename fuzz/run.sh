@@ -21,7 +21,7 @@ seconds=${1:-10}
 shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build/fuzz}
-all_targets=(card_file corrections_file punch_twelve24 punch_decimal tab_date break_numbers form_settings employee_roster)
+all_targets=(card_file corrections_file kept_correction punch_twelve24 punch_decimal tab_date break_numbers form_settings employee_roster)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 

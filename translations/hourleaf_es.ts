@@ -1017,6 +1017,18 @@
         <translation>Total de horas: </translation>
     </message>
     <message>
+        <source>The saved card has changed or is gone since this correction began: it is not replaced. Save the corrected card under another name.</source>
+        <translation>La tarjeta guardada ha cambiado o ya no está desde que empezó esta corrección: no se reemplaza. Guarde la tarjeta corregida con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Being corrected, from the file: </source>
+        <translation>En corrección, del archivo: </translation>
+    </message>
+    <message>
+        <source>Reason for the correction: </source>
+        <translation>Motivo de la corrección: </translation>
+    </message>
+    <message>
         <source>Do you want to open it? Yes puts it back on screen to be saved; No discards it.</source>
         <translation>¿Desea abrirla? Sí la vuelve a poner en pantalla para guardarla; No la descarta.</translation>
     </message>

@@ -94,10 +94,20 @@ bool MainForm::saveCorrection() {
     }
     // The original file first; another name only when the user says so.
     std::string path;
-    const Answer replace = m_svc.dialogs.questionOrCancel(
+    Answer replace = m_svc.dialogs.questionOrCancel(
         texts::kReplaceOriginal + lineBreak + m_correction->path + lineBreak + texts::kReplaceOriginalNo,
         texts::kCorrectionTitle);
     if (replace == Answer::Cancel) return false;
+    // A correction resumed after a restart may be days old: a file changed or
+    // gone since it began is not replaced, nor its trail told wrong old values.
+    if (replace == Answer::Yes) {
+        const auto now =
+            docs::readCardFile(docs::pathFromNative(QByteArray::fromStdString(m_correction->path)));
+        if (!now.ok || now.cells != m_correction->stored.dump()) {
+            warn(texts::kOriginalChanged, texts::kCorrectionTitle);
+            replace = Answer::No;
+        }
+    }
     if (replace == Answer::Yes) {
         path = m_correction->path;
     } else {

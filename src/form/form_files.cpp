@@ -201,10 +201,7 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     }
     showSavedCardView(true);
     m_openedPath = path;
-    m_openedCorrections.reset();
-    const auto trail = docs::readCorrectionsFile(
-        docs::correctionsPathFor(docs::pathFromNative(QByteArray::fromStdString(path))));
-    if (trail.ok && trail.exists) m_openedCorrections = docs::summarizeCorrections(trail.lines);
+    readOpenedCorrections();
     saved.filePath.text = texts::kFilePath + path;
     sheet.load(cells);
     sheet.cursorRow = 1;
@@ -222,6 +219,13 @@ void MainForm::showOpenedCard(const std::string& path, const docs::CardCells& ce
     // The card that had an inserted row pending is gone, and so are its steps.
     editor.insertedRowOpen = false;
     clearHistory();
+}
+
+void MainForm::readOpenedCorrections() {
+    m_openedCorrections.reset();
+    const auto trail = docs::readCorrectionsFile(
+        docs::correctionsPathFor(docs::pathFromNative(QByteArray::fromStdString(m_openedPath))));
+    if (trail.ok && trail.exists) m_openedCorrections = docs::summarizeCorrections(trail.lines);
 }
 
 void MainForm::showSavedCardView(bool on) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "documents/card_file.h"
+#include "documents/corrections_file.h"
 #include "main_form.h"
 #include "texts.h"
 
@@ -49,7 +50,13 @@ std::optional<docs::CardCells> MainForm::unsavedCard() const {
 void MainForm::keepForNextStart() {
     saveEndOfRunSettings();
     if (const auto card = unsavedCard()) {
-        const std::string kept = m_svc.recovery.keep(keepable(*card));
+        KeptCard keptCard{keepable(*card), std::nullopt};
+        // A correction goes on after the next start: the same file, reason and reckoning.
+        if (m_correction)
+            keptCard.correction = docs::KeptCorrection{m_correction->path, m_correction->reason,
+                                                       m_correction->stored.dump(),
+                                                       m_correction->rounding, m_correction->clock};
+        const std::string kept = m_svc.recovery.keep(keptCard);
         if (kept.empty()) return;  // a copy kept earlier, if any, is better than none
         if (!m_keptName.empty() && m_keptName != kept) m_svc.recovery.discard(m_keptName);
         m_keptName = kept;
@@ -72,19 +79,26 @@ void MainForm::endFromOutside() {
 void MainForm::offerKeptCards() {
     for (const std::string& name : m_svc.recovery.kept()) {
         if (!m_svc.recovery.claim(name)) continue;  // another program offers it
-        const auto cells = m_svc.recovery.read(name);
-        if (!cells) {
+        const auto kept = m_svc.recovery.read(name);
+        if (!kept) {
             m_svc.recovery.release(name);  // left where it is: nothing to offer
             continue;
         }
-        const auto& card = *cells;
+        const auto& card = kept->cells;
         const std::string& employee = card[hl::Sheet::EmployeeRow][hl::Sheet::HeaderValueCol];
-        const std::string question =
+        std::string question =
             std::string(texts::kRecovered) + lineBreak + lineBreak + texts::kRecoveredEmployee +
             (employee.empty() ? std::string(texts::kNoNameEntered) : employee) + lineBreak +
             texts::kRecoveredDate + card[hl::Sheet::DateRow][hl::Sheet::HeaderValueCol] +
-            lineBreak + texts::kRecoveredTotal + card[kSpare][hl::Sheet::ElapsedCol] + lineBreak +
-            lineBreak + texts::kRecoveredChoice;
+            lineBreak + texts::kRecoveredTotal + card[kSpare][hl::Sheet::ElapsedCol] + lineBreak;
+        if (kept->correction) {
+            const QString file =
+                docs::pathFromNative(QByteArray::fromStdString(kept->correction->path));
+            question += std::string(texts::kRecoveredCorrection) +
+                        docs::shownPath(file).toStdString() + lineBreak + texts::kRecoveredReason +
+                        kept->correction->reason + lineBreak;
+        }
+        question += lineBreak + std::string(texts::kRecoveredChoice);
         warningCue();
         const Answer answer = m_svc.dialogs.questionOrCancel(question);
         // Ended while the question was open, or the question called off: the
@@ -94,12 +108,37 @@ void MainForm::offerKeptCards() {
             return;
         }
         if (answer == Answer::Yes) {
-            restoreCard(card);
+            if (kept->correction) {
+                resumeCorrection(*kept->correction, card);
+            } else {
+                restoreCard(card);
+            }
             m_svc.recovery.discard(name);
             return;  // one working card at a time: any other waits for the next start
         }
         m_svc.recovery.discard(name);
     }
+}
+
+// The correction goes on where it was: Save offers its file again and adds
+// the cells changed since it was opened to the trail.
+void MainForm::resumeCorrection(const docs::KeptCorrection& kept, const docs::CardCells& cells) {
+    Correction c;
+    c.path = kept.path;
+    c.stored.load(kept.stored);
+    c.reason = kept.reason;
+    c.rounding = kept.rounding;
+    c.clock = kept.clock;
+    // Before the card: its rows are reckoned under the correction's rounding.
+    m_correction = std::move(c);
+    restoreCard(cells);
+    // The total as it was shown; a total the rows cannot reproduce stays as stored.
+    if (const std::string& keptTotal = cells[kSpare][hl::Sheet::ElapsedCol]; !keptTotal.empty())
+        total.hoursBox.text = keptTotal;
+    m_savedCard = kept.stored;
+    m_openedPath = kept.path;
+    readOpenedCorrections();
+    updateCommandState();
 }
 
 // At start the card becomes the working card, as it was when the program

@@ -531,6 +531,8 @@ public:
     // it saves, in their order.
     void saveEndOfRunSettings();
     void restoreCard(docs::CardCells cells);
+    // A kept card that was being corrected: put back with its correction.
+    void resumeCorrection(const docs::KeptCorrection& kept, const docs::CardCells& cells);
     std::string m_keptName;  // the card this run kept for the next start
 
     // The correction under way (form_correct.cpp): the file and the card as
@@ -546,6 +548,7 @@ public:
     std::string m_openedPath;  // the card file the saved-card view shows
     // What its corrections file says, for the card summary; kept through a correction.
     std::optional<docs::CorrectionsSummary> m_openedCorrections;
+    void readOpenedCorrections();  // from the trail beside m_openedPath
     bool saveCorrection();
 
     // The verification under way (form_verify.cpp): the card as opened and the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "documents/card_file.h"
+#include "documents/kept_correction.h"
 
 namespace hl::prefs {
 enum class Cue;
@@ -136,13 +137,22 @@ public:
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
 };
 
+// A card kept for the next start, with the correction it was part of, if any:
+// without it the card would come back as a new card, saved to a new file
+// without a trail.
+struct KeptCard {
+    docs::CardCells cells;
+    std::optional<docs::KeptCorrection> correction;
+};
+
 // Cards kept when the program is ended from outside (a signal, the end of the
 // session) before they were saved, for the next start to offer.
 class CardRecovery {
 public:
     virtual ~CardRecovery() = default;
-    // Keeps the card under a new name and returns it; "" when it could not be kept.
-    virtual std::string keep(const docs::CardCells& cells) = 0;
+    // Keeps the card, and its correction with it, under a new name and
+    // returns it; "" when it could not be kept whole.
+    virtual std::string keep(const KeptCard& card) = 0;
     // The names of the kept cards, oldest first.
     virtual std::vector<std::string> kept() = 0;
     // Takes a kept card for this program before it is offered, so that two
@@ -152,8 +162,8 @@ public:
     virtual bool claim(const std::string& name) = 0;
     // Gives a claimed card back, still kept, for a later start.
     virtual void release(const std::string& name) = 0;
-    // nullopt when the card cannot be read.
-    virtual std::optional<docs::CardCells> read(const std::string& name) = 0;
+    // nullopt when the card, or the correction kept with it, cannot be read.
+    virtual std::optional<KeptCard> read(const std::string& name) = 0;
     virtual void discard(const std::string& name) = 0;
 };
 

@@ -204,6 +204,10 @@ inline constexpr ShownText kNothingCorrected{
     QT_TRANSLATE_NOOP("Hourleaf", "Nothing on the card was changed: there is nothing to save.")};
 inline constexpr ShownText kReplaceOriginal{
     QT_TRANSLATE_NOOP("Hourleaf", "Replace the saved card with the corrected one?")};
+inline constexpr ShownText kOriginalChanged{QT_TRANSLATE_NOOP(
+    "Hourleaf",
+    "The saved card has changed or is gone since this correction began: it is not replaced. "
+    "Save the corrected card under another name.")};
 inline constexpr ShownText kReplaceOriginalNo{
     QT_TRANSLATE_NOOP("Hourleaf", "No saves the corrected card under another name.")};
 inline constexpr ShownText kTrailNotWritten{QT_TRANSLATE_NOOP(
@@ -264,6 +268,11 @@ inline constexpr ShownText kRecovered{QT_TRANSLATE_NOOP(
 inline constexpr ShownText kRecoveredEmployee{QT_TRANSLATE_NOOP("Hourleaf", "Employee: ")};
 inline constexpr ShownText kRecoveredDate{QT_TRANSLATE_NOOP("Hourleaf", "Date Tabulated: ")};
 inline constexpr ShownText kRecoveredTotal{QT_TRANSLATE_NOOP("Hourleaf", "Total Hours: ")};
+// A card kept in the middle of a correction says so, with the file it corrects.
+inline constexpr ShownText kRecoveredCorrection{
+    QT_TRANSLATE_NOOP("Hourleaf", "Being corrected, from the file: ")};
+inline constexpr ShownText kRecoveredReason{
+    QT_TRANSLATE_NOOP("Hourleaf", "Reason for the correction: ")};
 inline constexpr ShownText kRecoveredChoice{QT_TRANSLATE_NOOP(
     "Hourleaf",
     "Do you want to open it? Yes puts it back on screen to be saved; No discards it.")};

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,9 @@ namespace hl::ui {
 
 namespace {
 const QString kSuffix = QStringLiteral(".hlc");
+// Beside a kept card, the correction it was part of. Not a .hlc name, so
+// kept() never lists it as a card; cards kept before it existed have none.
+const QString kCorrectionSuffix = QStringLiteral("-correction");
 
 QString defaultFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -41,7 +45,7 @@ QString RecoveryFolder::pathOf(const std::string& name) const {
     return m_folder + u'/' + file;
 }
 
-std::string RecoveryFolder::keep(const hl::docs::CardCells& cells) {
+std::string RecoveryFolder::keep(const hl::form::KeptCard& card) {
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) return {};
     // The cards name employees and their hours: the owner's only.
     QFile::setPermissions(m_folder,
@@ -50,12 +54,31 @@ std::string RecoveryFolder::keep(const hl::docs::CardCells& cells) {
     // process number keeps two programs ended at once apart.
     const QString stem = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss-zzz") +
                          u'-' + QString::number(QCoreApplication::applicationPid());
+    // A correction left by a keep that failed halfway must not pass for the new card's.
+    const auto taken = [this](const QString& n) {
+        const QString path = m_folder + u'/' + n;
+        return QFileInfo::exists(path) || QFileInfo::exists(path + kCorrectionSuffix);
+    };
     // Two cards kept in the same millisecond still sort in order.
     QString name;
-    for (int n = 0; name.isEmpty() || QFileInfo::exists(m_folder + u'/' + name); ++n)
+    for (int n = 0; name.isEmpty() || taken(name); ++n)
         name = stem + QStringLiteral("-%1").arg(n, 2, 10, QLatin1Char('0')) + kSuffix;
-    const auto written = hl::docs::writeCardFile(m_folder + u'/' + name, cells);
-    return written.ok ? name.toStdString() : std::string();
+    const QString path = m_folder + u'/' + name;
+    // The correction first: a card that came back without it would be saved
+    // as a new card, without a trail.
+    if (card.correction) {
+        const QByteArray note = hl::docs::encodeKeptCorrection(*card.correction);
+        if (note.isEmpty() ||
+            !hl::docs::writeFileSafely(path + kCorrectionSuffix, note, hl::docs::SavedFile::Export)
+                 .ok)
+            return {};
+    }
+    const auto written = hl::docs::writeCardFile(path, card.cells);
+    if (!written.ok) {
+        QFile::remove(path + kCorrectionSuffix);
+        return {};
+    }
+    return name.toStdString();
 }
 
 std::vector<std::string> RecoveryFolder::kept() {
@@ -67,12 +90,32 @@ std::vector<std::string> RecoveryFolder::kept() {
     return names;
 }
 
-std::optional<hl::docs::CardCells> RecoveryFolder::read(const std::string& name) {
+std::optional<hl::form::KeptCard> RecoveryFolder::read(const std::string& name) {
     const QString path = pathOf(name);
     if (path.isEmpty()) return std::nullopt;
     hl::docs::DecodeResult card = hl::docs::readCardFile(path);
     if (!card.ok) return std::nullopt;
-    return std::move(card.cells);
+    hl::form::KeptCard kept{std::move(card.cells), std::nullopt};
+    const QString notePath = path + kCorrectionSuffix;
+    const auto note = hl::docs::readRegularFile(notePath, hl::docs::MaxKeptCorrectionBytes, false);
+    if (note.fault == hl::docs::FileReadFault::Missing) return kept;
+    // A correction that cannot be read leaves its card where it is, as a
+    // card that cannot be read: offered without it, the card would lose its trail.
+    QString refusal = note.reason;
+    if (note.fault == hl::docs::FileReadFault::None) {
+        auto decoded = hl::docs::decodeKeptCorrection(note.bytes);
+        if (decoded.correction) {
+            kept.correction = std::move(decoded.correction);
+            return kept;
+        }
+        refusal = decoded.reason;
+    } else if (refusal.isEmpty()) {
+        refusal = QStringLiteral("not a regular file of a sane size");
+    }
+    qWarning().noquote() << "hourleaf: the kept card" << QString::fromStdString(name)
+                         << "is left in" << m_folder
+                         << "- its correction cannot be read:" << refusal;
+    return std::nullopt;
 }
 
 bool RecoveryFolder::claim(const std::string& name) {
@@ -108,7 +151,11 @@ void RecoveryFolder::release(const std::string& name) {
 void RecoveryFolder::discard(const std::string& name) {
     const QString path = pathOf(name);
     // Removed while still locked, so no other program claims it in between.
-    if (!path.isEmpty()) QFile::remove(path);
+    // The card before its correction: never a card left without it.
+    if (!path.isEmpty()) {
+        QFile::remove(path);
+        QFile::remove(path + kCorrectionSuffix);
+    }
     release(name);
 }
 

@@ -25,11 +25,12 @@ class RecoveryFolder : public hl::form::CardRecovery {
 
     const QString& folder() const { return m_folder; }
 
-    std::string keep(const hl::docs::CardCells& cells) override;
+    // A card's correction waits beside it, as NAME.hlc-correction.
+    std::string keep(const hl::form::KeptCard& card) override;
     std::vector<std::string> kept() override;
     bool claim(const std::string& name) override;
     void release(const std::string& name) override;
-    std::optional<hl::docs::CardCells> read(const std::string& name) override;
+    std::optional<hl::form::KeptCard> read(const std::string& name) override;
     void discard(const std::string& name) override;
 
   private:

@@ -6,7 +6,10 @@
 # print to the default printer,
 # and the exit questions; and one whole card by the keys alone (a break, a
 # row edited, inserted and deleted in the Time Editor, an undo, Ctrl+S and
-# Ctrl+O), its file checked after every step. Everything it starts (X
+# Ctrl+O), its file checked after every step; that card then corrected
+# (F2, a reason, the Time Editor), the program ended by SIGTERM in the middle
+# and the correction saved after the next start, the card and its
+# corrections file checked byte for byte. Everything it starts (X
 # server, window manager, sound server, print server) lives in a temporary
 # folder and is stopped at the end.
 #
@@ -488,16 +491,137 @@ name_refused_on_the_start_panel() {
   answer "save question" alt+n
 }
 
+# --- Correct This Card ------------------------------------------------
+
+# The card file $1 with the records given after it as pairs: a record's
+# number from 0 (0 the date row, 2 + k entry k, 103 the spare row with its
+# closing quote) and its new text. Every other byte is $1's.
+card_with() {
+  local card=$1
+  shift
+  { head -c -1 "$card" | replace_records "$@"; printf '\n'; }  # the last byte, LF, put back
+}
+replace_records() {
+  [ $# -eq 0 ] && { cat; return; }
+  local n=$1 text=$2
+  shift 2
+  awk -v RS='\r' -v ORS='\r' -v n="$n" -v text="$text" 'NR - 1 == n { $0 = text } 1' |
+    replace_records "$@"
+}
+
+# A line of the corrections trail: its time by pattern, every other field
+# exactly. $1 the file, $2 the line's number (1 the header), $3 the fields
+# before the time, $4 those after it.
+trail_time='[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(Z|[+-][0-9]{2}:[0-9]{2})'
+expect_trail_line() {
+  local line
+  line=$(sed -n "$2p" "$1")
+  [[ $line == "$3,"* ]] || fail "trail line $2 is [$line], want it to begin [$3,]"
+  line=${line#"$3,"}
+  [[ $line =~ ^$trail_time(,.*)$ ]] || fail "trail line $2 has no time with its offset: [$line]"
+  expect_eq "trail line $2 after the time" "${BASH_REMATCH[2]}" ",$4"$'\r'
+}
+
+# The saved card $1 corrected by the keyboard alone: opened, F2, the reason,
+# entry 3's OUT mended in the Time Editor; the program is then ended by
+# SIGTERM with the correction unsaved. The next start offers it back as the
+# correction it was: entry 5's IN is mended in the card's own format, and
+# Ctrl+S replaces the original file and writes the trail.
+correct_a_saved_card() {
+  local card=$1 before trail=$1-corrections.csv user w kept_folder
+  user=$(id -un)
+  kept_folder=$HOME/.local/share/hourleaf/recovered
+  before=$tmp/out/before-correction.hlc
+  cp "$card" "$before"
+
+  step "Correct This Card: F2, the reason, entry 3's OUT in the Time Editor"
+  menu h e  # the opened card is a view: no question
+  settle
+  keys ctrl+o
+  w=$(wait_box '^Open' "open file dialog") || exit 1
+  typed "$card"
+  keys Return
+  closed "$w"
+  keys F2
+  w=$(wait_box '^Correct This Card$' "reason") || exit 1
+  typed "wrong OUT on row 3"
+  keys Return
+  closed "$w"
+  select_entry 3
+  keys Return  # Edit Row: the row's punches wait in the boxes
+  keys Return  # the IN stays 13:00
+  keys BackSpace BackSpace BackSpace BackSpace BackSpace
+  punch 1720
+  settle
+
+  step "SIGTERM with the correction unsaved; the next start offers it"
+  kill -TERM "$app_pid"
+  wait_for 10 app_ended || fail "the program did not end on SIGTERM"
+  wait "$app_pid"
+  expect_eq "exit status after SIGTERM" "$?" 0
+  app_pid=""
+  cmp -s "$card" "$before" || fail "the card changed before the correction was saved"
+  [ -e "$trail" ] && fail "a trail was written before the correction was saved"
+  local kept
+  kept=$(find "$kept_folder" -name '*.hlc')
+  [ -n "$kept" ] && [ -s "$kept-correction" ] || fail "no card was kept with its correction: $(ls -l "$kept_folder")"
+  start_program
+  w=$(wait_box '^Hourleaf Calculator$' "recovered card question") || exit 1
+  keys alt+y
+  closed "$w"
+  [ -z "$(find "$kept_folder" -name '*hlc*')" ] || fail "the card put back is still kept: $(ls "$kept_folder")"
+  # Typed in the card's own 24-hour format, though the user's choice is decimal.
+  step "after the start, entry 5's IN mended too"
+  select_entry 5
+  keys Return  # Edit Row
+  keys BackSpace BackSpace BackSpace BackSpace BackSpace
+  punch 1810
+  keys Return  # the OUT stays 19:30
+  settle
+
+  step "Ctrl+S replaces the original; the card and its trail, byte for byte"
+  keys ctrl+s
+  w=$(wait_box '^Correct This Card$' "replace question") || exit 1
+  keys alt+y
+  closed "$w"
+  wait_for 10 test -s "$trail" || fail "no corrections file was written"
+  cp "$card" "$trail" "$artifacts/"
+  expect_eq "the original's entry 3" "$(file_row "$before" 5)" " # 3"$'\t'"$(entry 13:00 17:00 4.00)"
+  expect_eq "the original's total" "$(file_row "$before" 103)" $'\t\t\t9.50"'
+  expect_eq "the original's entry 5" "$(file_row "$before" 7)" " # 5"$'\t'"$(entry 18:00 19:30 1.50)"
+  card_with "$before" 5 " # 3"$'\t'"$(entry 13:00 17:20 4.33)" 7 " # 5"$'\t'"$(entry 18:10 19:30 1.33)" \
+    103 $'\t\t\t9.66"' >"$tmp/out/want.hlc"
+  cmp -s "$card" "$tmp/out/want.hlc" || fail "the corrected card is not as expected: $(cmp "$card" "$tmp/out/want.hlc")"
+  expect_eq "trail lines" "$(wc -l <"$trail")" 6
+  expect_eq "trail header" "$(sed -n 1p "$trail")" $'\xEF\xBB\xBFKind,Time,User,Reason,Row,Field,Old,New,Agreement\r'
+  local why="$user,wrong OUT on row 3"
+  expect_trail_line "$trail" 2 Correction "$why,3,Out,17:00,17:20,"
+  expect_trail_line "$trail" 3 Correction "$why,3,Elapsed,4.00,4.33,"
+  expect_trail_line "$trail" 4 Correction "$why,5,In,18:00,18:10,"
+  expect_trail_line "$trail" 5 Correction "$why,5,Elapsed,1.50,1.33,"
+  expect_trail_line "$trail" 6 Correction "$why,,Total,9.50,9.66,"
+  menu h e  # the corrected card is shown as saved: no question
+  settle
+}
+
 # --- the program ------------------------------------------------------
 
+start_program() {
+  "$app" >>"$tmp/log/app.log" 2>&1 &
+  app_pid=$!
+  main=""
+  wait_for 30 eval 'main=$(visible_named "^Hourleaf Calculator$" | sed -n 1p); [ -n "$main" ]' ||
+    fail "the main window did not appear"
+}
+focus_main() {
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1
+  wait_for 10 has_focus "$main" || fail "the main window did not take the keyboard"
+  settle 1
+}
+
 step "start the program"
-"$app" >"$tmp/log/app.log" 2>&1 &
-app_pid=$!
-wait_for 30 eval 'main=$(visible_named "^Hourleaf Calculator$" | sed -n 1p); [ -n "$main" ]' ||
-  fail "the main window did not appear"
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
-wait_for 10 has_focus "$main" || fail "the main window did not take the keyboard"
-settle 1
+start_program
+focus_main
 
 step "card 1, 12-hour punches, with a refused one"
 start_card "Crew 12"
@@ -714,6 +838,8 @@ print_card "$tmp/report3.txt"
 expect_line "$tmp/report3.txt" "Employee... Crew 12"
 expect_line "$tmp/report3.txt" "Punch In   12:30p"
 expect_line "$tmp/report3.txt" "Total Hours = 8.50"
+
+correct_a_saved_card "$keys24"
 
 step "exit through the menu"
 menu h x

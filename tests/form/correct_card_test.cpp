@@ -262,6 +262,119 @@ TEST_F(CorrectCard, NoFittingRoundingIsSaidAndTheChoiceInTheOptionsIsUsed) {
     EXPECT_EQ(form.total.hoursBox.text, "8.50");
 }
 
+// Ended from outside in the middle of a correction (a logout, a crash
+// recovery): the next start puts the card back with its correction, and Save
+// still offers the original file and writes the trail.
+TEST_F(CorrectCard, ACorrectionSurvivesAnEndFromOutside) {
+    const Sheet stored = savedCard(Rounding::RowQuarter);
+    open(stored);
+    start("wrong OUT on row 2");
+    form.keepForNextStart();
+    EXPECT_TRUE(recovery.cards.empty()) << "nothing changed yet: nothing to keep";
+    editRow(4, "1230p", "0531p");
+    form.endFromOutside();
+    ASSERT_EQ(recovery.cards.size(), 1u);
+    ASSERT_EQ(recovery.corrections.size(), 1u);
+    const auto& kept = recovery.corrections.begin()->second;
+    EXPECT_EQ(kept.path, card.toStdString());
+    EXPECT_EQ(kept.reason, "wrong OUT on row 2");
+    EXPECT_EQ(kept.stored, stored.dump());
+    EXPECT_EQ(kept.rounding, Rounding::RowQuarter);
+    EXPECT_EQ(kept.clock, hl::ClockFormat::Twelve);
+
+    // The next start, with the user's own choices: 24-hour, to the minute.
+    hl::test::FormFixture next;
+    next.recovery.cards = recovery.cards;
+    next.recovery.corrections = recovery.corrections;
+    next.settings.save("clockformat", "24");
+    next.settings.save("RoundTotals", "1");
+    next.form.load();
+    hl::form::FormTestAccess::userName(next.form) = "jdoe";
+    next.dialogs.answers = {hl::form::Answer::Yes};
+    next.form.offerKeptCards();
+    ASSERT_EQ(next.dialogs.shown.size(), 1u);
+    const std::string& question = next.dialogs.shown[0].text;
+    EXPECT_NE(question.find(std::string(texts::kRecoveredCorrection) + card.toStdString()), std::string::npos)
+        << question;
+    EXPECT_NE(question.find(std::string(texts::kRecoveredReason) + "wrong OUT on row 2"), std::string::npos);
+    EXPECT_TRUE(next.recovery.cards.empty());
+    EXPECT_TRUE(next.recovery.corrections.empty());
+
+    auto& w = next.form;
+    ASSERT_TRUE(w.correcting());
+    EXPECT_EQ(w.rounding(), Rounding::RowQuarter);
+    EXPECT_EQ(w.clockFormat(), hl::ClockFormat::Twelve);
+    EXPECT_EQ(w.roundingText, "1");
+    EXPECT_EQ(w.sheet.cellText(4, 2), "05:31p");
+    EXPECT_EQ(w.total.hoursBox.text, "9.00");
+    EXPECT_TRUE(w.unsavedCard().has_value());
+    // A row changed after the start is reckoned as the stored ones were.
+    w.gridClicked(3);
+    w.editRowClicked();
+    w.punch.inBox.text = "0800a";
+    w.punchInKeyDown(keys::kEnter);
+    w.punch.outBox.text = "1207p";
+    w.punchOutKeyDown(keys::kEnter);
+    ASSERT_FALSE(w.editorOpen()) << next.dialogs.last();
+    EXPECT_EQ(w.sheet.cellText(3, 3), std::string(13, ' ') + "4.00");
+    EXPECT_EQ(w.total.hoursBox.text, "9.00");
+
+    next.dialogs.answers = {hl::form::Answer::Yes};  // replace the original
+    EXPECT_TRUE(w.saveCard());
+    EXPECT_NE(next.dialogs.shown.back().text.find(card.toStdString()), std::string::npos);
+    EXPECT_TRUE(next.dialogs.suggested.empty()) << "no save dialog when the original is replaced";
+    Sheet expected = stored;
+    expected.setCellText(3, 1, "08:00a");
+    expected.setCellText(3, 2, "12:07p");
+    expected.setCellText(3, 3, std::string(13, ' ') + "4.00");
+    expected.setCellText(4, 2, "05:31p");
+    expected.setCellText(4, 3, std::string(13, ' ') + "5.00");
+    expected.setCellText(Sheet::SpareRow, 3, "9.00");
+    EXPECT_EQ(bytesOf(card), docs::encodeCard(expected.dump()).bytes);
+    const std::string stamp = "Correction,2026-12-14T10:32:05+01:00,jdoe,wrong OUT on row 2,";
+    EXPECT_EQ(bytesOf(trail).toStdString(),
+              docs::correctionsHeader() + stamp + "1,In,08:07a,08:00a,\r\n" + stamp +
+                  "1,Out,12:00p,12:07p,\r\n" + stamp + "2,Out,05:00p,05:31p,\r\n" + stamp +
+                  "2,Elapsed,4.50,5.00,\r\n" + stamp + ",Total,8.50,9.00,\r\n");
+    EXPECT_FALSE(w.correcting());
+    EXPECT_TRUE(w.viewingSavedCard());
+    EXPECT_EQ(w.rounding(), Rounding::Minute);
+    EXPECT_EQ(w.summaries().summaryView().correction,
+              "corrected once; last 2026-12-14 10:32 by jdoe: wrong OUT on row 2");
+}
+
+// The saved card changed (or was removed) after the correction began, as a
+// correction resumed days later may find it: Yes does not replace it, the
+// save dialog is offered in its place.
+TEST_F(CorrectCard, AnOriginalChangedMeanwhileIsNotReplaced) {
+    const Sheet stored = savedCard(Rounding::Minute);
+    for (const bool removed : {false, true}) {
+        open(stored);
+        start("typo");
+        editRow(3, "0800a", "1200p");
+        Sheet other = stored;
+        other.setCellText(4, 2, "06:00p");
+        if (removed)
+            QFile::remove(card);
+        else
+            ASSERT_TRUE(docs::writeCardFile(card, other.dump()).ok);
+        const QByteArray meanwhile = bytesOf(card);
+        const QString elsewhere = dir.filePath(removed ? "gone.hlc" : "changed.hlc");
+        dialogs.answers.push_back(hl::form::Answer::Yes);
+        dialogs.saveAnswers.push_back(elsewhere.toStdString());
+        EXPECT_TRUE(form.saveCard());
+        EXPECT_NE(std::find_if(dialogs.shown.begin(), dialogs.shown.end(),
+                               [](const auto& m) { return m.text == std::string(texts::kOriginalChanged); }),
+                  dialogs.shown.end());
+        EXPECT_EQ(dialogs.suggested.size(), 1u);
+        EXPECT_EQ(bytesOf(card), meanwhile);
+        EXPECT_FALSE(QFile::exists(trail));
+        EXPECT_TRUE(docs::readCardFile(elsewhere).ok);
+        EXPECT_EQ(docs::readCorrectionsFile(docs::correctionsPathFor(elsewhere)).lines.size(), 3u);
+        dialogs.suggested.clear();
+    }
+}
+
 TEST_F(CorrectCard, OnlyInTheSavedCardView) {
     settings.save("clockformat", "24");
     form.load();

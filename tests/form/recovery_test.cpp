@@ -162,7 +162,7 @@ TEST(EndFromOutside, ANameTheFileCannotCarryKeepsThePunches) {
 // The next start, with the cards an earlier run kept.
 struct NextStart : FormFixture {
     explicit NextStart(std::initializer_list<CardCells> cards) {
-        for (const CardCells& c : cards) recovery.keep(c);
+        for (const CardCells& c : cards) recovery.keep({c, std::nullopt});
         recovery.keeps = 0;
         settings.save("clockformat", "24");  // saved with the cards
         form.load();
@@ -267,7 +267,7 @@ TEST(KeptCards, EndedWhileTheQuestionIsOpen) {
     hl::form::MainForm form(hl::form::Services{dialogs, fx.sounds, fx.settings, fx.desktop, fx.help,
                                             fx.clock, fx.passwords, fx.printer, fx.recovery});
     dialogs.form = &form;
-    fx.recovery.keep(keptCard("Crew 12"));
+    fx.recovery.keep({keptCard("Crew 12"), std::nullopt});
     form.load();
     form.offerKeptCards();
     EXPECT_EQ(dialogs.shown.size(), 1u);

@@ -265,15 +265,17 @@ public:
 class FakeCardRecovery : public form::CardRecovery {
 public:
     std::map<std::string, docs::CardCells> cards;
+    std::map<std::string, docs::KeptCorrection> corrections;  // kept with the card of the name
     std::vector<std::string> discarded;
     bool writable = true;
     int keeps = 0;
-    std::string keep(const docs::CardCells& cells) override {
+    std::string keep(const form::KeptCard& card) override {
         ++keeps;
         if (!writable) return {};
         char name[16];
         std::snprintf(name, sizeof name, "card%04d", keeps);
-        cards[name] = cells;
+        cards[name] = card.cells;
+        if (card.correction) corrections[name] = *card.correction;
         return name;
     }
     std::vector<std::string> kept() override {
@@ -292,14 +294,17 @@ public:
         released.push_back(name);
         claimed.erase(name);
     }
-    std::optional<docs::CardCells> read(const std::string& name) override {
+    std::optional<form::KeptCard> read(const std::string& name) override {
         const auto it = cards.find(name);
         if (it == cards.end() || it->second.size() != docs::CardRows) return std::nullopt;
-        return it->second;
+        form::KeptCard card{it->second, std::nullopt};
+        if (const auto c = corrections.find(name); c != corrections.end()) card.correction = c->second;
+        return card;
     }
     void discard(const std::string& name) override {
         discarded.push_back(name);
         cards.erase(name);
+        corrections.erase(name);
         claimed.erase(name);
     }
 };

@@ -83,13 +83,13 @@ TEST(RecoveryFolder, KeepsReadsAndDiscardsOldestFirst) {
     hl::ui::RecoveryFolder recovery(folder);
     EXPECT_TRUE(recovery.kept().empty());
 
-    const std::string first = recovery.keep(card("Ann"));
-    const std::string second = recovery.keep(card("Bob"));
+    const std::string first = recovery.keep({card("Ann"), std::nullopt});
+    const std::string second = recovery.keep({card("Bob"), std::nullopt});
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     EXPECT_NE(first, second);
     EXPECT_EQ(recovery.kept(), (std::vector<std::string>{first, second}));
-    EXPECT_EQ(recovery.read(first), card("Ann"));
+    EXPECT_EQ(recovery.read(first).value().cells, card("Ann"));
     // An .hlc card file like any other, in a folder that is the owner's only.
     EXPECT_TRUE(hl::docs::readCardFile(folder + "/" + QString::fromStdString(second)).ok);
     EXPECT_EQ(QFileInfo(folder).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
@@ -104,7 +104,7 @@ TEST(RecoveryFolder, RefusesWhatIsNotAKeptCard) {
     QTemporaryDir dir;
     const QString folder = dir.filePath("recovered");
     hl::ui::RecoveryFolder recovery(folder);
-    ASSERT_FALSE(recovery.keep(card("Ann")).empty());
+    ASSERT_FALSE(recovery.keep({card("Ann"), std::nullopt}).empty());
     QFile broken(folder + "/broken.hlc");
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a card");
@@ -122,7 +122,43 @@ TEST(RecoveryFolder, RefusesWhatIsNotAKeptCard) {
 
     // A folder that cannot be made keeps nothing.
     hl::ui::RecoveryFolder blocked(dir.filePath("outside.hlc/recovered"));
-    EXPECT_EQ(blocked.keep(card("Ann")), "");
+    EXPECT_EQ(blocked.keep({card("Ann"), std::nullopt}), "");
+}
+
+// A card kept in the middle of a correction comes back with it; the note
+// beside it goes with the card, and a card whose note cannot be read is left
+// as a card that cannot be read is.
+TEST(RecoveryFolder, KeepsTheCorrectionBesideItsCard) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("recovered");
+    hl::ui::RecoveryFolder recovery(folder);
+    const hl::docs::KeptCorrection correction{"/cards/Ann \xE9.hlc", "wrong OUT on row 4",
+                                              card("Ann"), hl::Rounding::RowQuarter,
+                                              hl::ClockFormat::Twelve};
+    const std::string corrected = recovery.keep({card("Bob"), correction});
+    const std::string plain = recovery.keep({card("Cy"), std::nullopt});
+    ASSERT_FALSE(corrected.empty());
+    ASSERT_FALSE(plain.empty());
+    const QString note = folder + "/" + QString::fromStdString(corrected) + "-correction";
+    EXPECT_TRUE(QFile::exists(note));
+    EXPECT_EQ(recovery.kept(), (std::vector<std::string>{corrected, plain}));
+
+    const auto read = recovery.read(corrected);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->cells, card("Bob"));
+    EXPECT_EQ(read->correction, correction);
+    EXPECT_EQ(recovery.read(plain).value().correction, std::nullopt);
+
+    QFile damaged(folder + "/" + QString::fromStdString(plain) + "-correction");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("Hourleaf kept correction 1\npath /x.hlc\n");
+    damaged.close();
+    EXPECT_FALSE(recovery.read(plain));
+    EXPECT_EQ(recovery.kept().size(), 2u);
+
+    recovery.discard(corrected);
+    EXPECT_FALSE(QFile::exists(note));
+    EXPECT_EQ(recovery.kept(), std::vector<std::string>{plain});
 }
 
 // Two programs started at once: each card is offered by one of them only, and
@@ -131,8 +167,8 @@ TEST(RecoveryFolder, AClaimedCardIsNobodyElses) {
     QTemporaryDir dir;
     const QString folder = dir.filePath("recovered");
     hl::ui::RecoveryFolder first(folder);
-    const std::string ann = first.keep(card("Ann"));
-    const std::string bob = first.keep(card("Bob"));
+    const std::string ann = first.keep({card("Ann"), std::nullopt});
+    const std::string bob = first.keep({card("Bob"), std::nullopt});
     ASSERT_FALSE(ann.empty());
     ASSERT_FALSE(bob.empty());
     auto second = std::make_unique<hl::ui::RecoveryFolder>(folder);
@@ -159,7 +195,7 @@ TEST(RecoveryFolder, AClaimDiesWithItsProgram) {
     QTemporaryDir dir;
     const QString folder = dir.filePath("recovered");
     hl::ui::RecoveryFolder recovery(folder);
-    const std::string ann = recovery.keep(card("Ann"));
+    const std::string ann = recovery.keep({card("Ann"), std::nullopt});
     ASSERT_FALSE(ann.empty());
     // Another program holds the card's lock, and is then killed outright.
     QProcess holder;
@@ -170,7 +206,7 @@ TEST(RecoveryFolder, AClaimDiesWithItsProgram) {
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished(10000));
     EXPECT_TRUE(recovery.claim(ann));
-    EXPECT_EQ(recovery.read(ann), card("Ann"));
+    EXPECT_EQ(recovery.read(ann).value().cells, card("Ann"));
 }
 
 }  // namespace
