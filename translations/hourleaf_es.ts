@@ -1980,10 +1980,6 @@
         <translation>Los valores que tomó se muestran como una corrección con el motivo &quot;verification&quot;: guarde la tarjeta para conservarlos.</translation>
     </message>
     <message>
-        <source>Terms</source>
-        <translation>Condiciones</translation>
-    </message>
-    <message>
         <source>Corrections</source>
         <translation>Correcciones</translation>
     </message>

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "documents/crew_by_employee.h"
 #include "documents/employee_roster.h"
+#include "documents/payroll_csv.h"
+#include "form/crew_employee_view.h"
 #include "form/crew_summary_view.h"
 #include "form/main_form.h"
 #include "form/translations.h"
@@ -122,6 +125,29 @@ TEST(CrewColumns, EachCardIsPricedWithItsEmployeesTermsOthersWithTheFields) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(),
               hl::docs::crewCsv(hl::docs::summarizeCrew({kCrew}, cli), cli));
+
+    // By employee and for payroll, the same terms: the command line's
+    // --payroll --roster bytes, and Crew 12 under the list's ID and rate.
+    w.crew.crewByEmployeeToggled(true);
+    const CrewEmployeeView byEmployee = w.crew.crewEmployeeView();
+    bool crew12 = false;
+    for (std::size_t r = 0; r < byEmployee.size(); ++r) {
+        const EmployeeCells cells = byEmployee.cells(r);
+        if (cells[kEmpId] != "E-12") continue;
+        crew12 = true;
+        EXPECT_EQ(cells[kEmpOvertime], "0.50");
+        EXPECT_EQ(cells[kEmpGross], "175.00");
+    }
+    EXPECT_TRUE(crew12);
+    const QString payroll = dir.filePath("payroll.csv");
+    w.dialogs.saveAnswers.push_back(payroll.toStdString());
+    w.crew.crewExportPayrollClicked();
+    QFile payrollFile(payroll);
+    ASSERT_TRUE(payrollFile.open(QIODevice::ReadOnly));
+    hl::docs::CrewByEmployee cliByEmployee;
+    for (const auto& line : hl::docs::summarizeCrew({kCrew}, cli).lines) cliByEmployee.add(line);
+    EXPECT_EQ(payrollFile.readAll().toStdString(),
+              hl::docs::payrollCsv(cliByEmployee.employees()));
 }
 
 TEST(CrewColumns, TheListIsReadWithTheCardsAndAfterEmployeesNotPerKeystroke) {

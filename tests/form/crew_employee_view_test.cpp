@@ -288,13 +288,12 @@ TEST(CrewEmployeeView, RosterTermsShownAndNoRateLeavesMoneyEmpty) {
     ana.rate = 20'0000;
     ana.rule = hl::OvertimeRule::Daily;
     hl::docs::CrewOptions read;
-    read.employeeTerms =
-        hl::docs::rosterLookup(std::make_shared<hl::docs::EmployeeRoster>(std::vector{ana}),
-                               hl::docs::payTermsOf(read), false);
+    const auto roster = std::make_shared<const hl::docs::EmployeeRoster>(std::vector{ana});
+    hl::form::priceWithRoster(read, roster);
     const auto crew = hl::docs::summarizeCrew({dir.path()}, read);
     hl::form::PayFieldTexts fields;  // no rate
     const CrewEmployeeView v =
-        hl::form::buildCrewEmployeeView(crew, read, fields, -1, true, QLocale::c(), {});
+        hl::form::buildCrewEmployeeView(crew, read, fields, -1, true, QLocale::c(), roster);
     ASSERT_EQ(v.size(), 2u);
     using namespace hl::form;
     const EmployeeCells a = v.cells(0), c = v.cells(1);
