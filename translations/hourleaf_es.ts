@@ -1073,6 +1073,10 @@
         <translation>No se puede leer la contraseña guardada; elimine el archivo </translation>
     </message>
     <message>
+        <source>Passwords cannot be checked or set now: the password library could not be loaded.</source>
+        <translation>Ahora no se pueden comprobar ni establecer contraseñas: no se pudo cargar la biblioteca de contraseñas.</translation>
+    </message>
+    <message>
         <source>Open &amp;Recent</source>
         <translation>Abrir &amp;recientes</translation>
     </message>

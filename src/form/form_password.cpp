@@ -22,7 +22,14 @@ std::string lowerCase(const std::string& s) {
 void MainForm::readPassword() { passwordHash = m_svc.passwords.hash(); }
 
 bool MainForm::tellIfPasswordUnreadable() {
-    if (passwordHash.empty() || prefs::isPasswordHash(passwordHash)) return false;
+    if (passwordHash.empty()) return false;
+    // The library is opened only now; without it the hash is not damaged,
+    // only out of reach.
+    if (!prefs::passwordCheckingAvailable()) {
+        m_svc.dialogs.message(texts::kPasswordCheckUnavailable, Icon::Exclamation);
+        return true;
+    }
+    if (prefs::isPasswordHash(passwordHash)) return false;
     m_svc.dialogs.message(
         texts::kPasswordUnreadable + m_svc.passwords.location() + texts::kPasswordUnreadableEnd,
         Icon::Exclamation);
@@ -137,7 +144,9 @@ char MainForm::passwordCheckKeyPress(char key) {
         selectRoundingButton(options.roundingChoice);
         if (options.roundingChoice) showRoundingOption(*options.roundingChoice);
     } else {
-        m_svc.dialogs.message(texts::kIncorrectPassword, Icon::Exclamation);
+        m_svc.dialogs.message(prefs::passwordCheckingAvailable() ? texts::kIncorrectPassword
+                                                                 : texts::kPasswordCheckUnavailable,
+                              Icon::Exclamation);
         if (const auto before = options.roundingBeforeCheck) {
             options.roundingChoice = before;
             selectRoundingButton(before);

@@ -349,6 +349,10 @@ inline constexpr ShownText kPasswordNotStored{
 inline constexpr ShownText kPasswordUnreadable{
     QT_TRANSLATE_NOOP("Hourleaf", "The stored password cannot be read; remove the file ")};
 inline constexpr ShownText kPasswordUnreadableEnd{QT_TRANSLATE_NOOP("Hourleaf", " to reset it.")};
+// Our own: the hashing library could not be opened, so a stored password can
+// be neither checked nor changed (standard error says why).
+inline constexpr ShownText kPasswordCheckUnavailable{QT_TRANSLATE_NOOP(
+    "Hourleaf", "Passwords cannot be checked or set now: the password library could not be loaded.")};
 
 // Printing.
 inline constexpr ShownText kNothingToPrint{

@@ -46,8 +46,13 @@ class FilePasswordStore : public PasswordStore {
 // "no password".
 std::string hashPassword(std::string_view password);
 
+// Whether the hashing library could be opened (it is, on first use): without
+// it no password can be set or checked.
+bool passwordCheckingAvailable();
+
 // True when the text is a hash string the library can check a password
-// against; false for anything else a password file may hold.
+// against; false for anything else a password file may hold. Without the
+// library, true for any text of a hash's length: it cannot be told damaged.
 bool isPasswordHash(std::string_view hash);
 
 // True when typed is the password the hash was made from (exact, case and all).

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 // Relative paths from the installed program's folder, set by the build from
 // the install layout.
@@ -55,10 +55,15 @@ QStringList pictureFolders(const QString& programFolder) {
 
 QString helpPage(const QString& dataFolder, const QString& language, const QString& page) {
     const QDir help(QDir(dataFolder).filePath(QStringLiteral("help")));
-    // Only a plain language code names a folder: nothing from outside the
-    // help folder is ever opened through it.
-    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
-    if (language != QStringLiteral("en") && code.match(language).hasMatch()) {
+    // Only a plain language code (two or three letters a-z) names a folder:
+    // nothing from outside the help folder is ever opened through it. Checked
+    // by hand: a regular expression here would map and compile PCRE at every
+    // start.
+    const bool plainCode = (language.size() == 2 || language.size() == 3) &&
+                           std::all_of(language.begin(), language.end(), [](QChar c) {
+                               return c >= QLatin1Char('a') && c <= QLatin1Char('z');
+                           });
+    if (language != QStringLiteral("en") && plainCode) {
         const QString translated = help.filePath(language + QLatin1Char('/') + page);
         if (QFileInfo(translated).isFile()) return translated;
     }

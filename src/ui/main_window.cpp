@@ -315,11 +315,16 @@ void MainWindow::render() {
     applySize();
     for (Binding& b : m_bindings) renderBinding(b);
     // Captions out of sight until now: a frame shown after them brings them in.
-    for (Binding& b : m_bindings)
+    for (Binding& b : m_bindings) {
+        if (b.fontWhenShown && b.widget->isVisibleTo(this)) {
+            b.widget->setFont(*b.fontWhenShown);
+            b.fontWhenShown.reset();
+        }
         if (b.unfitted && b.widget->isVisibleTo(this)) {
             const QString text = *b.unfitted;
             fitWhenShown(b, text);
         }
+    }
     renderToolbar();
     renderMenus();
     renderGrid();
@@ -475,6 +480,11 @@ void MainWindow::fitWhenShown(Binding& b, const QString& text) {
     }
     b.unfitted.reset();
     fitCaption(b, text);
+}
+
+// Taken at the next render where the box is in sight.
+void MainWindow::setFontWhenShown(QWidget* w, const QFont& font) {
+    bindingOf(w)->fontWhenShown = font;
 }
 
 void MainWindow::fitCaption(Binding& b, const QString& text) {

@@ -97,6 +97,9 @@ class MainWindow : public QMainWindow {
         std::optional<QRect> designedBox;
         // A caption not fitted yet: the widget is out of sight.
         std::optional<QString> unfitted;
+        // The font a box out of sight takes when it first shows: a line
+        // edit lays its text out in a new font at once, which loads the font.
+        std::optional<QFont> fontWhenShown;
     };
 
     Binding& bind(hl::form::Control& c, QWidget* w, Kind kind);
@@ -152,6 +155,7 @@ class MainWindow : public QMainWindow {
     void fitCaption(Binding& b, const QString& text);
     // The same once the widget is in sight (now, or at a later render).
     void fitWhenShown(Binding& b, const QString& text);
+    void setFontWhenShown(QWidget* w, const QFont& font);
     void renderMenus();
     // Open Recent's items, made again when the list of cards changes.
     void renderRecentCards();

@@ -231,10 +231,10 @@ void MainWindow::buildWidgets(QWidget* canvas) {
     covers(startPanel, {"Grid1", QString(f.gridShadow.name), QString(f.employee.frame.name)});
     label(f.startPanel.instructions, startPanel, 240, 300, 3495, 855, false, true);
     auto* emplBox = edit(f.startPanel.employeeBox, startPanel, 480, 1260, 3015, 405, true);
-    emplBox->setFont(fontOf(emplBox, true, 12));
+    setFontWhenShown(emplBox, fontOf(emplBox, true, 12));
     label(f.startPanel.dateHeading, startPanel, 480, 1860, 3015, 255, false, true);
     auto* date = edit(f.startPanel.dateBox, startPanel, 480, 2160, 3015, 405, true);
-    date->setFont(fontOf(date, true, 12));
+    setFontWhenShown(date, fontOf(date, true, 12));
     button(f.startPanel.okButton, startPanel, 1380, 2850, 1215, 495, &MainForm::startOkClicked);
 
     auto* tot = frame(f.total.frame, canvas, 2760, 5400, 3855, 1095);

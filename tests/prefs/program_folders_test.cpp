@@ -59,7 +59,11 @@ TEST(ProgramFolders, InstalledLayoutAroundTheProgramElseBesideItInTheBuildTree) 
 TEST(ProgramFolders, HelpPageInTheLanguageElseInEnglish) {
     QTemporaryDir root;
     const QString data = root.path();
-    for (const char* name : {"help/index.html", "help/breaks.html", "help/es/index.html"}) {
+    // Folders named by something other than a plain lower-case code are
+    // there to show they are never opened.
+    for (const char* name : {"help/index.html", "help/breaks.html", "help/es/index.html",
+                             "help/spa/index.html", "help/ES/index.html", "help/e/index.html",
+                             "help/espa/index.html", "help/e1/index.html"}) {
         const QString path = root.filePath(QString::fromLatin1(name));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         QFile page(path);
@@ -77,6 +81,11 @@ TEST(ProgramFolders, HelpPageInTheLanguageElseInEnglish) {
         {"", "index.html", english + QStringLiteral("index.html")},
         {"en", "index.html", english + QStringLiteral("index.html")},
         {"fr", "index.html", english + QStringLiteral("index.html")},
+        {"spa", "index.html", data + QStringLiteral("/help/spa/index.html")},
+        {"ES", "index.html", english + QStringLiteral("index.html")},
+        {"e", "index.html", english + QStringLiteral("index.html")},
+        {"espa", "index.html", english + QStringLiteral("index.html")},
+        {"e1", "index.html", english + QStringLiteral("index.html")},
         {"es/..", "index.html", english + QStringLiteral("index.html")},
         {"..", "help/es/index.html", english + QStringLiteral("help/es/index.html")},
     };

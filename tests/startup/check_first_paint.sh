@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the program loads before its first paint decides how fast it starts:
 # neither Qt Multimedia (and the sound server's libraries behind it), nor Qt
-# Print Support, nor any image-format plugin may be among it. After the first
+# Print Support, nor libsodium (opened when a password is first set or
+# checked), nor any image-format plugin may be among it. After the first
 # paint the sound module must load, as the sounds need it. The work left until
 # after the first paint (the phases the program names "deferred:" when
 # HOURLEAF_STARTUP_PHASES is set) must run after it, and run.
@@ -31,7 +32,7 @@ loaded() {  # the files the dynamic loader opened during one run
 
 first=$(loaded HOURLEAF_QUIT_AT_FIRST_PAINT) || { echo "FAIL: the program did not start"; exit 1; }
 for pattern in libQt6Multimedia libpulse imageformats/ libhourleaf_sound libQt6PrintSupport \
-  libhourleaf_print; do
+  libhourleaf_print libsodium; do
   if grep -q "$pattern" <<<"$first"; then
     echo "FAIL: $pattern is loaded before the first paint"
     failures=$((failures + 1))

@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
 
 #include "form/texts.h"
+#include "ui/twips.h"
 #include "ui/window_fixture.h"
 
 namespace {
@@ -56,6 +58,25 @@ TEST_F(WindowStartTest, FillingTheMenusChangesNothingShownAndKeepsTheirOrder) {
     // Filled once: opening again adds nothing.
     openEveryMenu();
     EXPECT_EQ(find<QMenu>("mnuFileMenu")->actions().size(), file.size());
+}
+
+// The start panel's boxes are hidden at start and take their large bold font
+// when the panel first shows (setting it lays their text out, which loads
+// the font): the same font as ever once seen.
+TEST_F(WindowStartTest, HiddenBoxesTakeTheirFontWhenTheyFirstShow) {
+    open(false);
+    for (const char* name : {"txtempl", "TxtHlcdate"}) {
+        const auto* box = find<QLineEdit>(name);
+        ASSERT_FALSE(box->isVisible()) << name;
+        EXPECT_FALSE(box->font().bold()) << name << " took its font while hidden";
+    }
+    window->perform([this] { fx.form.startClicked(); });
+    for (const char* name : {"txtempl", "TxtHlcdate"}) {
+        const auto* box = find<QLineEdit>(name);
+        ASSERT_TRUE(box->isVisible()) << name;
+        EXPECT_TRUE(box->font().bold()) << name;
+        EXPECT_DOUBLE_EQ(box->font().pointSizeF(), hl::ui::scaledPoints(12)) << name;
+    }
 }
 
 }  // namespace
