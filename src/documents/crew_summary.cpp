@@ -4,7 +4,8 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
+#include <sodium.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -21,6 +22,18 @@ namespace {
 
 const char* const kFolderCannotList =
     QT_TRANSLATE_NOOP("Hourleaf", "The folder %1 could not be read (%2).");
+
+// Only tells identical files apart, so any strong hash does; BLAKE2b is
+// several times quicker than SHA-256 on a crew's megabytes of cards.
+QByteArray contentHash(const QByteArray& bytes) {
+    static const bool sodiumReady = sodium_init() >= 0;
+    Q_UNUSED(sodiumReady);  // without it the portable code hashes the same
+    QByteArray hash(crypto_generichash_BYTES, Qt::Uninitialized);
+    crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), crypto_generichash_BYTES,
+                       reinterpret_cast<const unsigned char*>(bytes.constData()),
+                       static_cast<unsigned long long>(bytes.size()), nullptr, 0);
+    return hash;
+}
 
 bool hasCardSuffix(std::string_view name) {
     constexpr std::string_view suffix = ".hlc";
@@ -120,16 +133,17 @@ CrewLine CrewSummarizer::card(const QString& path) {
     CrewLine line;
     line.path = path;
     QByteArray bytes;
-    const DecodeResult read = readCardFile(path, &bytes);
+    DecodeResult read = readCardFile(path, &bytes, std::move(m_cells));
     if (!read.ok) {
         line.kind = CrewLineKind::Refused;
         line.reason = read.reason;
         return line;
     }
     sheet.load(read.cells);
+    m_cells = std::move(read.cells);
     line.employee = sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol);
-    line.tabulationDate = csvTabulationDate(sheet, options.locale);
-    line.bytesHash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    line.tabulationDate = csvTabulationDate(sheet, m_dates);
+    line.bytesHash = contentHash(bytes);
     line.duplicateOf = m_duplicates.check(line);
     line.payee = payeeOf(line.employee, options);
     SummaryOptions summaryOptions;
