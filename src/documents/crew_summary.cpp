@@ -85,8 +85,10 @@ namespace {
 
 // As computeCardPay, from the workdays kept with the line.
 PayFigures priceLine(const CrewLine& line) {
+    static const std::vector<Workday> none;
     if (line.payee.terms.rule == OvertimeRule::Daily)
-        return computeDailyPay(line.workdays, line.paidHundredths, line.payee.terms);
+        return computeDailyPay(line.workdays ? *line.workdays : none, line.paidHundredths,
+                               line.payee.terms);
     return computePay(line.paidHundredths, line.payee.terms);
 }
 
@@ -159,7 +161,9 @@ CrewLine CrewSummarizer::card(const QString& path) {
     line.paidHundredths = summary.totals.paidHundredths;
     line.exactTenths = summary.totals.exactTenths;
     line.findings = static_cast<int>(summary.checks.size()) + (line.duplicateOf.isEmpty() ? 0 : 1);
-    line.workdays = groupWorkdays(summary, options.workdayGapMinutes).days;
+    // Exactly as many as there are: kept for every card of the run.
+    const std::vector<Workday> days = groupWorkdays(summary, options.workdayGapMinutes).days;
+    line.workdays = std::make_shared<const std::vector<Workday>>(days.begin(), days.end());
     line.pay = priceLine(line);
     return line;
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,7 +74,9 @@ struct CrewLine {
     EmployeeTerms payee;   // who the employee is to payroll, the terms priced with
     QByteArray bytesHash;  // BLAKE2b-256 of the file's bytes
     QString duplicateOf;   // path of an earlier card of the run this may repeat
-    std::vector<Workday> workdays;  // for pricing again under the daily rule
+    // For pricing again under the daily rule; the line's copies (a window's
+    // view) share them.
+    std::shared_ptr<const std::vector<Workday>> workdays;
 };
 
 struct CrewTotals {
