@@ -394,6 +394,10 @@ int utf8SequenceLength(const QByteArray& bytes, qsizetype at) {
 }  // namespace
 
 QString pathFromNative(const QByteArray& bytes) {
+    // Most names are plain ASCII (a crew folder's thousands): converted whole.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QString path;
     path.reserve(bytes.size());
     for (qsizetype at = 0; at < bytes.size();) {
