@@ -11,58 +11,8 @@
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
-#include <string>
-#include <vector>
 
-#include "documents/card_file.h"
-#include "documents/employee_roster.h"
-#include "engine/card_summary.h"
-
-namespace {
-
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-// Hundredths as the Elapsed cell shows them: no leading zero below one hour.
-std::string elapsedText(std::int64_t hundredths) {
-    std::string text = hl::hoursText(hundredths);
-    if (text.starts_with("0.")) text.erase(0, 1);
-    return text;
-}
-
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-
-hl::docs::CardCells makeCard(int index, int employees, std::mt19937& random) {
-    hl::docs::CardCells cells(hl::docs::CardRows);
-    const int round = employees > 0 ? index / employees : 0;
-    cells[0] = {"", "Date Tabulated:", "Date Tabulated:",
-                std::string(kMonths[(round + 2) % 12]) + ",05," + std::to_string(1999 + (round + 2) / 12)};
-    cells[1] = {"", "          Employee:", "          Employee:",
-                "Worker " + std::to_string((employees > 0 ? index % employees : index) + 1)};
-    cells[2] = {"ROW", "     IN", "   OUT", "   Elapsed Hours"};
-    const int rows = std::uniform_int_distribution<int>(20, 100)(random);
-    std::uniform_int_distribution<int> startMinute(6 * 60, 10 * 60);
-    std::uniform_int_distribution<int> length(30, 9 * 60);
-    std::int64_t total = 0;
-    for (int r = 0; r < 100; ++r) {
-        auto& row = cells[static_cast<size_t>(r + 3)];
-        row[0] = " # " + std::to_string(r + 1);
-        if (r >= rows) continue;
-        const int in = startMinute(random);
-        const int out = in + length(random);
-        const std::int64_t paid = ((out - in) * 100 + 30) / 60;  // to the nearest hundredth
-        total += paid;
-        row[1] = twoDigits(in / 60) + ':' + twoDigits(in % 60);
-        row[2] = twoDigits(out / 60) + ':' + twoDigits(out % 60);
-        const std::string elapsed = elapsedText(paid);
-        row[3] = std::string(17 - elapsed.size(), ' ') + elapsed;
-    }
-    cells[103] = {"", "", "", elapsedText(total)};
-    return cells;
-}
-
-}  // namespace
+#include "crew_cards.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -74,15 +24,7 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[2]);
     const int employees = argc == 5 ? std::atoi(argv[3]) : 0;
     if (argc == 5) {
-        std::vector<hl::docs::RosterEntry> roster;
-        for (int e = 0; e < employees; ++e) {
-            hl::docs::RosterEntry entry;
-            entry.name = QStringLiteral("Worker %1").arg(e + 1);
-            entry.employeeId = QStringLiteral("E%1").arg(e + 1, 5, 10, QChar(u'0'));
-            entry.rate = 15'0000 + (e % 40) * 2500;
-            entry.rule = hl::OvertimeRule::Daily;
-            roster.push_back(entry);
-        }
+        const std::vector<hl::docs::RosterEntry> roster = hl::bench::crewRoster(employees);
         const hl::docs::WriteResult written =
             hl::docs::writeRosterFile(QString::fromLocal8Bit(argv[4]), roster);
         if (!written.ok) {
@@ -94,10 +36,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_crew_cards: no folder %s or a bad count\n", argv[1]);
         return 2;
     }
-    std::mt19937 random(20261213);
+    std::mt19937 random(hl::bench::kCrewSeed);
     for (int i = 0; i < count; ++i) {
         const QString path = folder.filePath(QStringLiteral("card%1.hlc").arg(i, 5, 10, QChar(u'0')));
-        const hl::docs::WriteResult written = hl::docs::writeCardFile(path, makeCard(i, employees, random));
+        const hl::docs::WriteResult written = hl::docs::writeCardFile(path, hl::bench::makeCrewCard(i, employees, random));
         if (!written.ok) {
             std::fprintf(stderr, "make_crew_cards: %s\n", qPrintable(written.reason));
             return 1;

@@ -32,8 +32,12 @@ const char* csvKindWord(RowKind kind) {
 }
 
 std::string csvTabulationDate(const Sheet& sheet, const QLocale& locale) {
+    return csvTabulationDate(sheet, SheetDateReader(locale));
+}
+
+std::string csvTabulationDate(const Sheet& sheet, const SheetDateReader& dates) {
     const std::string& cell = sheet.cellText(Sheet::DateRow, Sheet::HeaderValueCol);
-    const auto date = readSheetDate(QString::fromStdString(cell), locale);
+    const auto date = dates.read(QString::fromStdString(cell));
     if (!date || date->year() < 1 || date->year() > 9999) return cell;
     return date->toString(QStringLiteral("yyyy-MM-dd")).toStdString();
 }

@@ -25,6 +25,8 @@ const char* csvKindWord(RowKind kind);
 // The tabulation date of row 0 as yyyy-mm-dd; the cell as it is when it does
 // not read as a date (its month name may be the locale's or English).
 std::string csvTabulationDate(const Sheet& sheet, const QLocale& locale = QLocale());
+class SheetDateReader;
+std::string csvTabulationDate(const Sheet& sheet, const SheetDateReader& dates);
 
 // The CSV bytes of a summary made from `sheet`; none when the summary has no
 // figures (the row editor is open). Numbers always with "." as the decimal

@@ -182,13 +182,13 @@ DecodeResult refuseFile(QString reason) {
     return r;
 }
 
-std::string decodeCell(const char* begin, const char* end) {
+// Into `out`, whose room is kept: a crew's cards are decoded into the same cells.
+void decodeCell(const char* begin, const char* end, std::string& out) {
     // Most cells are plain ASCII, the same bytes in both encodings.
     const char* p = begin;
     while (p != end && static_cast<unsigned char>(*p) < 0x80) ++p;
-    std::string out(begin, p);
+    out.assign(begin, p);
     for (; p != end; ++p) appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(*p)));
-    return out;
 }
 
 }  // namespace
@@ -237,7 +237,7 @@ EncodeResult encodeCard(const CardCells& cells) {
     return r;
 }
 
-DecodeResult decodeCard(const QByteArray& bytes) {
+DecodeResult decodeCard(const QByteArray& bytes, CardCells reuse) {
     if (bytes.size() > MaxCardFileBytes) return refuseFile(shown(kTooLarge));
     if (bytes.isEmpty() || bytes.front() != '"')
         return refuseFile(notACard(shown(kNoOpeningQuote)));
@@ -265,6 +265,7 @@ DecodeResult decodeCard(const QByteArray& bytes) {
             return refuseFile(notACard(shown(kCellCount).arg(r + 1)));
 
     DecodeResult result;
+    result.cells = std::move(reuse);
     result.cells.resize(static_cast<size_t>(CardRows));
     for (int r = 0; r < CardRows; ++r) {
         const std::string_view row = rows[static_cast<size_t>(r)];
@@ -273,7 +274,7 @@ DecodeResult decodeCard(const QByteArray& bytes) {
         for (int c = 0; c < CardCols; ++c) {
             const char* stop = p;
             while (stop != end && *stop != '\t') ++stop;
-            result.cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = decodeCell(p, stop);
+            decodeCell(p, stop, result.cells[static_cast<size_t>(r)][static_cast<size_t>(c)]);
             p = stop == end ? end : stop + 1;
         }
     }
@@ -393,6 +394,10 @@ int utf8SequenceLength(const QByteArray& bytes, qsizetype at) {
 }  // namespace
 
 QString pathFromNative(const QByteArray& bytes) {
+    // Most names are plain ASCII (a crew folder's thousands): converted whole.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QString path;
     path.reserve(bytes.size());
     for (qsizetype at = 0; at < bytes.size();) {
@@ -471,7 +476,7 @@ FileRead readRegularFile(const QString& path, qint64 maxBytes, bool followLinks)
     return read;
 }
 
-DecodeResult readCardFile(const QString& path, QByteArray* bytesRead) {
+DecodeResult readCardFile(const QString& path, QByteArray* bytesRead, CardCells reuse) {
     const FileRead read = readRegularFile(path, MaxCardFileBytes);
     switch (read.fault) {
         case FileReadFault::None:
@@ -485,7 +490,7 @@ DecodeResult readCardFile(const QString& path, QByteArray* bytesRead) {
             return refuseFile(shown(kTooLarge));
     }
     if (bytesRead) *bytesRead = read.bytes;
-    return decodeCard(read.bytes);
+    return decodeCard(read.bytes, std::move(reuse));
 }
 
 }  // namespace hl::docs

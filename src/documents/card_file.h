@@ -39,8 +39,9 @@ struct DecodeResult {
 // Checks the whole file before anything is used: it begins with a double quote,
 // has the closing quote, holds exactly 104 CR-separated rows of exactly 4
 // tab-separated cells and is at most 64 KiB. What follows the closing quote
-// (the CR LF) is not used.
-DecodeResult decodeCard(const QByteArray& bytes);
+// (the CR LF) is not used. The cells are decoded into `reuse` (the cells of
+// an earlier card), whose strings keep their room: no allocation per cell.
+DecodeResult decodeCard(const QByteArray& bytes, CardCells reuse = {});
 
 struct WriteResult {
     bool ok = false;
@@ -76,7 +77,9 @@ WriteResult writeFileSafely(const QString& path, const QByteArray& bytes, SavedF
 
 // `path` as pathFromNative gives it: its original bytes are what is opened.
 // `bytesRead`, when given, receives the bytes read (for a hash of the file).
-DecodeResult readCardFile(const QString& path, QByteArray* bytesRead = nullptr);
+// `reuse`: as decodeCard's.
+DecodeResult readCardFile(const QString& path, QByteArray* bytesRead = nullptr,
+                          CardCells reuse = {});
 
 // Every file the program reads that a user may have placed: only a regular
 // file of at most `maxBytes` is read (a named pipe would hold the open until

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -21,6 +22,13 @@ namespace {
 
 const char* const kFolderCannotList =
     QT_TRANSLATE_NOOP("Hourleaf", "The folder %1 could not be read (%2).");
+
+// Only tells identical files apart, so any strong hash does; BLAKE2b is
+// several times quicker than SHA-256 on a crew's megabytes of cards. Qt's
+// own: the password library stays unloaded until a password is used.
+QByteArray contentHash(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+}
 
 bool hasCardSuffix(std::string_view name) {
     constexpr std::string_view suffix = ".hlc";
@@ -72,8 +80,10 @@ namespace {
 
 // As computeCardPay, from the workdays kept with the line.
 PayFigures priceLine(const CrewLine& line) {
+    static const std::vector<Workday> none;
     if (line.payee.terms.rule == OvertimeRule::Daily)
-        return computeDailyPay(line.workdays, line.paidHundredths, line.payee.terms);
+        return computeDailyPay(line.workdays ? *line.workdays : none, line.paidHundredths,
+                               line.payee.terms);
     return computePay(line.paidHundredths, line.payee.terms);
 }
 
@@ -129,16 +139,17 @@ CrewLine CrewSummarizer::card(const QString& path) {
     CrewLine line;
     line.path = path;
     QByteArray bytes;
-    const DecodeResult read = readCardFile(path, &bytes);
+    DecodeResult read = readCardFile(path, &bytes, std::move(m_cells));
     if (!read.ok) {
         line.kind = CrewLineKind::Refused;
         line.reason = read.reason;
         return line;
     }
     sheet.load(read.cells);
+    m_cells = std::move(read.cells);
     line.employee = sheet.cellText(Sheet::EmployeeRow, Sheet::HeaderValueCol);
-    line.tabulationDate = csvTabulationDate(sheet, options.locale);
-    line.bytesHash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    line.tabulationDate = csvTabulationDate(sheet, m_dates);
+    line.bytesHash = contentHash(bytes);
     line.duplicateOf = m_duplicates.check(line);
     line.payee = payeeOf(line.employee, options);
     if (options.readCorrections) readTrail(line);
@@ -155,7 +166,9 @@ CrewLine CrewSummarizer::card(const QString& path) {
     line.paidHundredths = summary.totals.paidHundredths;
     line.exactTenths = summary.totals.exactTenths;
     line.findings = static_cast<int>(summary.checks.size()) + (line.duplicateOf.isEmpty() ? 0 : 1);
-    line.workdays = groupWorkdays(summary, options.workdayGapMinutes).days;
+    // Exactly as many as there are: kept for every card of the run.
+    const std::vector<Workday> days = groupWorkdays(summary, options.workdayGapMinutes).days;
+    line.workdays = std::make_shared<const std::vector<Workday>>(days.begin(), days.end());
     line.pay = priceLine(line);
     return line;
 }

@@ -9,15 +9,18 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "card_file.h"
 #include "corrections_file.h"
 #include "crew_duplicates.h"
 #include "crew_terms.h"
 #include "csv_writer.h"
+#include "tab_date.h"
 #include "engine/card_summary.h"
 #include "engine/hour_math.h"
 #include "engine/pay_figures.h"
@@ -73,9 +76,11 @@ struct CrewLine {
     int findings = 0;  // the summary's check findings, and a possible duplicate
     std::int64_t roundingTenths() const { return paidHundredths * 6 - exactTenths; }
     EmployeeTerms payee;   // who the employee is to payroll, the terms priced with
-    QByteArray bytesHash;  // SHA-256 of the file's bytes
+    QByteArray bytesHash;  // BLAKE2b-256 of the file's bytes
     QString duplicateOf;   // path of an earlier card of the run this may repeat
-    std::vector<Workday> workdays;  // for pricing again under the daily rule
+    // For pricing again under the daily rule; the line's copies (a window's
+    // view) share them.
+    std::shared_ptr<const std::vector<Workday>> workdays;
     // The card's corrections trail when asked for: none when it has none;
     // unreadable: a trail is there but was refused (the card is not).
     std::optional<CorrectionsSummary> corrections;
@@ -111,13 +116,16 @@ struct CrewInput;
 // whole run rather than made anew for every card.
 class CrewSummarizer {
 public:
-    explicit CrewSummarizer(CrewOptions options) : m_options(std::move(options)) {}
+    explicit CrewSummarizer(CrewOptions options)
+        : m_options(std::move(options)), m_dates(m_options.locale) {}
     CrewLine card(const QString& path);
     // A refusal as a Refused line, a file as card().
     CrewLine input(const CrewInput& input);
 
 private:
     CrewOptions m_options;
+    SheetDateReader m_dates;
+    CardCells m_cells;  // the last card's, decoded into again
     Sheet m_sheet;
     CrewDuplicates m_duplicates;
 };

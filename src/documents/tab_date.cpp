@@ -192,15 +192,24 @@ QString sheetDate(QDate date, const QLocale& locale) {
 }
 
 std::optional<QDate> readSheetDate(const QString& text, const QLocale& locale) {
+    return SheetDateReader(locale).read(text);
+}
+
+SheetDateReader::SheetDateReader(const QLocale& locale) {
+    const QLocale english = QLocale::c();
+    for (int m = 1; m <= 12; ++m)
+        m_monthNames[static_cast<std::size_t>(m - 1)] = {
+            locale.standaloneMonthName(m, QLocale::LongFormat),
+            locale.monthName(m, QLocale::LongFormat), english.monthName(m, QLocale::LongFormat)};
+}
+
+std::optional<QDate> SheetDateReader::read(const QString& text) const {
     const QStringList parts = text.split(u',');
     if (parts.size() != 3) return std::nullopt;
     const QString name = parts[0].trimmed();
     int month = 0;
-    const QLocale english = QLocale::c();
     for (int m = 1; m <= 12 && month == 0; ++m) {
-        for (const QString& candidate : {locale.standaloneMonthName(m, QLocale::LongFormat),
-                                         locale.monthName(m, QLocale::LongFormat),
-                                         english.monthName(m, QLocale::LongFormat)}) {
+        for (const QString& candidate : m_monthNames[static_cast<std::size_t>(m - 1)]) {
             if (name.compare(candidate, Qt::CaseInsensitive) == 0) {
                 month = m;
                 break;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace hl::docs {
@@ -25,5 +26,17 @@ QString sheetDate(QDate date, const QLocale& locale);
 // Reads a sheet date back; the month name may be the locale's or English, in
 // any letter case.
 std::optional<QDate> readSheetDate(const QString& text, const QLocale& locale);
+
+// The same with the month names gathered once for a locale, for a crew's
+// thousands of cards.
+class SheetDateReader {
+public:
+    explicit SheetDateReader(const QLocale& locale);
+    std::optional<QDate> read(const QString& text) const;
+
+private:
+    // Per month: the locale's stand-alone and in-date names, and the English one.
+    std::array<std::array<QString, 3>, 12> m_monthNames;
+};
 
 }  // namespace hl::docs

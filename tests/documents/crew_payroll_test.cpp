@@ -214,7 +214,8 @@ TEST_F(CrewPayroll, RepricedUnderTheDailyRuleFromTheKeptWorkdays) {
     weekly.rate = 10'0000;
     hl::docs::CrewSummary run = hl::docs::summarizeCrew({folder()}, weekly);
     ASSERT_EQ(run.lines.size(), 1u);
-    EXPECT_EQ(run.lines[0].workdays.size(), 5u);
+    ASSERT_TRUE(run.lines[0].workdays);
+    EXPECT_EQ(run.lines[0].workdays->size(), 5u);
     CrewOptions daily = weekly;
     daily.terms.rule = hl::OvertimeRule::Daily;
     daily.terms.dailyAfter = 7'00;
