@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <array>
 #include <optional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,24 @@ std::string localMinutesText(std::int64_t tenths, const QLocale& locale);
 // A cell of the tab-separated copy: tabs and line breaks made spaces, and
 // with fromCard, a text a spreadsheet would run as a formula defused.
 std::string tabCell(const std::string& text, bool fromCard);
+
+// A table as tab-separated lines: the headings, each of the view's lines (its
+// cells come from cards), then its total line.
+template <class View, class Cells>
+std::string tabTable(const Cells& headings, const View& view) {
+    std::string out;
+    const auto put = [&out](const Cells& cells, bool fromCard) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i > 0) out += '\t';
+            out += tabCell(cells[i], fromCard);
+        }
+        out += '\n';
+    };
+    put(headings, false);
+    for (std::size_t row = 0; row < view.size(); ++row) put(view.cells(row), true);
+    put(view.totals(), false);
+    return out;
+}
 
 // The verdict sentence for a rounding difference in tenths of a minute.
 std::string roundingVerdictText(std::int64_t tenths, const QLocale& locale = QLocale());

@@ -271,18 +271,7 @@ CrewEmployeeView buildCrewEmployeeView(const docs::CrewSummary& summary,
 }
 
 std::string crewEmployeeTabText(const CrewEmployeeView& view) {
-    std::string out;
-    const auto put = [&out](const EmployeeCells& cells, bool fromCard) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) out += '\t';
-            out += tabCell(cells[i], fromCard);
-        }
-        out += '\n';
-    };
-    put(employeeColumnHeadings(), false);
-    for (std::size_t row = 0; row < view.size(); ++row) put(view.cells(row), true);
-    put(view.totals(), false);
-    return out;
+    return tabTable(employeeColumnHeadings(), view);
 }
 
 std::vector<docs::ReportPage> crewEmployeePages(const CrewEmployeeView& view, int lineHeightTwips) {

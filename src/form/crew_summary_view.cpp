@@ -321,18 +321,7 @@ docs::CrewSummary crewAsShown(const docs::CrewSummary& summary, const CrewView& 
 }
 
 std::string crewTabText(const CrewView& view) {
-    std::string out;
-    const auto put = [&out](const CrewCells& cells, bool fromCard) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) out += '\t';
-            out += tabCell(cells[i], fromCard);
-        }
-        out += '\n';
-    };
-    put(crewColumnHeadings(), false);
-    for (std::size_t row = 0; row < view.size(); ++row) put(view.cells(row), true);
-    put(view.totals(), false);
-    return out;
+    return tabTable(crewColumnHeadings(), view);
 }
 
 namespace {

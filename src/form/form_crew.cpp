@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "crew_employee_texts.h"
+#include "crew_employee_view.h"
 #include "crew_summary_view.h"
 #include "documents/card_csv.h"
 #include "documents/card_file.h"
@@ -106,48 +108,44 @@ void SummaryWindows::crewExportCsvClicked() {
         warn(texts::kCrewPayRefused);
         return;
     }
-    const std::string bytes = docs::crewCsv(crewAsShown(*crewWindow.summary, view), *view.options);
-    const auto path = m_svc.dialogs.saveOtherFile(texts::kCsvFilter, "csv",
-                                                  suggestCrewFile(prefs::FileKind::Csv, "csv"));
-    if (!path || path->empty()) return;
-    const auto written = docs::writeCsvFile(QString::fromStdString(*path), bytes, m_faults);
-    if (!written.ok) {
-        warn(written.reason.toStdString());
-        return;
+    saveCrewCsv(docs::crewCsv(crewAsShown(*crewWindow.summary, view), *view.options), {});
+}
+
+std::optional<std::vector<docs::ReportPage>> SummaryWindows::crewShownPages() {
+    const int lineHeight = m_svc.printer.lineHeightTwips(kCrewPointSize);
+    if (crewByEmployee.shown) {
+        const CrewEmployeeView view = crewEmployeeView();
+        if (view.options) return crewEmployeePages(view, lineHeight);
+    } else {
+        const CrewView view = crewView();
+        if (view.options) return crewPages(view, lineHeight);
     }
-    rememberSavedFolder(prefs::FileKind::Csv, *path);
+    warn(texts::kCrewPayRefused);
+    return std::nullopt;
 }
 
 void SummaryWindows::crewPrintClicked() {
     if (!crewWindow.summary) return;
-    if (crewByEmployee.shown) return crewEmployeesPrint();
-    const CrewView view = crewView();
-    if (!view.options) {
-        warn(texts::kCrewPayRefused);
-        return;
-    }
+    const auto pages = crewShownPages();
+    if (!pages) return;
     if (!m_svc.printer.hasDefaultPrinter()) {
         warn(texts::kNoPrinter);
         return;
     }
-    const std::string error =
-        m_svc.printer.print(crewPages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)));
+    const std::string error = m_svc.printer.print(*pages);
     if (!error.empty()) warn(std::string(texts::kPrintFailed) + error);
 }
 
 void SummaryWindows::crewExportPdfClicked() {
     if (!crewWindow.summary) return;
-    if (crewByEmployee.shown) return crewEmployeesExportPdf();
-    const CrewView view = crewView();
-    if (!view.options) {
-        warn(texts::kCrewPayRefused);
-        return;
-    }
+    const auto pages = crewShownPages();
+    if (!pages) return;
+    const std::string word =
+        crewByEmployee.shown ? std::string(texts::kByEmployeeFileWord) : std::string();
     const auto path = m_svc.dialogs.saveOtherFile(texts::kPdfFilter, "pdf",
-                                                  suggestCrewFile(prefs::FileKind::Pdf, "pdf"));
+                                                  suggestCrewFile(prefs::FileKind::Pdf, "pdf", word));
     if (!path || path->empty()) return;
-    const std::string error = m_svc.printer.exportPdf(
-        crewPages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)), *path);
+    const std::string error = m_svc.printer.exportPdf(*pages, *path);
     if (!error.empty()) {
         warn(std::string(texts::kPdfFailed) + error);
         return;

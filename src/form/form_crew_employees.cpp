@@ -53,40 +53,6 @@ void SummaryWindows::crewEmployeesExportCsv() {
                 texts::kByEmployeeFileWord);
 }
 
-void SummaryWindows::crewEmployeesPrint() {
-    const CrewEmployeeView view = crewEmployeeView();
-    if (!view.options) {
-        warn(texts::kCrewPayRefused);
-        return;
-    }
-    if (!m_svc.printer.hasDefaultPrinter()) {
-        warn(texts::kNoPrinter);
-        return;
-    }
-    const std::string error =
-        m_svc.printer.print(crewEmployeePages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)));
-    if (!error.empty()) warn(std::string(texts::kPrintFailed) + error);
-}
-
-void SummaryWindows::crewEmployeesExportPdf() {
-    const CrewEmployeeView view = crewEmployeeView();
-    if (!view.options) {
-        warn(texts::kCrewPayRefused);
-        return;
-    }
-    const auto path = m_svc.dialogs.saveOtherFile(
-        texts::kPdfFilter, "pdf",
-        suggestCrewFile(prefs::FileKind::Pdf, "pdf", texts::kByEmployeeFileWord));
-    if (!path || path->empty()) return;
-    const std::string error = m_svc.printer.exportPdf(
-        crewEmployeePages(view, m_svc.printer.lineHeightTwips(kCrewPointSize)), *path);
-    if (!error.empty()) {
-        warn(std::string(texts::kPdfFailed) + error);
-        return;
-    }
-    rememberSavedFolder(prefs::FileKind::Pdf, *path);
-}
-
 // Whichever view is shown: payroll programs take one line per employee, and
 // the same bytes as `hourleaf --payroll`.
 void SummaryWindows::crewExportPayrollClicked() {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "card_summary_view.h"
 #include "crew_employee_view.h"
@@ -125,8 +126,8 @@ class SummaryWindows {
 
   private:
     void crewEmployeesExportCsv();
-    void crewEmployeesPrint();
-    void crewEmployeesExportPdf();
+    // The pages of the view shown; none (said) when a pay field is refused.
+    std::optional<std::vector<docs::ReportPage>> crewShownPages();
     // Writes a crew CSV through the checked save path; the folder is remembered.
     void saveCrewCsv(const std::string& bytes, const std::string& word);
     void warn(const std::string& text);

@@ -13,6 +13,7 @@
 #include "documents/crew_summary.h"
 #include "documents/employee_roster.h"
 #include "documents/payroll_csv.h"
+#include "support/punch_card.h"
 
 namespace {
 
@@ -21,32 +22,7 @@ using hl::docs::CrewLineKind;
 using hl::docs::CrewOptions;
 using hl::docs::EmployeeLine;
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-// A card of 24-hour rows given as (IN, OUT) minutes of the day, its Elapsed
-// cells and stored total as the program writes them.
-hl::docs::CardCells card(const std::string& employee, const std::string& date,
-                         const std::vector<std::pair<int, int>>& rows) {
-    hl::docs::CardCells cells(hl::docs::CardRows);
-    cells[0] = {"", "Date Tabulated:", "Date Tabulated:", date};
-    cells[1] = {"", "          Employee:", "          Employee:", employee};
-    cells[2] = {"ROW", "     IN", "   OUT", "   Elapsed Hours"};
-    std::int64_t total = 0;
-    for (std::size_t r = 0; r < 100; ++r) {
-        auto& row = cells[r + 3];
-        row[0] = " # " + std::to_string(r + 1);
-        if (r >= rows.size()) continue;
-        const auto [in, out] = rows[r];
-        const std::int64_t paid = ((out - in) * 100 + 30) / 60;
-        total += paid;
-        row[1] = twoDigits(in / 60) + ':' + twoDigits(in % 60);
-        row[2] = twoDigits(out / 60) + ':' + twoDigits(out % 60);
-        const std::string elapsed = hl::hoursText(paid);
-        row[3] = std::string(17 - elapsed.size(), ' ') + elapsed;
-    }
-    cells[103] = {"", "", "", hl::hoursText(total)};
-    return cells;
-}
+const auto card = hl::test::punchCard;
 
 // Five days of 9 hours: 45 paid hours, 5 of them overtime under the weekly rule.
 std::vector<std::pair<int, int>> fortyFiveHours() {

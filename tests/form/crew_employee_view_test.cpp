@@ -15,38 +15,14 @@
 #include "documents/crew_by_employee.h"
 #include "documents/employee_roster.h"
 #include "documents/payroll_csv.h"
+#include "support/punch_card.h"
 #include "support/fake_services.h"
 
 namespace {
 
 using hl::form::CrewEmployeeView;
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-// A card of 24-hour rows given as (IN, OUT) minutes of the day, each row paid
-// to the nearest hundredth of an hour as the program writes it.
-hl::docs::CardCells card(const std::string& employee, const std::string& date,
-                         const std::vector<std::pair<int, int>>& rows) {
-    hl::docs::CardCells cells(hl::docs::CardRows);
-    cells[0] = {"", "Date Tabulated:", "Date Tabulated:", date};
-    cells[1] = {"", "          Employee:", "          Employee:", employee};
-    cells[2] = {"ROW", "     IN", "   OUT", "   Elapsed Hours"};
-    std::int64_t total = 0;
-    for (std::size_t r = 0; r < 100; ++r) {
-        auto& row = cells[r + 3];
-        row[0] = " # " + std::to_string(r + 1);
-        if (r >= rows.size()) continue;
-        const auto [in, out] = rows[r];
-        const std::int64_t paid = ((out - in) * 100 + 30) / 60;
-        total += paid;
-        row[1] = twoDigits(in / 60) + ':' + twoDigits(in % 60);
-        row[2] = twoDigits(out / 60) + ':' + twoDigits(out % 60);
-        const std::string elapsed = hl::hoursText(paid);
-        row[3] = std::string(17 - elapsed.size(), ' ') + elapsed;
-    }
-    cells[103] = {"", "", "", hl::hoursText(total)};
-    return cells;
-}
+const auto card = hl::test::punchCard;
 
 constexpr int h(int hours, int minutes = 0) { return hours * 60 + minutes; }
 
