@@ -235,33 +235,18 @@ CrewEmployeeView buildCrewEmployeeView(const docs::CrewSummary& summary,
     const PricedCrew priced = priceCrew(summary, read, fields, locale, roster);
     std::vector<docs::EmployeeLine> lines = crewEmployees(priced.summary);
 
-    std::vector<std::size_t> order(lines.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<std::size_t> order;
     if (sortColumn >= 0 && sortColumn < kEmployeeColumnCount) {
+        // Equal lines keep the order by name. A line without the number (no
+        // rate) sorts first.
         const EmployeeColumnInfo& c = info(sortColumn);
-        std::vector<Key> numbers;
-        std::vector<QCollatorSortKey> keys;
-        std::function<bool(std::size_t, std::size_t)> less;
-        if (c.key) {
-            // A line without the number (no rate) sorts first.
-            numbers.reserve(lines.size());
-            for (const Line& l : lines) numbers.push_back(c.key(l));
-            less = [&numbers](std::size_t a, std::size_t b) { return numbers[a] < numbers[b]; };
-        } else {
-            QCollator collator(locale);
-            collator.setNumericMode(true);
-            collator.setCaseSensitivity(Qt::CaseInsensitive);
-            keys.reserve(lines.size());
-            for (const Line& l : lines)
-                keys.push_back(collator.sortKey(QString::fromStdString(c.line(l, locale))));
-            less = [&keys](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; };
-        }
-        // Stable, so equal lines keep the order by name in either direction.
-        if (ascending)
-            std::stable_sort(order.begin(), order.end(), less);
-        else
-            std::stable_sort(order.begin(), order.end(),
-                             [&less](std::size_t a, std::size_t b) { return less(b, a); });
+        std::function<Key(std::size_t)> number;
+        if (c.key) number = [&lines, &c](std::size_t i) { return c.key(lines[i]); };
+        order = shownOrder(lines.size(), number,
+                           [&lines, &c, &locale](std::size_t i) { return c.line(lines[i], locale); },
+                           ascending, locale);
+    } else {
+        order = shownOrder(lines.size(), {}, {}, true, locale);
     }
     CrewEmployeeView view(std::move(lines), priced.summary.totals, std::move(order),
                           priced.options.has_value(), locale);

@@ -266,6 +266,38 @@ std::optional<docs::CrewOptions> crewPayOptions(const docs::CrewOptions& read,
     return options;
 }
 
+std::vector<std::size_t> shownOrder(std::size_t count,
+                                    const std::function<std::optional<std::int64_t>(std::size_t)>& number,
+                                    const std::function<std::string(std::size_t)>& text,
+                                    bool ascending, const QLocale& locale) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!number && !text) return order;
+    std::vector<Key> numbers;
+    std::vector<QCollatorSortKey> texts;
+    std::function<bool(std::size_t, std::size_t)> less;
+    if (number) {
+        // A line without the number sorts first.
+        numbers.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) numbers.push_back(number(i));
+        less = [&numbers](std::size_t a, std::size_t b) { return numbers[a] < numbers[b]; };
+    } else {
+        QCollator collator(locale);
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        texts.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) texts.push_back(collator.sortKey(qt(text(i))));
+        less = [&texts](std::size_t a, std::size_t b) { return texts[a].compare(texts[b]) < 0; };
+    }
+    // Stable, so equal lines keep their first order in either direction.
+    if (ascending)
+        std::stable_sort(order.begin(), order.end(), less);
+    else
+        std::stable_sort(order.begin(), order.end(),
+                         [&less](std::size_t a, std::size_t b) { return less(b, a); });
+    return order;
+}
+
 CrewView buildCrewView(const docs::CrewSummary& summary, const docs::CrewOptions& read,
                        const PayFieldTexts& fields, int sortColumn, bool ascending,
                        const QLocale& locale, const SharedRoster& roster) {
@@ -276,34 +308,21 @@ CrewView buildCrewView(const docs::CrewSummary& summary, const docs::CrewOptions
     const bool showPay = options.has_value();
     const bool showGross = showPay && options->rate.has_value();
 
-    std::vector<std::size_t> order(priced.lines.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<std::size_t> order;
     if (sortColumn >= 0 && sortColumn < kCrewColumnCount) {
         const CrewColumnInfo& c = info(sortColumn);
-        std::vector<Key> numbers;
-        std::vector<QCollatorSortKey> texts;
-        std::function<bool(std::size_t, std::size_t)> less;
-        if (c.key) {
-            // A line without the number sorts first.
-            numbers.reserve(order.size());
-            for (const docs::CrewLine& l : priced.lines)
-                numbers.push_back(l.kind == docs::CrewLineKind::Card ? c.key(l) : Key());
-            less = [&numbers](std::size_t a, std::size_t b) { return numbers[a] < numbers[b]; };
-        } else {
-            QCollator collator(locale);
-            collator.setNumericMode(true);
-            collator.setCaseSensitivity(Qt::CaseInsensitive);
-            texts.reserve(order.size());
-            for (const docs::CrewLine& l : priced.lines)
-                texts.push_back(collator.sortKey(qt(c.line(l, locale))));
-            less = [&texts](std::size_t a, std::size_t b) { return texts[a].compare(texts[b]) < 0; };
-        }
-        // Stable, so equal lines keep the order read in either direction.
-        if (ascending)
-            std::stable_sort(order.begin(), order.end(), less);
-        else
-            std::stable_sort(order.begin(), order.end(),
-                             [&less](std::size_t a, std::size_t b) { return less(b, a); });
+        const auto& lines = priced.lines;
+        std::function<Key(std::size_t)> number;
+        // A line without figures has no number.
+        if (c.key)
+            number = [&lines, &c](std::size_t i) {
+                return lines[i].kind == docs::CrewLineKind::Card ? c.key(lines[i]) : Key();
+            };
+        order = shownOrder(lines.size(), number,
+                           [&lines, &c, &locale](std::size_t i) { return c.line(lines[i], locale); },
+                           ascending, locale);
+    } else {
+        order = shownOrder(priced.lines.size(), {}, {}, true, locale);
     }
     CrewView view(std::move(priced), std::move(order), showPay, showGross, locale);
     view.payReasons = readPayFields(fields, locale).reasons;

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +110,15 @@ std::optional<docs::CrewOptions> crewPayOptions(const docs::CrewOptions& read,
                                                 const PayFieldTexts& fields,
                                                 const QLocale& locale,
                                                 const SharedRoster& roster);
+
+// The order in which `count` lines are shown: as they come when neither key
+// is given, else by `number` (a line without one first) or, without it, by
+// `text` in the locale's collation (numbers in it by value, case ignored);
+// stable in either direction.
+std::vector<std::size_t> shownOrder(std::size_t count,
+                                    const std::function<std::optional<std::int64_t>(std::size_t)>& number,
+                                    const std::function<std::string(std::size_t)>& text,
+                                    bool ascending, const QLocale& locale);
 
 CrewView buildCrewView(const docs::CrewSummary& summary, const docs::CrewOptions& read,
                        const PayFieldTexts& fields, int sortColumn, bool ascending,
