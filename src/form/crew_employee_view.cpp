@@ -1,10 +1,8 @@
 #include "crew_employee_view.h"
 
-#include <QCollator>
 #include <QString>
 #include <algorithm>
 #include <functional>
-#include <numeric>
 
 #include "crew_employee_texts.h"
 #include "summary_texts.h"
