@@ -161,11 +161,11 @@ class PaperlessPrinter : public hl::form::Printer {
 // Nothing is kept for a next start.
 class NoRecovery : public hl::form::CardRecovery {
   public:
-    std::string keep(const hl::docs::CardCells&) override { return {}; }
+    std::string keep(const hl::form::KeptCard&) override { return {}; }
     std::vector<std::string> kept() override { return {}; }
     bool claim(const std::string&) override { return false; }
     void release(const std::string&) override {}
-    std::optional<hl::docs::CardCells> read(const std::string&) override { return std::nullopt; }
+    std::optional<hl::form::KeptCard> read(const std::string&) override { return std::nullopt; }
     void discard(const std::string&) override {}
 };
 
