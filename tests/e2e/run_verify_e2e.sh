@@ -53,7 +53,7 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8 NO_AT_BRIDGE=1
 export QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER PULSE_SERVER WAYLAND_DISPLAY
 
-. "$(dirname "$0")/desktop_session.sh"
+. "$(dirname "$0")/../support/desktop_session.sh"
 
 # --- the session ------------------------------------------------------
 

@@ -43,71 +43,11 @@ unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER PULSE_SERVER WAYLAND_DISPLAY
 settings_file=$XDG_CONFIG_HOME/Hourleaf/Hourleaf.conf
 kept_folder=$XDG_DATA_HOME/hourleaf/recovered
 
-step_name="setting up"
-step() {
-  step_name=$*
-  echo "-- $*"
-}
-fail() {
-  exec >&2
-  echo "FAIL ($step_name): $*"
-  if [ -f "$tmp/log/app.log" ]; then
-    echo "   program output (last lines):"
-    tail -n 20 "$tmp/log/app.log" | sed 's/^/     /'
-  fi
-  exit 1
-}
-wait_for() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
-expect_eq() {
-  [ "$2" = "$3" ] || fail "$1: got [$2], want [$3]"
-}
+. "$(dirname "$0")/../support/desktop_session.sh"
 
-step "X server and window manager"
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/log/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 20 test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$tmp/display")
-wait_for 20 xwininfo -root >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
-. "$(dirname "$0")/../support/window_manager.sh"
-start_window_manager "$tmp/log/openbox.log"
-pids+=("$wm_pid")
+start_display
 
 # --- helpers ----------------------------------------------------------
-
-main=""
-visible_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-find_box() {  # a visible window with the title, other than the main window
-  local w
-  for w in $(visible_named "$1"); do
-    [ "$w" != "$main" ] && echo "$w" && return 0
-  done
-  return 1
-}
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep IsViewable >/dev/null; }
-keys() { xdotool key --delay 60 "$@"; }
-typed() { xdotool type --delay 30 "$1"; }
-punch() {
-  typed "$1"
-  keys Return
-}
-settle() { sleep "${1:-0.4}"; }
-
-app_ended() {
-  local state
-  state=$(ps -o stat= -p "$app_pid" 2>/dev/null)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
 
 start_program() {
   "$app" >>"$tmp/log/app.log" 2>&1 &

@@ -1,11 +1,11 @@
 # The private desktop session the real-window runs share: steps and failure
 # reports, waiting, the X server with a window manager and a sound server,
 # and the keyboard helpers that drive the program's windows. Sourced by a run
-# that has set `tmp` (its temporary folder, with log/ in it), `artifacts`,
-# `pids=()` and `app_pid=""`.
+# that has set `tmp` (its temporary folder, with log/ in it), `pids=()` and
+# `app_pid=""`; with `artifacts` set, a failure saves the screen there.
 # shellcheck shell=bash
 
-. "$(dirname "${BASH_SOURCE[0]}")/../support/window_manager.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/window_manager.sh"
 
 step_name="setting up"
 step() {
@@ -17,7 +17,7 @@ fail() {
   exec >&2  # also heard from inside $(...)
   echo "FAIL ($step_name): $*"
   if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$artifacts/failure.png" 2>/dev/null &&
+    [ -n "${artifacts:-}" ] && import -window root "$artifacts/failure.png" 2>/dev/null &&
       echo "   screen saved as $artifacts/failure.png"
     echo "   windows: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
       printf '[%s] ' "$(xdotool getwindowname "$w")"
@@ -41,8 +41,8 @@ wait_for() {
   done
 }
 
-# X server, window manager and sound server, each stopped by the run's cleanup.
-start_desktop() {
+# X server and window manager, each stopped by the run's cleanup.
+start_display() {
   step "X server"
   exec 3>"$tmp/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/log/xvfb.log" 2>&1 &
@@ -55,12 +55,21 @@ start_desktop() {
   step "window manager"
   start_window_manager "$tmp/log/openbox.log"
   pids+=("$wm_pid")
+}
 
+# A sound server with a null sink: a real output device, heard by nobody.
+start_sound_server() {
   step "sound server"
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=no --disallow-exit \
     -L module-null-sink -L module-native-protocol-unix >"$tmp/log/pulseaudio.log" 2>&1 &
   pids+=($!)
   wait_for 20 pactl info >/dev/null 2>&1 || fail "pulseaudio does not answer"
+}
+
+# The display and the sound server.
+start_desktop() {
+  start_display
+  start_sound_server
 }
 
 # --- keyboard helpers -------------------------------------------------
