@@ -19,6 +19,7 @@
 #include "prefs/program_folders.h"
 #include "prefs/settings_store.h"
 #include "ui/end_of_session.h"
+#include "ui/font_config_preload.h"
 #include "ui/lazy_printer.h"
 #include "ui/lazy_sounds.h"
 #include "ui/main_window.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
     // Unknown options and no display end here, before any window system.
     if (const auto refused = hl::app::refuseWindowRun(parser, parsed, rawArgs, stderr))
         return *refused;
+    // The font configuration is read on another processor meanwhile.
+    hl::ui::FontConfigPreload fontConfig;
     hl::app::WindowSystemStart windowSystemStart;
     QApplication app(argc, argv);
     windowSystemStart.release();
@@ -154,6 +157,8 @@ int main(int argc, char** argv) {
     form.load();
     hl::ui::markStartupPhase("settings_read");
 
+    fontConfig.wait();  // the window's first line edit loads a font
+    hl::ui::markStartupPhase("font_config_wait");
     hl::ui::MainWindow window(form);
     window.setPictureFolders(hl::prefs::pictureFolders(programFolder));
     dialogs.setParent(&window);
