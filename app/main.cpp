@@ -157,9 +157,10 @@ int main(int argc, char** argv) {
     form.load();
     hl::ui::markStartupPhase("settings_read");
 
-    fontConfig.wait();  // the window's first line edit loads a font
-    hl::ui::markStartupPhase("font_config_wait");
-    hl::ui::MainWindow window(form);
+    hl::ui::MainWindow window(form, [&fontConfig] {
+        fontConfig.wait();
+        hl::ui::markStartupPhase("font_config_wait");
+    });
     window.setPictureFolders(hl::prefs::pictureFolders(programFolder));
     dialogs.setParent(&window);
     hl::ui::markStartupPhase("window");

@@ -131,7 +131,14 @@ void setText(QWidget* w, const QString& text) {
 
 }  // namespace
 
-MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), m_form(form) {
+MainWindow::MainWindow(MainForm& form, QWidget* parent) : MainWindow(form, parent, {}) {}
+
+MainWindow::MainWindow(MainForm& form, const std::function<void()>& beforeFirstFont)
+    : MainWindow(form, nullptr, beforeFirstFont) {}
+
+MainWindow::MainWindow(MainForm& form, QWidget* parent,
+                       const std::function<void()>& beforeFirstFont)
+    : QMainWindow(parent), m_form(form) {
     installAccessibility();
     setObjectName("form1");
     setWindowTitle(hl::form::kAppTitle);
@@ -159,6 +166,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), m
     markStartupPhase("window_frame");
     buildToolbar(m_canvas);
     markStartupPhase("window_toolbar");
+    if (beforeFirstFont) beforeFirstFont();
     buildWidgets(m_canvas);
     markStartupPhase("window_widgets");
     buildMenus();

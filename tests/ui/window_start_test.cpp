@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 #include <functional>
 
 #include "form/texts.h"
@@ -77,6 +78,35 @@ TEST_F(WindowStartTest, HiddenBoxesTakeTheirFontWhenTheyFirstShow) {
         EXPECT_TRUE(box->font().bold()) << name;
         EXPECT_DOUBLE_EQ(box->font().pointSizeF(), hl::ui::scaledPoints(12)) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up waits in this call for the font configuration read on another
+// processor: it must come once, after the toolbar, before any line edit.
+TEST(WindowStartHook, BeforeTheFirstFontComesOnceAfterTheToolbarBeforeAnyLineEdit) {
+    hl::test::FormFixture fx;
+    hl::ui::setLayoutScreen(hl::ui::LayoutScreen{96, QRect(0, 0, 1920, 1040)});
+    fx.form.load();
+    int calls = 0;
+    int toolbars = 0;
+    int lineEdits = 0;
+    hl::ui::MainWindow window(fx.form, [&] {
+        ++calls;
+        // The window being built: the one named so, not yet shown.
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (w->window()->objectName() != "form1" || w->window()->isVisible()) continue;
+            if (qobject_cast<QToolBar*>(w)) ++toolbars;
+            if (qobject_cast<QLineEdit*>(w)) ++lineEdits;
+        }
+    });
+    hl::ui::setLayoutScreen(std::nullopt);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(toolbars, 1) << "called before the toolbar was built";
+    EXPECT_EQ(lineEdits, 0) << "called after a line edit had loaded a font";
+    EXPECT_FALSE(window.findChildren<QLineEdit*>().isEmpty());
 }
 
 }  // namespace
