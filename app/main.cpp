@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     form.load();
     hl::ui::markStartupPhase("settings_read");
 
-    hl::ui::MainWindow window(form, [&fontConfig] {
+    hl::ui::MainWindow window(form, nullptr, [&fontConfig] {
         fontConfig.wait();
         hl::ui::markStartupPhase("font_config_wait");
     });

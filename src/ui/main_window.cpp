@@ -131,11 +131,6 @@ void setText(QWidget* w, const QString& text) {
 
 }  // namespace
 
-MainWindow::MainWindow(MainForm& form, QWidget* parent) : MainWindow(form, parent, {}) {}
-
-MainWindow::MainWindow(MainForm& form, const std::function<void()>& beforeFirstFont)
-    : MainWindow(form, nullptr, beforeFirstFont) {}
-
 MainWindow::MainWindow(MainForm& form, QWidget* parent,
                        const std::function<void()>& beforeFirstFont)
     : QMainWindow(parent), m_form(form) {

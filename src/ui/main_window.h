@@ -37,11 +37,11 @@ class SheetView;
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(hl::form::MainForm& form, QWidget* parent = nullptr);
-    // The same, calling `beforeFirstFont` once the toolbar is built and
-    // before the first widget that loads a font: start-up waits there for
-    // the font configuration read on another processor.
-    MainWindow(hl::form::MainForm& form, const std::function<void()>& beforeFirstFont);
+    // `beforeFirstFont` is called once the toolbar is built and before the
+    // first widget that loads a font: start-up waits there for the font
+    // configuration read on another processor.
+    explicit MainWindow(hl::form::MainForm& form, QWidget* parent = nullptr,
+                        const std::function<void()>& beforeFirstFont = {});
 
     // Runs a model handler as one event: the window renders the model after
     // it and closes when the model asks to.
@@ -71,8 +71,6 @@ class MainWindow : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    MainWindow(hl::form::MainForm& form, QWidget* parent,
-               const std::function<void()>& beforeFirstFont);
     enum class Kind { Label, Button, Edit, MultiEdit, Frame, Option, List, Image };
     struct Binding {
         hl::form::Control* control = nullptr;

@@ -93,7 +93,7 @@ TEST(WindowStartHook, BeforeTheFirstFontComesOnceAfterTheToolbarBeforeAnyLineEdi
     int calls = 0;
     int toolbars = 0;
     int lineEdits = 0;
-    hl::ui::MainWindow window(fx.form, [&] {
+    hl::ui::MainWindow window(fx.form, nullptr, [&] {
         ++calls;
         // The window being built: the one named so, not yet shown.
         for (QWidget* w : QApplication::allWidgets()) {
