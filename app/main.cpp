@@ -181,10 +181,10 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(0);
         });
     };
-    // The end-of-session wiring, loading the sound system and drawing the
-    // window icon wait until the window shows; then the sound device check
-    // runs, a file named on the command line opens, and cards kept by an
-    // earlier run are offered.
+    // The end-of-session wiring and drawing the window icon wait until the
+    // window shows; then the sound device check runs (through the output
+    // probe: Qt Multimedia waits for the first cue), a file named on the
+    // command line opens, and cards kept by an earlier run are offered.
     std::string path;
     if (args.size() == 1) path = hl::app::startCardPath(args.first());
     AfterFirstPaint settle([&] {
@@ -192,8 +192,6 @@ int main(int argc, char** argv) {
         hl::ui::markStartupPhase("deferred:session_wiring");
         QApplication::setWindowIcon(hl::ui::drawnIcon(hl::ui::Drawn::Program));
         hl::ui::markStartupPhase("deferred:window_icon");
-        sounds.load();
-        hl::ui::markStartupPhase("deferred:sound_module");
         window.perform([&form] { form.checkSoundDevice(); });
         hl::ui::markStartupPhase("deferred:sound_check");
         if (!path.empty()) window.perform([&form, &path] { form.openPath(path); });

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6svg6-dev qt6-image-formats-plugins libgl-dev
-  libsodium-dev qt6-l10n-tools qt6-tools-dev
+  libsodium-dev libpulse-dev qt6-l10n-tools qt6-tools-dev
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time bc

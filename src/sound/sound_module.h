@@ -1,6 +1,6 @@
 // The one entry point of the sound module. The program finds it by name with
 // QLibrary, so Qt Multimedia and the sound server's libraries are only
-// mapped once sound is first needed.
+// mapped once the first cue plays (see output_probe.h for the device check).
 #pragma once
 
 #include <functional>

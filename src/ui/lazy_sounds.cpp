@@ -2,6 +2,7 @@
 
 #include <QLibrary>
 #include <QtDebug>
+#include <algorithm>
 
 #include "module_loader.h"
 
@@ -39,6 +40,28 @@ void LazySounds::playAndWait(hl::prefs::Cue cue) {
     if (load()) m_impl->playAndWait(cue);
 }
 
-bool LazySounds::hasOutputDevice() { return load() && m_impl->hasOutputDevice(); }
+std::optional<int> LazySounds::probeOutputDevices() {
+    if (!m_probeTried) {
+        m_probeTried = true;
+        QString error;
+        m_probe = loadModule(m_folders, hl::sound::kProbeModuleName, hl::sound::kProbeSymbol, &error);
+        if (!m_probe)
+            qWarning().noquote() << "Hourleaf: the output probe did not load:" << error;
+    }
+    if (!m_probe) return std::nullopt;
+    const auto count =
+        reinterpret_cast<hl::sound::CountOutputDevices>(m_probe->resolve(hl::sound::kProbeSymbol));
+    // A server that does not answer within this is taken for none; the
+    // window waits for the answer.
+    constexpr int kTimeoutMs = 3000;
+    return std::max(count(kTimeoutMs), 0);
+}
+
+bool LazySounds::hasOutputDevice() {
+    // Once Qt Multimedia is mapped anyway, its own list answers.
+    if (m_impl) return m_impl->hasOutputDevice();
+    if (const std::optional<int> devices = probeOutputDevices()) return *devices > 0;
+    return load() && m_impl->hasOutputDevice();
+}
 
 }  // namespace hl::ui

@@ -1,13 +1,17 @@
-// The sounds service the window uses: it loads the sound module on first
-// need (or when asked, once the window is on screen) and passes the cues on.
-// Without the module every cue is silent and there is no output device.
+// The sounds service the window uses: it loads the sound module when the
+// first cue plays (or when asked) and passes the cues on. The output device
+// check asks the small output probe module instead, so a run in which no cue
+// plays never maps Qt Multimedia. Without the sound module every cue is
+// silent; without either module there is no output device.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "form/services.h"
+#include "sound/output_probe.h"
 #include "sound/sound_module.h"
 
 class QLibrary;
@@ -30,6 +34,11 @@ class LazySounds : public hl::form::Sounds {
     // Why the module could not be loaded; "" when it was, or was not tried.
     QString loadError() const { return m_error; }
 
+    // The number of output devices by the output probe, loaded on first
+    // need; nullopt when the probe module cannot be loaded. No answer from a
+    // sound server counts as none.
+    std::optional<int> probeOutputDevices();
+
     void play(hl::prefs::Cue cue) override;
     void playAndWait(hl::prefs::Cue cue) override;
     bool hasOutputDevice() override;
@@ -40,6 +49,8 @@ class LazySounds : public hl::form::Sounds {
     bool m_tried = false;
     QString m_error;
     std::unique_ptr<QLibrary> m_library;  // never unloaded: m_impl's code lives there
+    bool m_probeTried = false;
+    std::unique_ptr<QLibrary> m_probe;
     std::unique_ptr<hl::form::Sounds> m_impl;
 };
 

@@ -94,6 +94,8 @@ std::vector<ResourceCheck> checkResources(const QString& programFolder) {
                               false, error});
     };
     checkModule(QStringLiteral("sound module"), hl::sound::kModuleName, hl::sound::kCreateSymbol);
+    checkModule(QStringLiteral("output probe"), hl::sound::kProbeModuleName,
+                hl::sound::kProbeSymbol);
     checkModule(QStringLiteral("print module"), hl::print::kModuleName, hl::print::kCreateSymbol);
     return checks;
 }

@@ -750,8 +750,8 @@ expect_eq "exit status" "$status" 0
 step "settings kept"
 stored "clockformat=0" || fail "the decimal format was not stored: $(cat "$settings_file")"
 stored "breakdeduct=-30" || fail "the break deduction was not kept: $(cat "$settings_file")"
-# A fresh user with a sound server: the sound module loaded after the window
-# showed, found the null sink and turned the sounds on.
+# A fresh user with a sound server: the device check after the window
+# showed found the null sink and turned the sounds on.
 stored "noise=1" || fail "sounds were not found on: $(cat "$settings_file")"
 
 echo "e2e desktop: 1 passed, 0 failed"

@@ -61,10 +61,11 @@ for f in "${expected[@]}"; do
 done
 [ -x "$prefix/bin/hourleaf" ] || fail "bin/hourleaf is not executable"
 
-# The sound and print modules are loaded at run time from the library
-# folder, so no linker checks that they are there; the program must link
-# neither Qt Multimedia nor Qt Print Support.
-for module in sound:hourleaf_create_sounds print:hourleaf_create_print_device; do
+# The sound, output probe and print modules are loaded at run time from the
+# library folder, so no linker checks that they are there; the program must
+# link neither Qt Multimedia nor Qt Print Support.
+for module in sound:hourleaf_create_sounds output_probe:hourleaf_count_output_devices \
+  print:hourleaf_create_print_device; do
   file=libhourleaf_${module%%:*}.so
   found=$(find "$prefix" -path "*/hourleaf/$file" -type f -print -quit)
   if [ -n "$found" ]; then
@@ -216,21 +217,24 @@ mkdir -p "$(dirname "$moved")"
 if mv "$prefix" "$moved"; then
   expect_all_found "$moved/bin/hourleaf" "$moved" "moved to $moved"
 
-  # Taken away, a cue, the two modules and a Spanish help page are reported
+  # Taken away, a cue, the three modules and a Spanish help page are reported
   # missing, and the check fails.
   rm -f "$moved/share/hourleaf/sounds/wipe.wav" "$moved/share/hourleaf/help/es/breaks.html"
-  find "$moved" \( -name 'libhourleaf_sound.so' -o -name 'libhourleaf_print.so' \) -delete
+  find "$moved" \( -name 'libhourleaf_sound.so' -o -name 'libhourleaf_output_probe.so' \
+    -o -name 'libhourleaf_print.so' \) -delete
   out=$(QT_QPA_PLATFORM=offscreen "$moved/bin/hourleaf" --self-check 2>&1)
   status=$?
   [ "$status" -eq 1 ] || fail "--self-check exit status $status with files missing, not 1"
   grep -qE '^missing +sound cue +.*/share/hourleaf/sounds/wipe\.wav$' <<<"$out" ||
     { echo "$out"; fail "a missing cue is not reported"; }
   grep -qE '^missing +sound module ' <<<"$out" || { echo "$out"; fail "a missing module is not reported"; }
+  grep -qE '^missing +output probe ' <<<"$out" ||
+    { echo "$out"; fail "a missing output probe is not reported"; }
   grep -qE '^missing +print module ' <<<"$out" ||
     { echo "$out"; fail "a missing print module is not reported"; }
   grep -qE '^missing +help page +.*/share/hourleaf/help/es/breaks\.html$' <<<"$out" ||
     { echo "$out"; fail "a missing Spanish help page is not reported"; }
-  [ "$(grep -c '^missing' <<<"$out")" -eq 4 ] || { echo "$out"; fail "other resources reported missing"; }
+  [ "$(grep -c '^missing' <<<"$out")" -eq 5 ] || { echo "$out"; fail "other resources reported missing"; }
   grep -qE '^found +sound cue +.*/chord\.wav$' <<<"$out" || fail "the cues still there are not found"
 else
   fail "could not move the installed tree"

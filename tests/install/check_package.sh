@@ -46,7 +46,7 @@ done
 expect_all_found "$root/usr/bin/hourleaf" "$root/usr" "unpacked package"
 
 # Hardening: read-only relocations bound at start, and the stack protector.
-for elf in "$root/usr/bin/hourleaf" $(find "$root" -name 'libhourleaf_sound.so' -o -name 'libhourleaf_print.so'); do
+for elf in "$root/usr/bin/hourleaf" $(find "$root" -name 'libhourleaf_*.so'); do
   name=${elf#"$root"/}
   readelf -lW "$elf" | grep GNU_RELRO >/dev/null || fail "$name has no RELRO segment"
   readelf -dW "$elf" | grep -E 'FLAGS.*\bNOW\b' >/dev/null || fail "$name does not bind now"

@@ -25,7 +25,8 @@ expect_all_found() {
   done < <(grep '^found' <<<"$out")
   local wanted=("help index .*/help/index\.html" "About logo .*/logo1\.png"
     "About logo .*/logo2\.png" "program icon .*/hourleaf\.png"
-    "sound module .*/libhourleaf_sound\.so" "print module .*/libhourleaf_print\.so")
+    "sound module .*/libhourleaf_sound\.so" "output probe .*/libhourleaf_output_probe\.so"
+    "print module .*/libhourleaf_print\.so")
   for wav in "$sources"/data/sounds/*.wav; do
     name=$(basename "$wav")
     wanted+=("sound cue .*/sounds/${name//./\\.}")

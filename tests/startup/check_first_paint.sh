@@ -3,9 +3,10 @@
 # neither Qt Multimedia (and the sound server's libraries behind it), nor Qt
 # Print Support, nor libsodium (opened when a password is first set or
 # checked), nor any image-format plugin may be among it. After the first
-# paint the sound module must load, as the sounds need it. The work left until
-# after the first paint (the phases the program names "deferred:" when
-# HOURLEAF_STARTUP_PHASES is set) must run after it, and run.
+# paint the output probe loads for the sound device check; Qt Multimedia
+# waits for the first cue, so a settled start with no cue has not loaded it.
+# The work left until after the first paint (the phases the program names
+# "deferred:" when HOURLEAF_STARTUP_PHASES is set) must run after it, and run.
 #
 #   tests/startup/check_first_paint.sh <build-dir>
 set -uo pipefail
@@ -31,8 +32,8 @@ loaded() {  # the files the dynamic loader opened during one run
 }
 
 first=$(loaded HOURLEAF_QUIT_AT_FIRST_PAINT) || { echo "FAIL: the program did not start"; exit 1; }
-for pattern in libQt6Multimedia libpulse imageformats/ libhourleaf_sound libQt6PrintSupport \
-  libhourleaf_print libsodium; do
+for pattern in libQt6Multimedia libpulse imageformats/ libhourleaf_sound libhourleaf_output_probe \
+  libQt6PrintSupport libhourleaf_print libsodium; do
   if grep -q "$pattern" <<<"$first"; then
     echo "FAIL: $pattern is loaded before the first paint"
     failures=$((failures + 1))
@@ -42,12 +43,20 @@ for pattern in libQt6Multimedia libpulse imageformats/ libhourleaf_sound libQt6P
 done
 
 settled=$(loaded HOURLEAF_QUIT_WHEN_SETTLED) || { echo "FAIL: the program did not settle"; exit 1; }
-if grep -q libhourleaf_sound <<<"$settled"; then
-  echo "ok: the sound module loads after the first paint"
+if grep -q libhourleaf_output_probe <<<"$settled"; then
+  echo "ok: the output probe loads after the first paint"
 else
-  echo "FAIL: the sound module was not loaded after the first paint"
+  echo "FAIL: the output probe was not loaded after the first paint"
   failures=$((failures + 1))
 fi
+for pattern in libQt6Multimedia libhourleaf_sound.so; do
+  if grep -q "$pattern" <<<"$settled"; then
+    echo "FAIL: $pattern is loaded though no cue played"
+    failures=$((failures + 1))
+  else
+    echo "ok: no $pattern until a cue plays"
+  fi
+done
 
 # The phases in the order they ran: "<name>" per line.
 phases=$(HOURLEAF_STARTUP_PHASES=1 HOURLEAF_QUIT_WHEN_SETTLED=1 "$program" 2>&1 >/dev/null |
@@ -64,7 +73,7 @@ else
   else
     echo "ok: nothing deferred runs before the first paint"
   fi
-  for work in session_wiring window_icon sound_module sound_check kept_cards; do
+  for work in session_wiring window_icon sound_check kept_cards; do
     if tail -n "+$painted" <<<"$phases" | grep -qx "deferred:$work"; then
       echo "ok: $work after the first paint"
     else

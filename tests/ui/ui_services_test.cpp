@@ -135,6 +135,34 @@ TEST(LazySounds, LoadsTheModuleOnFirstNeedAndPlaysThroughIt) {
     EXPECT_TRUE(sounds.load());
 }
 
+// The device check at start asks the output probe and leaves Qt Multimedia
+// unmapped; its answer is the one Qt's own device list gives.
+TEST(LazySounds, TheDeviceCheckAsksTheProbeAndAgreesWithQt) {
+    hl::ui::LazySounds sounds({QStringLiteral(HOURLEAF_SOUND_MODULE_DIR)},
+                              [](hl::prefs::Cue) { return std::string(); });
+    const bool answer = sounds.hasOutputDevice();
+    EXPECT_FALSE(sounds.isLoaded());
+    ASSERT_TRUE(sounds.probeOutputDevices().has_value());
+    hl::sound::QtSounds qt([](hl::prefs::Cue) { return std::string(); });
+    EXPECT_EQ(answer, qt.hasOutputDevice());
+    // Once the sound module is loaded, its list answers.
+    ASSERT_TRUE(sounds.load());
+    EXPECT_EQ(sounds.hasOutputDevice(), answer);
+}
+
+// A folder with the sound module but no probe: the sound module answers.
+TEST(LazySounds, WithoutTheProbeTheSoundModuleAnswers) {
+    QTemporaryDir dir;
+    const QString module = QStringLiteral("libhourleaf_sound.so");
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(HOURLEAF_SOUND_MODULE_DIR)).filePath(module),
+                            dir.filePath(module)));
+    hl::ui::LazySounds sounds({dir.path()}, [](hl::prefs::Cue) { return std::string(); });
+    EXPECT_FALSE(sounds.probeOutputDevices().has_value());
+    hl::sound::QtSounds qt([](hl::prefs::Cue) { return std::string(); });
+    EXPECT_EQ(sounds.hasOutputDevice(), qt.hasOutputDevice());
+    EXPECT_TRUE(sounds.isLoaded());
+}
+
 TEST(LazySounds, WithoutTheModuleEveryCueIsSilentAndThereIsNoDevice) {
     QTemporaryDir dir;
     int asked = 0;
