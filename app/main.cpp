@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption selfCheckOption(
         "self-check",
-        "Lists the help, sounds, pictures and the sound and print modules the program uses, each "
-        "found or missing, and exits (with status 1 when one is missing).");
+        "Lists the help, sounds, pictures and the sound, output probe and print modules the "
+        "program uses, each found or missing, and exits (with status 1 when one is missing).");
     parser.addOption(selfCheckOption);
     const hl::app::CommandLineOptions summaryOptions = hl::app::addSummaryOptions(parser);
     parser.addPositionalArgument(

@@ -11,7 +11,7 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time bc
     desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev lintian
-    openbox xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
+    openbox xdotool x11-utils x11-xserver-utils imagemagick pulseaudio pulseaudio-utils
     cups cups-client printer-driver-cups-pdf poppler-utils
     clang libclang-rt-14-dev)
 fi

@@ -1,6 +1,6 @@
 // The program's own check of its installation: every file it reads at run
-// time (help, sound cues, pictures) and the sound and print modules, each found or
-// missing. Run by `hourleaf --self-check` before any window system is needed.
+// time (help, sound cues, pictures) and the sound, output probe and print
+// modules, each found or missing. Run by `hourleaf --self-check` before any window system is needed.
 #pragma once
 
 #include <QString>

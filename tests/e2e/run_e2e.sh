@@ -26,8 +26,8 @@ artifacts=$build/e2e
 mkdir -p "$artifacts"
 rm -f "$artifacts"/*.png "$artifacts"/*.log "$artifacts"/*.txt "$artifacts"/*.hlc "$artifacts"/*_log
 
-for tool in Xvfb openbox xdotool xwininfo xprop import pulseaudio pactl cupsd lpadmin lpstat \
-  pdftotext; do
+for tool in Xvfb openbox xdotool xwininfo xprop xmodmap import pulseaudio pactl cupsd lpadmin \
+  lpstat pdftotext; do
   if ! command -v "$tool" >/dev/null; then
     echo "FAIL: $tool is missing (scripts/setup.sh --test installs it)"
     exit 1
@@ -80,6 +80,8 @@ unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER PULSE_SERVER WAYLAND_DISPLAY
 # --- the session ------------------------------------------------------
 
 start_desktop
+# The employee name the card file cannot carry.
+bind_keysyms Lstroke U1EC5
 
 step "print server"
 cat >"$tmp/cups/cupsd.conf" <<EOF

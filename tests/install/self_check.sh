@@ -7,8 +7,9 @@ sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Every resource is reported found, and found inside <root>, so that files
 # of another install, of the build tree or of the machine do not count:
 # the help index, each cue in data/sounds, both About logos, the program
-# icon, the sound and print modules, and for each translations/*.ts a catalogue and the
-# help page in its language for each English help/*.html.
+# icon, the sound, output probe and print modules, and for each
+# translations/*.ts a catalogue and the help page in its language for each
+# English help/*.html.
 expect_all_found() {
   local program=$1 root label=$3 out status line path name page
   root=$(cd "$2" && pwd -P)

@@ -66,6 +66,21 @@ start_sound_server() {
   wait_for 20 pactl info >/dev/null 2>&1 || fail "pulseaudio does not answer"
 }
 
+# Binds each keysym given to a spare keycode. xdotool types a character
+# missing from the keyboard map by changing the map for that key, and the
+# program, reading the changed map while the key arrives, may drop it: bound
+# before the program starts, the characters type as any other key.
+bind_keysyms() {
+  local free args=() i=0 sym
+  mapfile -t free < <(xmodmap -pke | awk 'NF == 3 {print $2}' | tail -n "$#")
+  [ "${#free[@]}" -eq "$#" ] || fail "no spare keycodes for $*"
+  for sym in "$@"; do
+    args+=(-e "keycode ${free[i]} = $sym $sym")
+    i=$((i + 1))
+  done
+  xmodmap "${args[@]}" || fail "cannot bind $* to keycodes"
+}
+
 # The display and the sound server.
 start_desktop() {
   start_display
