@@ -31,16 +31,23 @@ loaded() {  # the files the dynamic loader opened during one run
   return $rc
 }
 
+# none_of <files loaded> <when> <pattern>...: none of the patterns is among them.
+none_of() {
+  local files=$1 when=$2 pattern
+  shift 2
+  for pattern in "$@"; do
+    if grep -q "$pattern" <<<"$files"; then
+      echo "FAIL: $pattern is loaded $when"
+      failures=$((failures + 1))
+    else
+      echo "ok: no $pattern $when"
+    fi
+  done
+}
+
 first=$(loaded HOURLEAF_QUIT_AT_FIRST_PAINT) || { echo "FAIL: the program did not start"; exit 1; }
-for pattern in libQt6Multimedia libpulse imageformats/ libhourleaf_sound libhourleaf_output_probe \
-  libQt6PrintSupport libhourleaf_print libsodium; do
-  if grep -q "$pattern" <<<"$first"; then
-    echo "FAIL: $pattern is loaded before the first paint"
-    failures=$((failures + 1))
-  else
-    echo "ok: no $pattern before the first paint"
-  fi
-done
+none_of "$first" "before the first paint" libQt6Multimedia libpulse imageformats/ libhourleaf_sound \
+  libhourleaf_output_probe libQt6PrintSupport libhourleaf_print libsodium
 
 settled=$(loaded HOURLEAF_QUIT_WHEN_SETTLED) || { echo "FAIL: the program did not settle"; exit 1; }
 if grep -q libhourleaf_output_probe <<<"$settled"; then
@@ -49,14 +56,7 @@ else
   echo "FAIL: the output probe was not loaded after the first paint"
   failures=$((failures + 1))
 fi
-for pattern in libQt6Multimedia libhourleaf_sound.so; do
-  if grep -q "$pattern" <<<"$settled"; then
-    echo "FAIL: $pattern is loaded though no cue played"
-    failures=$((failures + 1))
-  else
-    echo "ok: no $pattern until a cue plays"
-  fi
-done
+none_of "$settled" "while no cue has played" libQt6Multimedia libhourleaf_sound.so
 
 # The phases in the order they ran: "<name>" per line.
 phases=$(HOURLEAF_STARTUP_PHASES=1 HOURLEAF_QUIT_WHEN_SETTLED=1 "$program" 2>&1 >/dev/null |
