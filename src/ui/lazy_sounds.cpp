@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "module_loader.h"
+#include "sound/output_probe.h"
 
 namespace hl::ui {
 

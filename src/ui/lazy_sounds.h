@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "form/services.h"
-#include "sound/output_probe.h"
 #include "sound/sound_module.h"
 
 class QLibrary;

@@ -11,6 +11,7 @@
 #include "pictures.h"
 #include "prefs/cues.h"
 #include "prefs/program_folders.h"
+#include "sound/output_probe.h"
 
 namespace hl::ui {
 
