@@ -12,7 +12,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time bc
     desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev lintian
     openbox xdotool x11-utils x11-xserver-utils imagemagick pulseaudio pulseaudio-utils
-    cups cups-client printer-driver-cups-pdf poppler-utils
+    cups cups-client printer-driver-cups-pdf poppler-utils python3
     clang libclang-rt-14-dev)
 fi
 
