@@ -147,14 +147,16 @@ std::optional<int> refuseWindowRun(const QCommandLineParser& parser, bool parsed
     if (!parsed) return usageError(err, parser.errorText());
     if (parser.positionalArguments().size() > 1)
         return usageError(err, QStringLiteral("one file at a time opens in the window"));
-    if (!displayAvailable(arguments)) {
-        std::fputs(
-            "hourleaf: no display to show the window on (set DISPLAY or WAYLAND_DISPLAY); "
-            "--summary and --csv need none\n",
-            err);
-        return 1;
-    }
-    return std::nullopt;
+    return refuseWithoutDisplay(arguments, err);
+}
+
+std::optional<int> refuseWithoutDisplay(const QStringList& arguments, std::FILE* err) {
+    if (displayAvailable(arguments)) return std::nullopt;
+    std::fputs(
+        "hourleaf: no display to show the window on (set DISPLAY or WAYLAND_DISPLAY); "
+        "--summary and --csv need none\n",
+        err);
+    return 1;
 }
 
 WindowSystemStart::WindowSystemStart() : m_held(true) {

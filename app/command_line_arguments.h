@@ -32,6 +32,11 @@ QStringList withoutWindowSystemOptions(const QStringList& arguments);
 std::optional<int> refuseWindowRun(const QCommandLineParser& parser, bool parsed,
                                    const QStringList& arguments, std::FILE* err);
 
+// 1, after one line on `err`, when the window system the arguments (or the
+// environment) name has no display to open; else nullopt. Part of
+// refuseWindowRun, and all of it for a run with no arguments.
+std::optional<int> refuseWithoutDisplay(const QStringList& arguments, std::FILE* err);
+
 // Held while the QApplication is made: should the window system still fail
 // to start (a display that does not answer), the run ends with one line and
 // status 1 instead of an abort. Other messages of the start wait until

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "command_line_arguments.h"
 #include "command_line_summary.h"
@@ -73,14 +74,10 @@ class AfterFirstPaint : public QObject {
     bool m_painting = false;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    hl::ui::markStartupPhase("main");
-    QCoreApplication::setApplicationName("Hourleaf");
-    QCoreApplication::setApplicationVersion(HOURLEAF_VERSION);
-    // The desktop entry's name, so a Wayland desktop shows the window with its entry's icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Hourleaf"));
+// The options: --help, --version, --self-check and the command-line
+// summaries answer here and give the exit status; a run for the window gets
+// nullopt and the files named.
+std::optional<int> handleArguments(int argc, char** argv, QStringList& files) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Hourleaf Calculator: turns the punches of a time card into worked hours.");
@@ -118,6 +115,26 @@ int main(int argc, char** argv) {
     // Unknown options and no display end here, before any window system.
     if (const auto refused = hl::app::refuseWindowRun(parser, parsed, rawArgs, stderr))
         return *refused;
+    files = parser.positionalArguments();
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    hl::ui::markStartupPhase("main");
+    QCoreApplication::setApplicationName("Hourleaf");
+    QCoreApplication::setApplicationVersion(HOURLEAF_VERSION);
+    // The desktop entry's name, so a Wayland desktop shows the window with its entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Hourleaf"));
+    // Started with no arguments, as from the desktop's menu, there is
+    // nothing to parse: only the display is checked.
+    QStringList args;
+    if (argc > 1) {
+        if (const auto status = handleArguments(argc, argv, args)) return *status;
+    } else if (const auto refused = hl::app::refuseWithoutDisplay({}, stderr)) {
+        return *refused;
+    }
     // The font configuration is read on another processor meanwhile.
     hl::ui::FontConfigPreload fontConfig;
     hl::app::WindowSystemStart windowSystemStart;
@@ -126,7 +143,7 @@ int main(int argc, char** argv) {
     hl::ui::markStartupPhase("qt_application");
     // No application display name: the window system would add it to every
     // window title, and the titles of the boxes must read exactly as given.
-    const QStringList args = parser.positionalArguments();
+
     // The texts in the desktop's language when there is a catalogue for it,
     // installed before the form makes its captions.
     const hl::form::Translations translations(

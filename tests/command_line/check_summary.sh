@@ -137,6 +137,11 @@ run crew/a_regular.hlc
 expect_status $? 1 "the window without a display"
 [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q '^hourleaf: no display' "$tmp/err" ||
   fail "no display is not one clear line: $(cat "$tmp/err")"
+# With no arguments at all (as from the desktop's menu), the same line.
+run
+expect_status $? 1 "the window with no arguments and no display"
+[ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q '^hourleaf: no display' "$tmp/err" ||
+  fail "no display with no arguments is not one clear line: $(cat "$tmp/err")"
 # A display named that does not answer: Qt's own start fails, still one line.
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4093 HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" \
   timeout 20 "$program" crew/a_regular.hlc >"$tmp/out" 2>"$tmp/err"
