@@ -174,9 +174,11 @@ int main(int argc, char** argv) {
     form.load();
     hl::ui::markStartupPhase("settings_read");
 
-    hl::ui::MainWindow window(form, nullptr, [&fontConfig] {
+    hl::ui::MainWindow window(form, nullptr, [&fontConfig](std::function<void()> drawAhead) {
         fontConfig.wait();
         hl::ui::markStartupPhase("font_config_wait");
+        // The toolbar's pictures are drawn on that processor meanwhile.
+        if (!fontConfig.thenRun(drawAhead) && drawAhead) drawAhead();
     });
     window.setPictureFolders(hl::prefs::pictureFolders(programFolder));
     dialogs.setParent(&window);

@@ -5,6 +5,10 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
 namespace hl::ui {
 
 // The processors the read may run on: those `allowed` other than `current`
@@ -22,6 +26,10 @@ cpu_set_t otherProcessors(const cpu_set_t& allowed, int current);
 // processor, or no fontconfig in the process, nothing runs and Qt reads the
 // configuration itself as before. fontconfig initialises once, atomically:
 // should Qt reach it first, the work is done twice, never wrongly.
+//
+// The thread is free once the read is done, well before the first paint:
+// thenRun gives it one more piece of work for that time (the toolbar's
+// pictures), so it is made once.
 class FontConfigPreload {
   public:
     using Read = int (*)();
@@ -35,12 +43,26 @@ class FontConfigPreload {
     // Returns when the read is done (at once if none was started). To be
     // called before the first font is used.
     void wait();
-    bool started() const { return m_running || m_joined; }
+    bool started() const { return m_started; }
+
+    // After the read the thread waits for this, once: `work` (which must not
+    // touch what the start-up thread uses meanwhile) runs there, then the
+    // thread ends; empty work ends it at once. False, and nothing run, when
+    // there is no thread. The destructor waits for the work to be done.
+    bool thenRun(std::function<void()> work);
 
   private:
+    static void* run(void* self);
+
+    Read m_read = nullptr;
     pthread_t m_thread{};
-    bool m_running = false;
+    bool m_started = false;
     bool m_joined = false;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_readDone = false;
+    bool m_handedOver = false;  // thenRun called, or the destructor ending it
+    std::function<void()> m_then;
 };
 
 }  // namespace hl::ui

@@ -131,8 +131,7 @@ void setText(QWidget* w, const QString& text) {
 
 }  // namespace
 
-MainWindow::MainWindow(MainForm& form, QWidget* parent,
-                       const std::function<void()>& beforeFirstFont)
+MainWindow::MainWindow(MainForm& form, QWidget* parent, const BeforeFirstFont& beforeFirstFont)
     : QMainWindow(parent), m_form(form) {
     installAccessibility();
     setObjectName("form1");
@@ -159,9 +158,14 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent,
 
     m_pictureFolders = {QCoreApplication::applicationDirPath() + QStringLiteral("/icons")};
     markStartupPhase("window_frame");
-    buildToolbar(m_canvas);
+    const std::vector<Drawn> toolbarPictures = buildToolbar(m_canvas);
     markStartupPhase("window_toolbar");
-    if (beforeFirstFont) beforeFirstFont();
+    if (beforeFirstFont)
+        beforeFirstFont(toolbarPictures.empty()
+                            ? std::function<void()>()
+                            // In the screen's pixels, as the toolbar asks for them.
+                            : drawAhead(toolbarPictures, qRound(m_toolbar->iconSize().width() *
+                                                                devicePixelRatioF())));
     buildWidgets(m_canvas);
     markStartupPhase("window_widgets");
     buildMenus();

@@ -26,6 +26,7 @@ class QToolBar;
 
 namespace hl::ui {
 
+enum class Drawn;  // ui/pictures.h
 class AboutBox;
 class CardSummaryWindow;
 class CrewSummaryWindow;
@@ -39,9 +40,12 @@ class MainWindow : public QMainWindow {
   public:
     // `beforeFirstFont` is called once the toolbar is built and before the
     // first widget that loads a font: start-up waits there for the font
-    // configuration read on another processor.
+    // configuration read on another processor. It is handed the work that
+    // draws the toolbar's own pictures ahead (see drawAhead; empty when the
+    // desktop's theme has them all), to run there or else at once.
+    using BeforeFirstFont = std::function<void(std::function<void()> drawToolbarAhead)>;
     explicit MainWindow(hl::form::MainForm& form, QWidget* parent = nullptr,
-                        const std::function<void()>& beforeFirstFont = {});
+                        const BeforeFirstFont& beforeFirstFont = {});
 
     // Runs a model handler as one event: the window renders the model after
     // it and closes when the model asks to.
@@ -138,7 +142,9 @@ class MainWindow : public QMainWindow {
     void buildLazyParts();
     void buildOptionsPanel();
     void buildPopups();
-    void buildToolbar(QWidget* canvas);
+    // Returns the drawn pictures the toolbar shows (those the desktop's
+    // theme does not have).
+    std::vector<Drawn> buildToolbar(QWidget* canvas);
     void buildMenus();
     // The colour items and the rest of the Settings menu.
     void fillSettingsMenu(QMenu* settings);

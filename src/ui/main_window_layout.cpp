@@ -116,7 +116,8 @@ std::optional<Drawn> drawnPicture(hl::form::CommandId id) {
 
 }  // namespace
 
-void MainWindow::buildToolbar(QWidget* canvas) {
+std::vector<Drawn> MainWindow::buildToolbar(QWidget* canvas) {
+    std::vector<Drawn> drawnShown;
     m_toolbar = new QToolBar(canvas);
     m_toolbar->setObjectName("Toolbar1");
     m_toolbar->setAccessibleName(QCoreApplication::translate("Hourleaf", "Toolbar"));
@@ -145,6 +146,8 @@ void MainWindow::buildToolbar(QWidget* canvas) {
                 const QIcon icon = theme == nullptr ? QIcon()
                                    : drawn          ? QIcon::fromTheme(theme, drawnIcon(*drawn))
                                                     : QIcon::fromTheme(theme);
+                if (theme != nullptr && drawn && !QIcon::hasThemeIcon(theme))
+                    drawnShown.push_back(*drawn);
                 a = m_toolbar->addAction(icon, QString::fromStdString(t.tip));
                 a->setToolTip(QString::fromStdString(t.tip));
                 connect(a, &QAction::triggered, this,
@@ -159,6 +162,7 @@ void MainWindow::buildToolbar(QWidget* canvas) {
         }
         a->setObjectName(name);
     }
+    return drawnShown;
 }
 
 void MainWindow::buildWidgets(QWidget* canvas) {

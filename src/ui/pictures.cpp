@@ -6,6 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
+#include <algorithm>
+#include <future>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace hl::ui {
 
@@ -221,26 +226,64 @@ void paintDrawn(QPainter& p, Drawn which) {
     }
 }
 
+// A picture drawn on a transparent square of `rect`'s size: what the
+// engine's pixmap holds, the same pixels on any thread.
+void drawPicture(QPainter& painter, const QRect& rect, Drawn which) {
+    painter.save();
+    const int side = std::min(rect.width(), rect.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.x() + (rect.width() - side) / 2.0,
+                      rect.y() + (rect.height() - side) / 2.0);
+    painter.scale(side, side);
+    paintDrawn(painter, which);
+    painter.restore();
+}
+
+// The pictures drawAhead has promised, until each is first asked for.
+// Start-up thread only; the futures are what crosses threads.
+struct Ahead {
+    Drawn which;
+    QSize size;
+    std::shared_future<QImage> image;
+};
+std::vector<Ahead>& drawnAhead() {
+    static std::vector<Ahead> ahead;
+    return ahead;
+}
+
+std::optional<QImage> takeDrawnAhead(Drawn which, const QSize& size) {
+    auto& ahead = drawnAhead();
+    const auto it = std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) {
+        return a.which == which && a.size == size;
+    });
+    if (it == ahead.end()) return std::nullopt;
+    const std::shared_future<QImage> image = it->image;
+    ahead.erase(it);
+    try {
+        return image.get();
+    } catch (const std::future_error&) {
+        return std::nullopt;  // the work was dropped: drawn here instead
+    }
+}
+
 class DrawnIconEngine : public QIconEngine {
   public:
     explicit DrawnIconEngine(Drawn which) : m_which(which) {}
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        painter->save();
         if (mode == QIcon::Disabled) {
+            painter->save();
             // Faded as a whole, so that overlapping parts do not add up.
             painter->setOpacity(0.35);
             painter->drawPixmap(rect, pixmap(rect.size(), QIcon::Normal, state));
+            painter->restore();
         } else {
-            const int side = std::min(rect.width(), rect.height());
-            painter->setRenderHint(QPainter::Antialiasing);
-            painter->translate(rect.x() + (rect.width() - side) / 2.0,
-                               rect.y() + (rect.height() - side) / 2.0);
-            painter->scale(side, side);
-            paintDrawn(*painter, m_which);
+            drawPicture(*painter, rect, m_which);
         }
-        painter->restore();
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (mode != QIcon::Disabled)
+            if (std::optional<QImage> ahead = takeDrawnAhead(m_which, size))
+                return QPixmap::fromImage(std::move(*ahead));
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
@@ -256,6 +299,30 @@ class DrawnIconEngine : public QIconEngine {
 }  // namespace
 
 QIcon drawnIcon(Drawn which) { return QIcon(new DrawnIconEngine(which)); }
+
+std::function<void()> drawAhead(const std::vector<Drawn>& which, int side) {
+    const QSize size(side, side);
+    auto promises = std::make_shared<std::vector<std::pair<Drawn, std::promise<QImage>>>>();
+    for (Drawn w : which) {
+        std::promise<QImage> promise;
+        drawnAhead().push_back({w, size, promise.get_future().share()});
+        promises->emplace_back(w, std::move(promise));
+    }
+    return [promises, size] {
+        // As the engine's pixmap: a transparent square in the format a pixmap
+        // takes when filled with transparency. One canvas for all, so that
+        // one paint engine is made (an image keeps its own while it lives).
+        QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+        for (auto& [w, promise] : *promises) {
+            canvas.fill(Qt::transparent);
+            {
+                QPainter p(&canvas);
+                drawPicture(p, QRect(QPoint(), size), w);
+            }
+            promise.set_value(canvas.copy());
+        }
+    };
+}
 
 QIcon DrawnIconStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                    const QWidget* widget) const {

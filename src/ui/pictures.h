@@ -7,6 +7,8 @@
 #include <QProxyStyle>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace hl::ui {
 
@@ -33,6 +35,13 @@ enum class Drawn {
     Program,    // the program's own icon (as data/icons/hourleaf.svg)
 };
 QIcon drawnIcon(Drawn which);
+
+// The work that draws these pictures, `side` pixels square, ahead of their
+// first paint: it may run on any thread, and must run once. Until it has,
+// drawnIcon's engine waits for it the first time one of them is asked at
+// that size, and takes the picture from it instead of drawing (the same
+// pixels). Called on the start-up thread.
+std::function<void()> drawAhead(const std::vector<Drawn>& which, int side);
 
 // The desktop's style with the pictures it would read from image files
 // during start-up drawn instead: the toolbar's chevron and, under Fusion,

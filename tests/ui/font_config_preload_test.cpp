@@ -92,4 +92,48 @@ TEST(FontConfigPreload, TheDestructorWaitsForTheRead) {
     EXPECT_EQ(g_reads, 1);
 }
 
+TEST(FontConfigPreload, WorkHandedOverRunsOnTheThreadAfterTheReadOnce) {
+    if (!twoProcessors()) GTEST_SKIP() << "needs two processors";
+    g_reads = 0;
+    g_startThread = std::this_thread::get_id();
+    std::atomic<int> runs{0};
+    std::atomic<bool> afterRead{false};
+    std::atomic<bool> onOtherThread{false};
+    {
+        hl::ui::FontConfigPreload preload(slowRead);
+        ASSERT_TRUE(preload.started());
+        // Handed over before the read is done: it still waits for the read.
+        EXPECT_TRUE(preload.thenRun([&] {
+            afterRead = g_reads == 1;
+            onOtherThread = std::this_thread::get_id() != g_startThread;
+            // Long enough that a destructor not waiting would be seen.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ++runs;
+        }));
+        EXPECT_FALSE(preload.thenRun([&] { runs += 10; }));  // once only
+        preload.wait();
+        EXPECT_EQ(g_reads, 1);
+    }
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(afterRead);
+    EXPECT_TRUE(onOtherThread);
+}
+
+TEST(FontConfigPreload, WithoutAThreadNoWorkIsTakenAndEmptyWorkEndsIt) {
+    {
+        KeptAffinity kept;
+        const cpu_set_t one = setOf({sched_getcpu()});
+        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+        hl::ui::FontConfigPreload preload(slowRead);
+        bool ran = false;
+        EXPECT_FALSE(preload.thenRun([&] { ran = true; }));
+        EXPECT_FALSE(ran);  // the caller runs it itself
+    }
+    if (!twoProcessors()) GTEST_SKIP() << "needs two processors";
+    // The thread waits after the read until told there is nothing more.
+    hl::ui::FontConfigPreload preload(slowRead);
+    preload.wait();
+    EXPECT_TRUE(preload.thenRun({}));
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 // without a person: line breaks, key codes, wave lengths, dialogs, the calculator.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <QAbstractButton>
@@ -288,6 +290,43 @@ TEST(DrawnIcons, EveryPictureIsDrawnAtAnySizeAndFadesWhenDisabled) {
     const QIcon chevron = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     EXPECT_EQ(chevron.pixmap(16, 16).toImage(),
               hl::ui::drawnIcon(Drawn::MoreTools).pixmap(16, 16).toImage());
+}
+
+// Drawn ahead on another thread, while being asked for, or not at all (the
+// work dropped): the icon gives the same pixels as drawing it there and then.
+TEST(DrawnIcons, PicturesDrawnAheadAreTheSamePixelsAndTakenOnce) {
+    using hl::ui::Drawn;
+    std::vector<Drawn> all;
+    for (int i = 0; i <= static_cast<int>(Drawn::Program); ++i) all.push_back(static_cast<Drawn>(i));
+    for (const int side : {16, 24, 37}) {
+        SCOPED_TRACE(side);
+        std::vector<QImage> drawnThere;
+        for (Drawn d : all) drawnThere.push_back(hl::ui::drawnIcon(d).pixmap(side, side).toImage());
+        const auto same = [&](std::size_t i, const QPixmap& got) {
+            EXPECT_EQ(got.toImage().convertToFormat(drawnThere[i].format()), drawnThere[i])
+                << "picture " << i;
+        };
+        // Run before the pictures are asked for, on another thread.
+        std::thread(hl::ui::drawAhead(all, side)).join();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            same(i, hl::ui::drawnIcon(all[i]).pixmap(side, side));
+        // Asked for while the work has not run yet: the icon waits for it.
+        std::function<void()> work = hl::ui::drawAhead({Drawn::Open, Drawn::Print}, side);
+        std::thread late([work = std::move(work)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            work();
+        });
+        same(0, hl::ui::drawnIcon(Drawn::Open).pixmap(side, side));
+        same(3, hl::ui::drawnIcon(Drawn::Print).pixmap(side, side));
+        late.join();
+        // Dropped without running: drawn there and then, no wait.
+        hl::ui::drawAhead({Drawn::Help}, side);
+        same(6, hl::ui::drawnIcon(Drawn::Help).pixmap(side, side));
+        // A disabled picture fades the one drawn ahead.
+        std::thread(hl::ui::drawAhead({Drawn::Save}, side)).join();
+        EXPECT_EQ(hl::ui::drawnIcon(Drawn::Save).pixmap(QSize(side, side), QIcon::Disabled).toImage(),
+                  hl::ui::drawnIcon(Drawn::Save).pixmap(QSize(side, side), QIcon::Disabled).toImage());
+    }
 }
 
 TEST(QtDesktop, TriesTheCalculatorsInTurnWithoutAShell) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <functional>
+#include <thread>
 
 #include "form/texts.h"
 #include "ui/twips.h"
@@ -93,8 +94,10 @@ TEST(WindowStartHook, BeforeTheFirstFontComesOnceAfterTheToolbarBeforeAnyLineEdi
     int calls = 0;
     int toolbars = 0;
     int lineEdits = 0;
-    hl::ui::MainWindow window(fx.form, nullptr, [&] {
+    std::function<void()> drawToolbarAhead;
+    hl::ui::MainWindow window(fx.form, nullptr, [&](std::function<void()> work) {
         ++calls;
+        drawToolbarAhead = std::move(work);
         // The window being built: the one named so, not yet shown.
         for (QWidget* w : QApplication::allWidgets()) {
             if (w->window()->objectName() != "form1" || w->window()->isVisible()) continue;
@@ -107,6 +110,19 @@ TEST(WindowStartHook, BeforeTheFirstFontComesOnceAfterTheToolbarBeforeAnyLineEdi
     EXPECT_EQ(toolbars, 1) << "called before the toolbar was built";
     EXPECT_EQ(lineEdits, 0) << "called after a line edit had loaded a font";
     EXPECT_FALSE(window.findChildren<QLineEdit*>().isEmpty());
+    // No icon theme here: the toolbar's own pictures are handed over to be
+    // drawn ahead, and the toolbar shows them once drawn on another thread.
+    ASSERT_TRUE(drawToolbarAhead);
+    std::thread(drawToolbarAhead).join();
+    hl::test::FormFixture other;
+    other.form.load();
+    hl::ui::setLayoutScreen(hl::ui::LayoutScreen{96, QRect(0, 0, 1920, 1040)});
+    hl::ui::MainWindow drawnThere(other.form);
+    hl::ui::setLayoutScreen(std::nullopt);
+    auto* ahead = window.findChild<QToolBar*>("Toolbar1");
+    auto* there = drawnThere.findChild<QToolBar*>("Toolbar1");
+    ASSERT_TRUE(ahead && there);
+    EXPECT_EQ(ahead->grab().toImage(), there->grab().toImage());
 }
 
 }  // namespace
