@@ -41,14 +41,13 @@ FontConfigPreload::FontConfigPreload(Read read) {
 }
 
 FontConfigPreload::~FontConfigPreload() {
-    if (!m_started || m_joined) return;
+    if (!m_started) return;
     {
         const std::lock_guard lock(m_mutex);
         m_handedOver = true;
         m_changed.notify_all();
     }
     pthread_join(m_thread, nullptr);
-    m_joined = true;
 }
 
 void FontConfigPreload::wait() {

@@ -57,7 +57,6 @@ class FontConfigPreload {
     Read m_read = nullptr;
     pthread_t m_thread{};
     bool m_started = false;
-    bool m_joined = false;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_readDone = false;
